@@ -1,0 +1,15 @@
+// Program start-up in its fixed order, the player messages, and the orderly end of the program.
+#pragma once
+
+#include <string>
+
+// Runs start-up and the state loop; returns only by an exit (QuitGame or fatal).
+void RunGame(int argc, char** argv);
+// Start-up steps 1 to 28 without entering the state loop (tests enter it themselves).
+void StartUp(int argc, char** argv);
+[[noreturn]] void QuitGame();
+void ReadPlayerMessages();
+void LayoutMessages();
+std::string ReadUpSell();
+// A fatal error: message to the error output, exit status -1.
+[[noreturn]] void FatalError(const std::string& message);

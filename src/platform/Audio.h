@@ -1,0 +1,67 @@
+// Sound effects and music: Ogg Vorbis decoded with libvorbisfile, mixed on SDL_mixer channels.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+class Sound;
+using SoundPtr = std::shared_ptr<Sound>;
+
+class Sound {
+ public:
+  virtual ~Sound() = default;
+  const std::string& Name() const { return name_; }
+  bool Looping() const { return looping_; }
+
+ protected:
+  std::string name_;
+  bool looping_ = false;
+};
+
+// Loads an Ogg Vorbis sound from a game path ("embed::Sounds\ItemFound.ogg").
+// Null when missing or undecodable.
+SoundPtr LoadSound(const std::string& path, bool looping);
+
+// A channel handle. A default-constructed channel refers to nothing; every
+// operation on a channel whose sound has finished (or never started) is a no-op.
+class Channel {
+ public:
+  Channel() = default;
+  bool Valid() const { return mix_ >= 0; }
+  bool Playing() const;
+  void Pause() const;
+  void Resume() const;
+  void Stop() const;
+  void SetVolume(float v) const;  // 0..1 (clamped)
+  void SetPan(float pan) const;   // -1 left .. +1 right
+  float Volume() const;
+  bool Paused() const;
+
+ private:
+  friend Channel PlaySound(const SoundPtr&, const Channel*);
+  friend Channel CueSound(const SoundPtr&, const Channel*);
+  int mix_ = -1;
+  unsigned serial_ = 0;
+};
+
+// Starts a sound at full volume, centred, on a new channel (or on `reuse` when
+// given, stopping what it played).
+Channel PlaySound(const SoundPtr& s, const Channel* reuse = nullptr);
+// Prepares a sound paused (volume 1, centred); Resume() starts it.
+Channel CueSound(const SoundPtr& s, const Channel* reuse = nullptr);
+
+// What the game started, for tests ("the miss sound played"): names in order.
+struct PlayedSound {
+  std::string name;
+  float volume = 1;
+  float pan = 0;
+};
+// Called by the game's effect player to log a started effect with its volume.
+void RecordPlayed(const std::string& name, float volume, float pan);
+const std::vector<PlayedSound>& PlayedSounds();
+void ClearPlayedSounds();
+
+}  // namespace plat

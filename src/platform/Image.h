@@ -1,0 +1,97 @@
+// Images: pixel maps decoded from PNG/JPEG, GPU textures, animation strips, handles and pixel-exact overlap tests.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+class Stream;
+
+// RGBA8 pixels, row-major, no padding.
+struct Pixmap {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+  uint8_t* Pixel(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+  const uint8_t* Pixel(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+};
+
+// Decoding (PNG by libpng, JPEG by libjpeg). Return false on any error.
+bool DecodePng(const uint8_t* data, size_t size, Pixmap& out, size_t* consumed = nullptr);
+bool DecodeJpeg(const uint8_t* data, size_t size, Pixmap& out);
+// Decodes a PNG datastream that starts at the stream's position; leaves the
+// stream right after the IEND chunk. False (stream position unspecified) on error.
+bool DecodePngFromStream(Stream& s, Pixmap& out);
+// Saves a pixmap as PNG with the given zlib compression level (0..9).
+bool SavePng(const Pixmap& pm, const std::string& diskPath, int compression);
+
+// Image load flags.
+enum ImageFlags : int {
+  FILTEREDIMAGE = 1,  // bilinear filtering
+  MIPMAPPEDIMAGE = 2,
+  MASKEDIMAGE = 4,  // pixels equal to the mask colour become transparent
+  DYNAMICIMAGE = 8,
+  DEFAULT_IMAGE_FLAGS = FILTEREDIMAGE | MIPMAPPEDIMAGE | MASKEDIMAGE,
+};
+
+class Image;
+using ImagePtr = std::shared_ptr<Image>;
+
+class Image {
+ public:
+  virtual ~Image() = default;
+  int Width() const { return cellWidth_; }    // one cell (frame)
+  int Height() const { return cellHeight_; }  // one cell (frame)
+  int Frames() const { return frames_; }
+  float HandleX() const { return handleX_; }
+  float HandleY() const { return handleY_; }
+  void SetHandle(float x, float y) {
+    handleX_ = x;
+    handleY_ = y;
+  }
+  void MidHandle() {
+    handleX_ = cellWidth_ / 2.0f;
+    handleY_ = cellHeight_ / 2.0f;
+  }
+  // Pixels of the whole strip; kept for collision tests and read-back.
+  const Pixmap& Pixels() const { return pixels_; }
+  // Alpha of a pixel of a frame (0 outside).
+  uint8_t AlphaAt(int frame, int x, int y) const;
+
+ protected:
+  Pixmap pixels_;
+  int cellWidth_ = 0, cellHeight_ = 0, frames_ = 1;
+  float handleX_ = 0, handleY_ = 0;
+  int flags_ = 0;
+  friend struct ImageAccess;
+};
+
+// Load from a game path ("media\x.png", "embed::name"). The format is found
+// from the data (PNG signature or JPEG SOI). Null when missing or undecodable.
+ImagePtr LoadImage(const std::string& path, int flags = DEFAULT_IMAGE_FLAGS);
+// An animation strip: cells of cellW x cellH, left to right, top to bottom.
+ImagePtr LoadAnimImage(const std::string& path, int cellW, int cellH, int first, int count,
+                       int flags = DEFAULT_IMAGE_FLAGS);
+// From an open stream at its position (PNG only, as the fonts store it).
+ImagePtr LoadImageFromStream(Stream& s, int flags = DEFAULT_IMAGE_FLAGS);
+ImagePtr CreateImageFromPixmap(const Pixmap& pm, int flags = DEFAULT_IMAGE_FLAGS);
+// Empty dynamic image (for screen captures).
+ImagePtr CreateImage(int w, int h, int flags = DYNAMICIMAGE | FILTEREDIMAGE);
+
+// Pixel-exact overlap test of two images drawn at (x1, y1) and (x2, y2), each
+// at its own handle and frame, both under the current scale and rotation
+// (the drawing state's). Solid = alpha >= 128.
+bool ImagesCollide(const ImagePtr& a, float x1, float y1, int frame1, const ImagePtr& b, float x2,
+                   float y2, int frame2);
+// The same with separate transforms for each image (scale and rotation).
+struct DrawTransform {
+  float scaleX = 1, scaleY = 1, rotation = 0;
+};
+bool ImagesCollideTransformed(const ImagePtr& a, float x1, float y1, int frame1,
+                              const DrawTransform& t1, const ImagePtr& b, float x2, float y2,
+                              int frame2, const DrawTransform& t2);
+
+}  // namespace plat

@@ -1,0 +1,6 @@
+// Visual effect AlertMessageFX.
+#pragma once
+
+class AlertMessageFXType {
+ public:
+};

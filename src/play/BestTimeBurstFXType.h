@@ -1,0 +1,6 @@
+// Visual effect BestTimeBurstFX.
+#pragma once
+
+class BestTimeBurstFXType {
+ public:
+};

@@ -1,0 +1,6 @@
+// Visual effect ClueAtListFX.
+#pragma once
+
+class ClueAtListFXType {
+ public:
+};

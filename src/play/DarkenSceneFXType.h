@@ -1,0 +1,6 @@
+// Visual effect DarkenSceneFX.
+#pragma once
+
+class DarkenSceneFXType {
+ public:
+};

@@ -1,0 +1,6 @@
+// Visual effect HintAtBearCounterFX.
+#pragma once
+
+class HintAtBearCounterFXType {
+ public:
+};

@@ -1,0 +1,6 @@
+// Visual effect HintSceneFX.
+#pragma once
+
+class HintSceneFXType {
+ public:
+};

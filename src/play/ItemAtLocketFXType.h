@@ -1,0 +1,6 @@
+// Visual effect ItemAtLocketFX.
+#pragma once
+
+class ItemAtLocketFXType {
+ public:
+};

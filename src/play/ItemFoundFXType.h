@@ -1,0 +1,6 @@
+// Visual effect ItemFoundFX.
+#pragma once
+
+class ItemFoundFXType {
+ public:
+};

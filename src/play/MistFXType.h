@@ -1,0 +1,6 @@
+// Visual effect MistFX.
+#pragma once
+
+class MistFXType {
+ public:
+};

@@ -1,0 +1,6 @@
+// Visual effect TitleSmokeFX.
+#pragma once
+
+class TitleSmokeFXType {
+ public:
+};

@@ -1,0 +1,6 @@
+// Visual effect ToolAtListFX.
+#pragma once
+
+class ToolAtListFXType {
+ public:
+};

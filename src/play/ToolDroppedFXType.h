@@ -1,0 +1,6 @@
+// Visual effect ToolDroppedFX.
+#pragma once
+
+class ToolDroppedFXType {
+ public:
+};

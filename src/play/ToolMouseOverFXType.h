@@ -1,0 +1,6 @@
+// Visual effect ToolMouseOverFX.
+#pragma once
+
+class ToolMouseOverFXType {
+ public:
+};

@@ -1,0 +1,6 @@
+// The heroine's help balloons of the tutorial.
+#pragma once
+
+class HelpMessageType {
+ public:
+};

@@ -1,0 +1,6 @@
+// The image buttons of the options screen.
+#pragma once
+
+class TOptionsButton {
+ public:
+};

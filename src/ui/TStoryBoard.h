@@ -1,0 +1,6 @@
+// The story boards that open and close the story.
+#pragma once
+
+class TStoryBoard {
+ public:
+};
