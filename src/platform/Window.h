@@ -30,6 +30,8 @@ enum class AppEvent { None, Close, Suspend, Resume, Terminate };
 AppEvent PollEvent();
 // Posts a synthetic mouse-button-down event (button 0 at (0, 0)).
 void PostMouseDownEvent();
+// True once the system asked the application to terminate.
+bool AppTerminateRequested();
 // Drops every pending window-system event.
 void FlushEvents();
 
