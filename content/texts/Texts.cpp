@@ -15,8 +15,9 @@ namespace {
 // A line beginning with "/" would be read as a comment and shift every later message, so no
 // entry may start with one (checked below).
 const std::array<const char*, 57> kPlayerMessages = {
-    "Kessa Drevlin",                                   // 0 game title
-    "The Vantorum Trail 2",                            // 1 subtitle, "©" follows
+    "Kessa Drevlin",  // 0 game title
+    // 1: the game draws "©" 10 pixels left of the end; two spaces keep it clear of the "2".
+    "The Vantorum Trail 2  ",
     "Kessa Drevlin 2",                                 // 2 (unused)
     "Welcome back,",                                   // 3 + " " + player name
     "Pellam's trail is waiting for you.",              // 4
