@@ -14,7 +14,7 @@ void FmfWriter::Add(int code, Layer layer, const RgbaImage& image, int offsetX, 
                     int charWidth) {
   if (code < 0 || code > 255) throw std::runtime_error("font record code out of range");
   if (image.width <= 0 || image.height <= 0) throw std::runtime_error("empty glyph image");
-  const std::string png = EncodePng(image, 9);
+  const std::string png = EncodePng(image, 6);
   Int32(code);
   bytes_ += layer == Layer::Face ? "FACE\n" : layer == Layer::Border ? "BORDER\n" : "SHADOW\n";
   // The loader skips this number; the PNG length makes the file easy to walk by other tools.
