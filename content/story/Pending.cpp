@@ -1,0 +1,7 @@
+// temporary
+#include "story/StoryArtParts.h"
+namespace content::story {
+void WriteHelpPages(const OutputDirs&) {}
+void WriteClueBook(const OutputDirs&) {}
+void WriteStoryBoards(const OutputDirs&) {}
+}  // namespace content::story
