@@ -1,7 +1,6 @@
 // temporary
 #include "story/StoryArtParts.h"
 namespace content::story {
-void WriteHelpPages(const OutputDirs&) {}
 void WriteClueBook(const OutputDirs&) {}
 void WriteStoryBoards(const OutputDirs&) {}
 }  // namespace content::story
