@@ -1,6 +1,5 @@
 // temporary
 #include "story/StoryArtParts.h"
 namespace content::story {
-void WriteClueBook(const OutputDirs&) {}
 void WriteStoryBoards(const OutputDirs&) {}
 }  // namespace content::story
