@@ -53,55 +53,6 @@ constexpr std::array<ClueSketch, kClueBookPageCount> kSketches = {{
     {U'\U0001F5DD', "the key to the garden"},
 }};
 
-void WoodDesk(cairo_t* cr, double w, double h) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-  AddStop(g, 0, Hex(0x3A2416));
-  AddStop(g, 0.5, Hex(0x4A2E1A));
-  AddStop(g, 1, Hex(0x2C1A0F));
-  cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-  // Grain: long wavy strokes in darker and lighter browns.
-  Rng rng(17);
-  for (int i = 0; i < 140; ++i) {
-    double y = rng.Uniform(0, h), amp = rng.Uniform(1, 5), ph = rng.Uniform(0, 6);
-    cairo_move_to(cr, 0, y);
-    for (double x = 0; x <= w; x += 32) cairo_line_to(cr, x, y + std::sin(x / 90 + ph) * amp);
-    bool dark = rng.Next() % 2;
-    SetColor(cr, dark ? Hex(0x1E110A) : Hex(0x6B4326), rng.Uniform(0.15, 0.35));
-    cairo_set_line_width(cr, rng.Uniform(0.6, 2.2));
-    cairo_stroke(cr);
-  }
-  // Plank seams.
-  SetColor(cr, Hex(0x140B06), 0.7);
-  cairo_set_line_width(cr, 2);
-  for (double y = 96; y < h; y += 128) {
-    cairo_move_to(cr, 0, y);
-    cairo_line_to(cr, w, y);
-    cairo_stroke(cr);
-  }
-  // Night-teal cast and the lamp's warm pool from above.
-  SetColor(cr, kTealNight, 0.35);
-  cairo_paint(cr);
-  cairo_pattern_t* lamp =
-      cairo_pattern_create_radial(w * 0.5, h * 0.2, 20, w * 0.5, h * 0.4, w * 0.7);
-  AddStop(lamp, 0, kLampGlow, 0.28);
-  AddStop(lamp, 1, kLampGlow, 0.0);
-  cairo_set_source(cr, lamp);
-  cairo_paint(cr);
-  cairo_pattern_destroy(lamp);
-}
-
-void Vignette(cairo_t* cr, double w, double h, double strength) {
-  cairo_pattern_t* v = cairo_pattern_create_radial(w / 2, h / 2, h * 0.45, w / 2, h / 2, w * 0.72);
-  AddStop(v, 0, Hex(0x000000), 0);
-  AddStop(v, 1, Hex(0x000000), strength);
-  cairo_set_source(cr, v);
-  cairo_paint(cr);
-  cairo_pattern_destroy(v);
-}
-
 void WriteFrame(const OutputDirs& out) {
   Canvas canvas(1024, 768);
   cairo_t* cr = canvas.Cr();
@@ -153,7 +104,7 @@ void WriteFrame(const OutputDirs& out) {
   cairo_rectangle(cr, 0, 692, 1024, 76);
   cairo_set_source(cr, rail);
   cairo_fill(cr);
-  Vignette(cr, 1024, 768, 0.55);
+  DarkenEdges(cr, 1024, 768, 0.55);
   AddGrain(canvas.Surface(), 8, 61);
   WriteJpeg(DiskPath(out.game, "media\\Clue Book\\FrameClueBook.jpg"), canvas.ToRgba(), 90);
 }

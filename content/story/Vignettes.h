@@ -33,4 +33,9 @@ void Plate(cairo_t* cr, double x, double y, double w, double h, const std::strin
 // A night sky with stars over the whole canvas area (x, y, w, h).
 void NightSky(cairo_t* cr, double x, double y, double w, double h, uint32_t seed);
 
+// Dark wooden planks under a night-teal cast and a lamp's warm pool.
+void WoodDesk(cairo_t* cr, double w, double h);
+// Darkens the corners of a w x h picture.
+void DarkenEdges(cairo_t* cr, double w, double h, double strength);
+
 }  // namespace content::story
