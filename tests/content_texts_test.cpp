@@ -4,8 +4,11 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "../content/texts/Story.h"
 
 namespace {
 
@@ -133,6 +136,40 @@ TEST(GeneratedTexts, HelpFileHoldsThirteenMessagesEachClosedBySeparator) {
     // The first line of a message carries its point; a blank one would look like a fault.
     EXPECT_NE(messages[n][0].find_first_not_of(' '), std::string::npos) << "message " << n;
   }
+}
+
+// The scene generators build folder names and puzzles from the story table, and the game looks
+// the puzzle folders up by these exact names.
+TEST(StoryTable, SceneFoldersAreUniqueAndPuzzlesSitAtTheirLevels) {
+  using content::story::kScenes;
+  std::set<std::string> folders;
+  for (size_t i = 0; i < kScenes.size(); ++i) {
+    const std::string folder = kScenes[i].folder;
+    EXPECT_TRUE(folders.insert(folder).second) << "duplicate folder " << folder;
+    bool isPuzzle = folder.size() > 7 && folder.substr(folder.size() - 7) == " Puzzle";
+    for (char c : folder)
+      EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == ' ' ||
+                  (isPuzzle && c == '\''))
+          << "scene " << i << ": " << folder;
+    EXPECT_GE(kScenes[i].bestTimeMs, 5 * 60000) << i;
+    EXPECT_LE(kScenes[i].bestTimeMs, 8 * 60000) << i;
+    EXPECT_LE(std::string(kScenes[i].displayName).size(), 22u) << i;
+  }
+  const std::pair<int, const char*> puzzles[] = {
+      {5, "Ulvara's Puzzle"},  {10, "Pellam's Puzzle"},      {15, "Lisavet's Puzzle"},
+      {23, "Corwen's Puzzle"}, {28, "Tibbs's Puzzle"},       {34, "Alkaloids Puzzle"},
+      {39, "Calendar Puzzle"}, {43, "Shaman Machine Puzzle"}};
+  int puzzleCount = 0;
+  for (const auto& s : kScenes)
+    puzzleCount += std::string(s.folder).find("Puzzle") != std::string::npos;
+  EXPECT_EQ(puzzleCount, 8);
+  for (const auto& [level, folder] : puzzles)
+    EXPECT_STREQ(kScenes[static_cast<size_t>(level)].folder, folder);
+  EXPECT_EQ(content::story::EpisodeOfLevel(0), 0);
+  EXPECT_EQ(content::story::EpisodeOfLevel(5), 0);
+  EXPECT_EQ(content::story::EpisodeOfLevel(6), 1);
+  EXPECT_EQ(content::story::EpisodeOfLevel(41), 6);
+  EXPECT_EQ(content::story::EpisodeOfLevel(46), 7);
 }
 
 }  // namespace

@@ -155,6 +155,13 @@ Plane Blur(const Plane& src, int radius) {
   return out;
 }
 
+Rgb Mix(Rgb a, Rgb b, float t) {
+  auto m = [t](uint8_t x, uint8_t y) {
+    return static_cast<uint8_t>(std::lround(x + (float(y) - float(x)) * t));
+  };
+  return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
+}
+
 uint8_t ToByte(float v) {
   return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
 }
@@ -255,12 +262,7 @@ std::string BakeFont(const FontStyle& style) {
     RgbaImage faceImg(faceWidth, lineHeight);
     for (int j = 0; j < lineHeight; ++j) {
       float t = float(j) / float(lineHeight - 1);
-      Rgb c{static_cast<uint8_t>(
-                std::lround(style.faceTop.r + (style.faceBottom.r - style.faceTop.r) * t)),
-            static_cast<uint8_t>(
-                std::lround(style.faceTop.g + (style.faceBottom.g - style.faceTop.g) * t)),
-            static_cast<uint8_t>(
-                std::lround(style.faceTop.b + (style.faceBottom.b - style.faceTop.b) * t))};
+      const Rgb c = Mix(style.faceTop, style.faceBottom, t);
       for (int i = 0; i < faceWidth; ++i) {
         uint8_t* px = faceImg.At(i, j);
         px[0] = c.r, px[1] = c.g, px[2] = c.b;

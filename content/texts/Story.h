@@ -29,6 +29,13 @@ inline constexpr std::array<const char*, kEpisodeCount> kEpisodeTitles = {
 // First level of each episode; the last episode runs to level 46.
 inline constexpr std::array<int, kEpisodeCount> kEpisodeFirstLevel = {0, 6, 12, 18, 24, 30, 36, 42};
 
+// Episode index (0..7) of a level (0..46).
+constexpr int EpisodeOfLevel(int level) {
+  int e = 0;
+  while (e + 1 < kEpisodeCount && level >= kEpisodeFirstLevel[static_cast<size_t>(e + 1)]) ++e;
+  return e;
+}
+
 struct SceneEntry {
   const char* folder;       // media folder name: ASCII letters, digits and spaces ("'" only in
                             // the eight puzzle folders, whose names are fixed)
@@ -60,7 +67,7 @@ inline constexpr std::array<SceneEntry, kSceneCount> kScenes = {{
     {"Reading Room", "The Reading Room", 329000, "Piet"},              // 13 vertical
     {"Archive Cellar", "The Archive Cellar", 418000, "Ingrid"},        // 14
     {"Lisavet's Puzzle", "Lisavet's Postcard", 355000, "Annika"},      // 15 puzzle
-    {"Lisavet's Parlour", "Lisavet's Parlour", 342000, "Tobin"},       // 16 mirrored
+    {"Lisavet Parlour", "Lisavet's Parlour", 342000, "Tobin"},         // 16 mirrored
     {"Bookbinder Workshop", "The Bookbinder's Shop", 433000, "Jory"},  // 17
     // Episode 4: into the pine forest with Corwen the ranger.
     {"Ranger Station", "The Ranger Station", 409000, "Selma"},   // 18
