@@ -42,6 +42,9 @@ enum ImageFlags : int {
 
 class Image;
 using ImagePtr = std::shared_ptr<Image>;
+// Declared here so that code holding fonts needs no drawing header (defined in Graphics.h).
+class ImageFont;
+using ImageFontPtr = std::shared_ptr<ImageFont>;
 
 class Image {
  public:
