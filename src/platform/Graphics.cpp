@@ -101,19 +101,27 @@ void ApplyClip() {
   }
 }
 
-// Fills a convex polygon given in local coordinates (triangle fan).
+// Fills a convex polygon given in local coordinates, as a fan around its centre. (SDL's software
+// renderer turns two triangles that form an upright rectangle into a rectangle fill that ignores
+// the additive and multiplicative modes; a centre fan never takes that path.)
 void FillLocalPolygon(const Transform& t, const SDL_FPoint* local, int n) {
   if (!R() || n < 3) return;
   ApplyClip();
   SDL_Color col = CurrentColor();
   std::vector<SDL_Vertex> v;
   std::vector<int> idx;
-  v.reserve(static_cast<size_t>(n));
+  v.reserve(static_cast<size_t>(n) + 1);
+  float cx = 0, cy = 0;
+  for (int i = 0; i < n; ++i) {
+    cx += local[i].x;
+    cy += local[i].y;
+  }
+  v.push_back(SDL_Vertex{t.Apply(cx / n, cy / n), col, {0, 0}});
   for (int i = 0; i < n; ++i) v.push_back(SDL_Vertex{t.Apply(local[i].x, local[i].y), col, {0, 0}});
-  for (int i = 1; i + 1 < n; ++i) {
+  for (int i = 0; i < n; ++i) {
     idx.push_back(0);
-    idx.push_back(i);
-    idx.push_back(i + 1);
+    idx.push_back(1 + i);
+    idx.push_back(1 + (i + 1) % n);
   }
   SDL_SetRenderDrawBlendMode(R(), SdlBlend(DS().blend));
   SDL_RenderGeometry(R(), nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
