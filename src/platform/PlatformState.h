@@ -33,6 +33,9 @@ bool Headless();
 // Called by the window code after the renderer changed (textures of every image become stale).
 void OnRendererChanged();
 
+// False on an X server without a window manager (WindowManagerCheck.cpp).
+bool WindowManagerPresent(SDL_Window* w);
+
 // Audio start-up and shutdown, owned by Audio.cpp.
 void AudioInit();
 void AudioShutdown();

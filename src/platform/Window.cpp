@@ -38,6 +38,8 @@ SDL_Renderer* MakeRenderer(SDL_Window* w) {
   return r;
 }
 
+bool borderlessFullscreen = false;
+
 void Recentre() {
   if (State().window)
     SDL_SetWindowPosition(State().window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
@@ -113,7 +115,12 @@ bool SetWindowed(int w, int h) {
   st.windowedW = w;
   st.windowedH = h;
   if (st.fullscreen && !detail::Headless()) {
-    if (SDL_SetWindowFullscreen(st.window, 0) != 0) return false;
+    if (borderlessFullscreen) {
+      SDL_SetWindowBordered(st.window, SDL_TRUE);
+      borderlessFullscreen = false;
+    } else if (SDL_SetWindowFullscreen(st.window, 0) != 0) {
+      return false;
+    }
   }
   st.fullscreen = false;
   SDL_SetWindowSize(st.window, w, h);
@@ -130,9 +137,19 @@ bool SetFullscreen(int w, int h, int depth) {
   if (detail::Headless()) {
     // The dummy display has no modes worth switching; a desktop-sized surface is what counts.
     SDL_SetWindowSize(st.window, st.headlessDesktopW, st.headlessDesktopH);
-  } else if (SDL_SetWindowFullscreen(st.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-    DebugLog(std::string("Full screen failed: ") + SDL_GetError());
-    return false;
+  } else if (!detail::WindowManagerPresent(st.window)) {
+    DesktopMode d = DesktopSize();
+    SDL_SetWindowBordered(st.window, SDL_FALSE);
+    SDL_SetWindowPosition(st.window, 0, 0);
+    SDL_SetWindowSize(st.window, d.width, d.height);
+    SDL_ShowWindow(st.window);
+    borderlessFullscreen = true;
+  } else {
+    if (SDL_SetWindowFullscreen(st.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+      DebugLog(std::string("Full screen failed: ") + SDL_GetError());
+      return false;
+    }
+    SDL_ShowWindow(st.window);
   }
   st.fullscreen = true;
   return true;
