@@ -140,9 +140,10 @@ void ButtonType::Draw(int index, float /*mouseX*/, float /*mouseY*/, int enabled
                                      static_cast<int>(b.Y), static_cast<int>(b.Height));
     DrawGameText(label, b.Font, b.X, b.Y, b.FontScale, 0);
     if (inside) {
-      // Drawn again additively over itself: the glow.
+      // Drawn again additively over itself: the glow. The font must not
+      // switch its layers back to alpha blending for this pass.
       plat::SetBlend(plat::LIGHTBLEND);
-      DrawGameText(label, b.Font, b.X, b.Y, b.FontScale, 0);
+      DrawGameText(label, b.Font, b.X, b.Y, b.FontScale, 0, 0);
       plat::SetBlend(plat::ALPHABLEND);
       if (b.StartRollOverSound == 1) {
         PlayEffect(ButtonRollOverSound);

@@ -84,7 +84,7 @@ TBitmapFont* GameFontByNumber(int fontNumber) {
 }
 
 void DrawGameText(const std::string& text, int fontNumber, float x, float y, float scale,
-                  int pulse) {
+                  int pulse, int applyBlends) {
   ScaleReset reset;
   const float f = 1.0f + 0.1f * PulseWave();
   if (pulse) {
@@ -97,7 +97,7 @@ void DrawGameText(const std::string& text, int fontNumber, float x, float y, flo
   const int py = static_cast<int>(y);
   if (fontNumber >= GAME_FONT && fontNumber <= HELP_FONT) {
     try {
-      DrawBitmapText(GameFontByNumber(fontNumber), text, px, py, 1);
+      DrawBitmapText(GameFontByNumber(fontNumber), text, px, py, applyBlends);
     } catch (const TDrawTextException& e) {
       // Start-up refuses to run without its fonts, so this only happens in a
       // broken build; say it once per font rather than on every frame.
