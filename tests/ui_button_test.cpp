@@ -150,7 +150,9 @@ TEST_F(ButtonTest, RollOverSoundPlaysOncePerEntryAndTheLabelGlows) {
     EXPECT_EQ(uitest::TimesPlayed(ButtonRollOverSound), step.sounds);
     const auto faces = fx_->Of(eDrawCharStatus::Face);
     ASSERT_EQ(faces.size(), 2 * step.faceDraws);  // "AB" is two glyphs
-    if (step.faceDraws == 2) EXPECT_EQ(faces[2].Blend, plat::LIGHTBLEND);
+    if (step.faceDraws == 2) {
+      EXPECT_EQ(faces[2].Blend, plat::LIGHTBLEND);
+    }
     EXPECT_FLOAT_EQ(faces[0].Alpha, step.enabled ? 1.0f : 0.7f);
     EXPECT_EQ(Buttons.IsActive(0), step.enabled);
     EXPECT_EQ(plat::GetBlend(), plat::ALPHABLEND);

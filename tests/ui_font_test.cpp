@@ -349,7 +349,9 @@ TEST_F(FontTest, DamagedRecordsAreRejected) {
       EXPECT_EQ(e.GetFontObject(), font);
     }
     const std::string out = testing::internal::GetCapturedStdout();
-    if (std::string(c.name) == "damaged PNG") EXPECT_EQ(out, "ERROR LOADING PNG\n");
+    if (std::string(c.name) == "damaged PNG") {
+      EXPECT_EQ(out, "ERROR LOADING PNG\n");
+    }
     EXPECT_EQ(font->FontLoaded(), 0);
     EXPECT_FALSE(font->GetFaceInfo('B'));
   }
