@@ -82,7 +82,7 @@ Sound IconSelected() {
 void Whoosh(Sound& s, Rng& rng, double start, double dur, double lowHz, double highHz, double amp) {
   double ratio = highHz / lowHz;
   AddFilteredNoise(
-      s, rng, start, dur, 1.1, false,
+      s, rng, start, dur, 1.8, false,
       [=](double x) { return lowHz * std::pow(ratio, std::sin(kPi * std::pow(x, 0.8))); },
       [=](double x) { return amp * std::pow(std::sin(kPi * std::pow(x, 0.75)), 2.0); });
   AddFilteredNoise(

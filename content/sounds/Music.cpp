@@ -62,7 +62,7 @@ int NearestChordTone(int midi, const std::vector<int>& tones, int lo, int hi) {
 // Soft pads: two slightly detuned warm voices per note, spread left and right.
 void AddPads(StereoLoop& pads) {
   Wavetable warm({1.0, 0.45, 0.25, 0.14, 0.08, 0.05, 0.03});
-  const double detune = std::pow(2.0, 5.0 / 1200.0);
+  const double detune = std::pow(2.0, 3.0 / 1200.0);
   for (int c = 0; c < kChordCount; ++c) {
     double start = c * kChordSec - 0.6;
     double len = kChordSec + 3.2;
@@ -77,7 +77,7 @@ void AddPads(StereoLoop& pads) {
           note[i] = static_cast<float>(Swell(t, len, 2.6, 3.4)) * warm.At(phase0 + fs * t);
         }
         double pan = (side ? 0.55 : -0.55) * (0.6 + 0.4 * (v % 2));
-        pads.Mix(note, start, 0.085, pan);
+        pads.Mix(note, start, 0.045, pan);
       }
     }
   }
@@ -114,7 +114,7 @@ void AddBass(StereoLoop& loop) {
         double env = Perc(t, 0.06, 1.8) * SmoothStep((len - t) / 0.8);
         note[i] = static_cast<float>(env * (Sine(f * t) + 0.25 * Sine(2 * f * t)));
       }
-      loop.Mix(note, c * kChordSec + bar * 4.0, bar == 0 ? 0.2 : 0.13, 0.0);
+      loop.Mix(note, c * kChordSec + bar * 4.0, bar == 0 ? 0.1 : 0.07, 0.0);
     }
   }
 }
@@ -155,7 +155,7 @@ void AddMelody(StereoLoop& mel, Rng& rng) {
         double vel = pat[k].first == 0 ? 1.0 : rng.Range(0.7, 0.9);
         Samples note = RenderPluck(mel.rate, MidiToHz(current), std::min(4.0, held + 2.0),
                                    0.6 + 0.25 * held, 0.25 + 0.2 * vel, rng);
-        mel.Mix(note, start + rng.Range(0.0, 0.015), 0.17 * vel, rng.Range(-0.3, 0.3));
+        mel.Mix(note, start + rng.Range(0.0, 0.015), 0.8 * vel, rng.Range(-0.3, 0.3));
       }
     }
   }
@@ -170,7 +170,7 @@ void AddArpeggios(StereoLoop& loop, Rng& rng) {
       for (int k = 0; k < 3; ++k) {
         int note = pad[(bar * 2 + k * 2) % pad.size()] + 12;
         Samples pluck = RenderPluck(loop.rate, MidiToHz(note), 2.5, 0.9, 0.15, rng);
-        loop.Mix(pluck, c * kChordSec + bar * 4.0 + offsets[k], 0.06, k == 1 ? 0.45 : -0.35);
+        loop.Mix(pluck, c * kChordSec + bar * 4.0 + offsets[k], 0.18, k == 1 ? 0.45 : -0.35);
       }
     }
   }
@@ -186,7 +186,7 @@ void AddBells(StereoLoop& loop, Rng& rng) {
       Sound bell(loop.rate, 4.0);
       AddFmBell(bell, 0, MidiToHz(note), 1.0, 0.7, 3.5, 1.0);
       double start = c * kChordSec + kEighth * rng.Int(0, 15);
-      loop.Mix(bell.s, start, 0.045, rng.Range(-0.7, 0.7));
+      loop.Mix(bell.s, start, 0.07, rng.Range(-0.7, 0.7));
     }
   }
 }
@@ -211,7 +211,7 @@ void AddWind(StereoLoop& loop, Rng& rng) {
       if ((i & 31) == 0) f.Set(cutoffAt(i), 1.2, loop.rate);
       f.Process(noise[i]);
       double t = static_cast<double>(i) / loop.rate;
-      double level = 0.012 * (0.65 + 0.35 * std::sin(kTwoPi * t / (kLoopSec / 2) + 1.0));
+      double level = 0.04 * (0.65 + 0.35 * std::sin(kTwoPi * t / (kLoopSec / 2) + 1.0));
       (*ch)[i] += static_cast<float>(level) * f.Band();
     }
   }

@@ -48,7 +48,7 @@ Sound Wyndlemar() {
     double env = 0.18 * SmoothStep(t / 2.5) + 0.55 * hit(t - 3.0, 0.15, 1.2) +
                  1.0 * hit(t - 5.0, 0.15, 1.7) + 0.5 * hit(t - 6.1, 0.15, 1.3);
     env *= SmoothStep((10.0 - t) / 3.2);
-    s.s[i] += static_cast<float>(env * (0.7 + 12.0 * wobble)) * lp.Low() * 3.0f;
+    s.s[i] += static_cast<float>(env * std::max(0.15, 0.8 + 80.0 * wobble)) * lp.Low() * 3.0f;
   }
   ThunderCrack(s, rng, 3.05, 0.6);
   ThunderCrack(s, rng, 5.0, 1.0);
@@ -77,7 +77,7 @@ Sound Firework(uint64_t seed, double size, double length) {
   for (int i = 0; i < crackles; ++i) {
     double u = rng.Uniform();
     double t = 0.15 + spread * u * u;
-    AddClick(s, rng, t, rng.Range(3000, 7000), 1.2, 0.35 * (1 - 0.7 * u), rng.Range(0.002, 0.004));
+    AddClick(s, rng, t, rng.Range(3000, 7000), 1.2, 0.6 * (1 - 0.7 * u), rng.Range(0.002, 0.004));
   }
   if (size > 0.5) {
     AddSparkles(s, rng, 0.3, 1.5, 12, {93, 95, 98, 100, 102, 105}, 0.05);
@@ -97,9 +97,9 @@ Sound BestTimeBurstBig() {
 
 const std::vector<Recipe>& SkyRecipes() {
   static const std::vector<Recipe> kRecipes = {
-      {"Wyndlemar", -2, Wyndlemar},
+      {"Wyndlemar", -3, Wyndlemar},
       {"BestTimeBurst", -4, BestTimeBurst},
-      {"BestTimeBurstBig", -2, BestTimeBurstBig},
+      {"BestTimeBurstBig", -3, BestTimeBurstBig},
   };
   return kRecipes;
 }

@@ -35,13 +35,14 @@ Samples RenderPluck(int rate, double freq, double seconds, double decay, double 
   double delay = rate / freq - 0.5;
   double loopGain = std::exp(-(rate / freq) / (rate * decay));
   size_t burst = static_cast<size_t>(std::ceil(rate / freq));
-  // A softer pluck is a darker burst: lowpass the noise, then remove its offset.
-  OnePole lp;
-  lp.SetLowpass(300.0 + bright * 6000.0, rate);
+  // A softer pluck is a darker burst: lowpass the noise twice, then remove its offset.
+  OnePole lp1, lp2;
+  lp1.SetLowpass(250.0 + bright * 4000.0, rate);
+  lp2.SetLowpass(250.0 + bright * 4000.0, rate);
   Samples exc(burst);
   double mean = 0;
   for (size_t i = 0; i < burst; ++i) {
-    exc[i] = lp.Low(static_cast<float>(rng.Bipolar()));
+    exc[i] = lp2.Low(lp1.Low(static_cast<float>(rng.Bipolar())));
     mean += exc[i];
   }
   mean /= static_cast<double>(burst);
@@ -57,6 +58,9 @@ Samples RenderPluck(int rate, double freq, double seconds, double decay, double 
     float fb = 0.5f * (at(back) + at(back - 1.0));
     y[n] = (n < burst ? exc[n] : 0.0f) + static_cast<float>(loopGain) * fb;
   }
+  // A finger, not a pick: round off the very first milliseconds.
+  size_t soften = std::min(y.size(), static_cast<size_t>(0.002 * rate));
+  for (size_t i = 0; i < soften; ++i) y[i] *= static_cast<float>(SmoothStep(double(i) / soften));
   float peak = Peak(y);
   if (peak > 0) Scale(y, 1.0 / peak);
   return y;
