@@ -135,7 +135,7 @@ Sound HintInSceneHalo() {
   }
   AddFilteredNoise(
       s, rng, 0, 2.3, 1.5, false, [](double) { return 5500.0; },
-      [](double x) { return 0.2 * Swell(x, 1.0, 0.2, 0.5); });
+      [](double x) { return 0.08 * Swell(x, 1.0, 0.2, 0.5); });
   AddSparkles(s, rng, 0.2, 1.8, 10, kGlints, 0.06);
   AddReverb(s, 0.3, 0.75, 0.5);
   return s;
