@@ -185,20 +185,35 @@ TEST(ContentSounds, EffectsStandOutAboveTheMusic) {
   }
 }
 
-// At the loop point the last frame must lead into the first like any ordinary step of the
-// music, and the seam must not hide in a fade to silence.
+// At the loop point the last frames must lead into the first ones like any other moment of the
+// music: no step larger than the music's usual large steps, and no click, i.e. the seam must not
+// be the roughest point (largest second difference) of the 20 ms on either side. Neither may the
+// seam hide in a fade to silence.
 TEST(ContentSounds, MusicLoopsWithoutAJump) {
   const Decoded& m = Sound(kMusic);
   ASSERT_TRUE(m.ok) << m.error;
   size_t n = m.Frames();
-  ASSERT_GT(n, 1000u);
+  ASSERT_GT(n, size_t(m.rate));
   for (int c = 0; c < m.channels; ++c) {
     SCOPED_TRACE(c);
+    // The loop played twice, read across the seam.
+    auto at = [&](long i) {
+      return m.At(static_cast<size_t>((i % long(n) + long(n)) % long(n)), c);
+    };
     std::vector<float> steps;
     for (size_t i = 0; i + 1 < n; ++i) steps.push_back(std::fabs(m.At(i + 1, c) - m.At(i, c)));
     std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
-    float usualLargeStep = steps[steps.size() * 999 / 1000];
-    EXPECT_LE(std::fabs(m.At(0, c) - m.At(n - 1, c)), std::max(usualLargeStep, 0.002f));
+    float jump = std::fabs(at(0) - at(-1));
+    EXPECT_LE(jump, steps[steps.size() * 999 / 1000]);
+    EXPECT_LT(jump, 0.02f) << "last and first samples far apart";
+
+    auto roughness = [&](long i) { return std::fabs(at(i - 1) - 2 * at(i) + at(i + 1)); };
+    float seam = std::max(roughness(-1), roughness(0));
+    float around = 0;
+    long w = static_cast<long>(m.rate / 50);
+    for (long i = -w; i <= w; ++i)
+      if (i < -2 || i > 1) around = std::max(around, roughness(i));
+    EXPECT_LE(seam, around) << "a click at the loop point";
   }
   double overall = m.Rms(0, n);
   EXPECT_GT(m.RmsSeconds(0, 1), 0.5 * overall) << "the loop fades in";
