@@ -68,7 +68,7 @@ Sound Firework(uint64_t seed, double size, double length) {
   AddFilteredNoise(
       s, rng, 0, 0.2, 0.5, false, [](double) { return 2500.0; },
       [](double x) { return 3.0 * Perc(x * 0.2, 0.0005, 0.015); });
-  AddThump(s, 0, 150 - 30 * size, 60 - 15 * size, 0.02, 0.7, 0.12 + 0.12 * size);
+  AddThump(s, 0, 150 - 30 * size, 60 - 15 * size, 0.02, 0.7 + 0.5 * size, 0.12 + 0.15 * size);
   AddFilteredNoise(
       s, rng, 0, 0.5, 0.7, true, [](double x) { return 1200 * std::pow(0.25, x); },
       [=](double x) { return (1.5 + size) * Perc(x * 0.5, 0.002, 0.08 + 0.06 * size); });
@@ -98,7 +98,7 @@ Sound BestTimeBurstBig() {
 const std::vector<Recipe>& SkyRecipes() {
   static const std::vector<Recipe> kRecipes = {
       {"Wyndlemar", -3, Wyndlemar},
-      {"BestTimeBurst", -4, BestTimeBurst},
+      {"BestTimeBurst", -5, BestTimeBurst},
       {"BestTimeBurstBig", -3, BestTimeBurstBig},
   };
   return kRecipes;
