@@ -221,8 +221,9 @@ Sound LevelFinished() {
   const double climb[] = {74, 78, 81, 86};
   for (int i = 0; i < 4; ++i) {
     Samples pluck = RenderPluck(R, MidiToHz(climb[i]), 1.5, 0.6, 0.7, rng);
-    s.Mix(pluck, 0.12 * i, 0.35);
-    AddChime(s, 0.12 * i, MidiToHz(climb[i] + 12), 0.18, 0.25);
+    double lift = 0.7 + 0.1 * i;  // each step a little brighter, up to the chord
+    s.Mix(pluck, 0.12 * i, 0.35 * lift);
+    AddChime(s, 0.12 * i, MidiToHz(climb[i] + 12), 0.18 * lift, 0.25);
   }
   const double chord[] = {74, 78, 81, 86, 90};
   for (double n : chord) AddChime(s, 0.5 + rng.Range(0, 0.02), MidiToHz(n), 0.2, 0.9);
