@@ -1,5 +1,5 @@
-// Decodes the 33 generated embedded sounds and checks what a player would hear: lengths, levels,
-// clipping, the music loop seam and the thunder's timing against the lightning flashes.
+// Decodes the 33 generated embedded sounds and checks what a player would hear.
+// Lengths, levels, clipping, the music loop seam, the thunder's timing against the flashes.
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 

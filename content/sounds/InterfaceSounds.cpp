@@ -1,5 +1,4 @@
-// Interface sounds: button ticks and clicks, key strokes, the pause, loading ticks, whooshes,
-// clue-book pages and the backpack.
+// Interface sounds: buttons, keys, the pause, loading ticks, whooshes, book pages, the backpack.
 #include <cmath>
 
 #include "sounds/Recipes.h"

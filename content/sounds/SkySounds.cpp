@@ -1,5 +1,4 @@
-// Sky sounds: the thunder under the studio logo and the menu lightning, and the best-time
-// fireworks.
+// Sky sounds: the thunder of the studio logo and menu lightning, and the best-time fireworks.
 #include <cmath>
 
 #include "sounds/Recipes.h"

@@ -1,5 +1,6 @@
-// Small synthesis toolkit for the generated sounds: random numbers, envelopes, oscillators, noise,
-// filters, plucked strings, delay and reverb, loudness helpers.
+// Small synthesis toolkit for the generated sounds.
+// Random numbers, envelopes, oscillators, noise, filters, plucked strings, delay and reverb,
+// levels.
 #pragma once
 
 #include <algorithm>
