@@ -10,6 +10,7 @@
 #include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/OsServices.h"
+#include "platform/TestInput.h"
 
 using harness::GameSession;
 using harness::SessionOptions;
@@ -36,6 +37,7 @@ bool PlayedSince(size_t from, const std::string& name) {
 TEST(StartUp, ReachesTheMainMenuAndAsksANewPlayerForAName) {
   GameSession s;
   s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
   ASSERT_FALSE(s.Exited()) << s.ExitMessage();
   EXPECT_EQ(GameState, 1);
   // No profile yet: once the title has slid in, the name dialog takes over.
@@ -63,6 +65,7 @@ TEST(MainMenu, EscapePausesAndResumesTheMusic) {
   GameSession s;
   s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", OneProfile("Ann"));
   s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
   ASSERT_EQ(MenuActive, 1) << s.ExitMessage();
   s.RunFrames(120);
   ASSERT_GT(MusicFadeVolume, 0.5f);
@@ -89,6 +92,7 @@ TEST(MainMenu, AClickOnNothingSoundsAMiss) {
   GameSession s;
   s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", OneProfile("Ann"));
   s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
   const size_t before = plat::PlayedSounds().size();
   s.Click(900, 300);
   s.RunFrames(2);
@@ -101,6 +105,7 @@ TEST(Quit, AWindowCloseWritesOptionsProfilesAndScenes) {
     GameSession s;
     s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", OneProfile("Ann"));
     s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
     plat::test::PushWindowClose();
     s.RunFrames(2);
     ASSERT_TRUE(s.Exited());
@@ -120,6 +125,7 @@ TEST(Quit, TheSceneCatalogueIsWrittenLast) {
     GameSession s(o);
     s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", OneProfile("Bea"));
     s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
     const std::string scenes = s.Game().GameDir() + "/Text Files/SceneList.TXT";
     fs::remove(scenes);
     fs::create_directory(scenes);  // a folder where the file must go: the write fails
@@ -141,6 +147,7 @@ TEST(Display, AltEnterTwiceReturnsToTheSameModeAndTheLetterboxFollows) {
   GameSession s(o);
   s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", OneProfile("Ann"));
   s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
   ASSERT_EQ(Fullscreen, 0);
   EXPECT_EQ(ScreenWidth, 1024);
   EXPECT_EQ(ProjectionWidth, 1024);
@@ -190,6 +197,7 @@ TEST(Display, ASmallWindowShowsTheWholeVirtualScreen) {
   GameSession s(o);
   s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", OneProfile("Ann"));
   s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
   EXPECT_EQ(ScreenWidth, 640);
   EXPECT_EQ(ScreenHeight, 480);
   EXPECT_EQ(ProjectionWidth, 1024);

@@ -13,7 +13,6 @@
 #include "platform/Input.h"
 #include "platform/OsServices.h"
 #include "ui/GameText.h"
-#include "ui/MenuScreens.h"
 
 namespace {
 int64_t LightningStart = 0;
@@ -132,7 +131,7 @@ void MainMenuLoop() {
         MenuActive = 1;
       } else {
         CaptureScreenSnapshot();
-        if (PlayerNameScreen() == 0) PlayersList.Add("Kessa");
+        PlayersList.Add("Kessa");
         GameState = 1;
         PlayersList.SetCurrPlayerNameSave();
         BuildWelcomeLines();

@@ -82,10 +82,6 @@ void PlayLoop() {
         PlayersList.AddHintsFound(1);
         used = true;
       }
-      if (plat::KeyHit(plat::KEY_I)) {
-        PlayersList.GiveToolsForCurrScene();
-        used = true;
-      }
       if (plat::KeyHit(plat::KEY_M)) {
         ScenesList.ResetBestTimes();
         used = true;

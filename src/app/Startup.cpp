@@ -21,7 +21,7 @@
 #include "ui/GameFonts.h"
 #include "ui/GameText.h"
 #include "ui/LogoScreens.h"
-#include "ui/Options.h"
+#include "ui/OptionsFile.h"
 
 namespace {
 bool StartUpDone = false;
@@ -82,7 +82,18 @@ void StartUp(int argc, char** argv) {
   LayoutMessages();
 
   // 23: set-up calls in their fixed order.
+  ScenesList.Create();
+  PlayersList.CreatePlayers();
+  PlayersList.ReadList();
   Buttons.CreateButtons();
+  ItemList.Create();
+
+  // 24: each effect is replaced by a fresh, initialised instance.
+  MistFX = MistFX.Create();
+  DarkenSceneFX = DarkenSceneFX.Create();
+
+  // 25.
+  SetLevelSelectPositions();
 
   // 26-27: the music runs silently until the menu fades it in.
   MusicChannel = plat::CueSound(MusicSound);
@@ -122,6 +133,8 @@ void RunGame(int argc, char** argv) {
 
 void QuitGame() {
   SaveOptions();
+  PlayersList.WriteList();
+  ScenesList.Write();
   plat::ExitProcess(0);
 }
 

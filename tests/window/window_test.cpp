@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string Run(const std::string& cmd) {
+std::string Shell(const std::string& cmd) {
   std::string out;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return out;
@@ -46,7 +46,7 @@ class RealWindow : public ::testing::Test {
     App::Create("KessaWindowTest", d.width, d.height, 0, 0);
     Mouse.Load();
     Pump();
-    window_ = Run("xdotool search --name KessaWindowTest | head -n 1");
+    window_ = Shell("xdotool search --name KessaWindowTest | head -n 1");
     ASSERT_FALSE(window_.empty()) << "the window is not on the display";
   }
   void TearDown() override { plat::Shutdown(); }
@@ -56,13 +56,13 @@ class RealWindow : public ::testing::Test {
 TEST_F(RealWindow, ThePointerMapsOntoTheVirtualScreen) {
   EXPECT_EQ(ScreenWidth, 800);
   // 400 x 300 of an 800 x 600 window is the middle of the virtual screen.
-  Run("xdotool mousemove --window " + window_ + " 400 300");
+  Shell("xdotool mousemove --window " + window_ + " 400 300");
   Pump();
   Mouse.Draw();
   EXPECT_NEAR(Mouse.X, 512, 2);
   EXPECT_NEAR(Mouse.Y, 384, 2);
 
-  Run("xdotool mousemove --window " + window_ + " 100 450 click 1");
+  Shell("xdotool mousemove --window " + window_ + " 100 450 click 1");
   Pump();
   Mouse.Draw();
   EXPECT_NEAR(Mouse.X, 128, 2);
@@ -78,7 +78,7 @@ TEST_F(RealWindow, FullScreenKeepsTheCursorUnderThePointer) {
   const plat::DesktopMode d = plat::DesktopSize();
   EXPECT_EQ(ScreenWidth, d.width);
   // The middle of the screen is the middle of the letterboxed picture.
-  Run("xdotool mousemove " + std::to_string(d.width / 2) + " " + std::to_string(d.height / 2));
+  Shell("xdotool mousemove " + std::to_string(d.width / 2) + " " + std::to_string(d.height / 2));
   Pump();
   Mouse.Draw();
   EXPECT_NEAR(Mouse.X, 512, 2);
