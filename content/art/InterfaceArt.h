@@ -1,4 +1,5 @@
-// Generates the interface art: menus, buttons, cursor, effects, logos, help pages, clue book, story boards.
+// Generates the interface art: menus, buttons, cursor, effects, logos, help pages, clue book, story
+// boards.
 #pragma once
 
 #include "common/ContentWriter.h"
