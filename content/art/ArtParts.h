@@ -1,6 +1,8 @@
 // The groups of interface art, each painted by its own file and run by GenerateInterfaceArt.
 #pragma once
 
+#include <cairo.h>
+
 #include <string>
 
 namespace content::art {
@@ -12,5 +14,8 @@ void PaintMenuPanels(const std::string& gameDir);  // MenuPanelArt.cpp
 void PaintCursors(const std::string& gameDir);     // CursorArt.cpp
 void PaintEffects(const std::string& gameDir);     // EffectArt.cpp
 void PaintLogos(const std::string& gameDir);       // LogoArt.cpp
+
+// The studio's mark (an owl perched on a lantern in a brass ring), centred, `size` across.
+void StudioEmblem(cairo_t* cr, double cx, double cy, double size);  // LogoArt.cpp
 
 }  // namespace content::art
