@@ -78,11 +78,11 @@ void ItemAtLocket(const std::string& dir) {
       for (int i = 0; i < 12; ++i) {
         double a = i * 2 * M_PI / 12 + u * 3.2;
         double r = 28 * (1 - EaseOut(u)) + 1;
-        double bright = std::min(1.0, u * 4) * 0.9;
+        double bright = std::min(1.0, 0.3 + u * 4) * 0.9;
         Sparkle(cr, 32 + r * std::cos(a), 32 + r * std::sin(a), 2.6 + 1.5 * u,
                 i % 2 ? Rgba{0.65, 1.0, 0.95, bright} : Rgba{1.0, 0.88, 0.55, bright}, u * 3);
       }
-      GlowSpot(cr, 32, 32, 6 + 8 * u, {1, 0.9, 0.6, 0.5 * u});
+      GlowSpot(cr, 32, 32, 6 + 8 * u, {1, 0.9, 0.6, 0.15 + 0.4 * u});
     } else {
       double u = (t - gather) / (1 - gather);
       double fade = 1 - u;
@@ -188,7 +188,7 @@ void BestTimeBurst(const std::string& dir) {
   Rng rng(1234);
   const Rgba colours[] = {Hex(0xFFD27A), Hex(0x9AF2EA), Hex(0xFF8AB4), Hex(0xFFF4C8)};
   for (int i = 0; i < 48; ++i)
-    parts.push_back({i * 2 * M_PI / 48 + rng.Range(-0.06, 0.06), rng.Range(34, 52),
+    parts.push_back({i * 2 * M_PI / 48 + rng.Range(-0.08, 0.08), rng.Range(18, 54),
                      rng.Range(1.6, 2.8), colours[i % 4]});
   SaveStrip(dir, "media\\FX\\BestTimeBurstFX.png", 128, 128, 96, 12,
             [&](cairo_t* cr, int, double t) {
@@ -197,7 +197,7 @@ void BestTimeBurst(const std::string& dir) {
               auto pos = [](const Particle& q, double tt, double& x, double& y) {
                 double d = q.speed * (1 - std::exp(-4.5 * tt));
                 x = 64 + d * std::cos(q.angle);
-                y = 60 + d * std::sin(q.angle) + 26 * tt * tt;
+                y = 56 + d * std::sin(q.angle) + 34 * tt * tt;
               };
               for (size_t i = 0; i < parts.size(); ++i) {
                 const Particle& q = parts[i];

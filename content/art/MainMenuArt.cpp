@@ -178,6 +178,9 @@ void Darken(const std::string& dir) {
 void Loading(const std::string& dir) {
   Canvas c(1024, 768);
   cairo_t* cr = c.Cr();
+  // An opaque base: the blur below fades the picture's edges toward transparent.
+  SetColor(cr, kNightDeep);
+  cairo_paint(cr);
   {
     Canvas scene(1024, 768);
     PaintNightScene(scene);
