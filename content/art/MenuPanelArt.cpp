@@ -70,7 +70,7 @@ void SmallPanel(const std::string& dir, const std::string& name, bool nameField,
     cairo_set_line_width(cr, 1.4);
     SetColor(cr, kGold, 0.6);
     cairo_stroke(cr);
-    DrawEmoji(cr, U'\U0001F58B', 338, 334, 34);
+    DrawEmoji(cr, U'\u270F', 338, 334, 34);
   } else {
     ThinRule(cr, 320, 740, 340, 0.55);
     DrawEmoji(cr, U'\U0001F5D1', 305, 248, 40, 0.85);
@@ -85,7 +85,7 @@ void Options(const std::string& dir) {
   Flourish(cr, 510, 132, 220);
   // Two tracks under the knobs (knob 32 px wide at x 370 .. 600, its tip at y + 38).
   const double tracks[] = {289, 385};
-  const char32_t icons[] = {U'\U0001F3B5', U'\U0001F50A'};
+  const char32_t icons[] = {U'\U0001F3BB', U'\U0001F514'};
   for (int i = 0; i < 2; ++i) {
     double ty = tracks[i] + 31;
     SunkenWell(cr, 378, ty - 6, 246, 12, 6, 0.7);
