@@ -1,14 +1,17 @@
 // Checks the generated interface art: every file decodes at the size the game draws it with,
 // and the pixels the game relies on (clear scene areas, solid panels, the click probe) are right.
 #include <gtest/gtest.h>
-#include <jpeglib.h>
-#include <png.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+// libjpeg's header needs size_t and FILE declared before it.
+#include <jpeglib.h>
+#include <png.h>
 
 namespace {
 

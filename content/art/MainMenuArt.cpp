@@ -92,12 +92,13 @@ void BoltPath(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1,
     double x = x0 + (x1 - x0) * t + (i < segments ? rng.Range(-jitter, jitter) : 0);
     double y = y0 + (y1 - y0) * t + (i < segments ? rng.Range(-jitter, jitter) * 0.3 : 0);
     cairo_line_to(cr, x, y);
-    if (depth > 0 && i > 2 && i < segments - 2 && rng.Next() < 0.28) {
-      double len = (y1 - y0) * rng.Range(0.18, 0.35);
-      double fx = x + rng.Range(-1, 1) * len * 0.8;
+    if (depth > 0 && i > 2 && i < segments - 4 && rng.Next() < 0.2) {
+      double len = (y1 - y0) * rng.Range(0.15, 0.3);
+      double side = (i % 2 == 0) ? 1 : -1;
+      double fx = x + side * rng.Range(0.4, 0.9) * len;
       cairo_path_t* keep = cairo_copy_path(cr);
       cairo_new_path(cr);
-      BoltPath(cr, rng, x, y, fx, y + len, depth - 1, jitter * 0.6);
+      BoltPath(cr, rng, x, y, fx, y + len, depth - 1, jitter * 0.45);
       cairo_path_t* fork = cairo_copy_path(cr);
       cairo_new_path(cr);
       cairo_append_path(cr, keep);
@@ -138,7 +139,7 @@ void Lightning(const std::string& dir) {
     cairo_surface_mark_dirty(s);
   }
   Rng rng(99);
-  BoltPath(cr, rng, kBoltTopX, kBoltTopY, kBoltEndX, kBoltEndY, 2, 34);
+  BoltPath(cr, rng, kBoltTopX, kBoltTopY, kBoltEndX, kBoltEndY, 1, 24);
   cairo_path_t* bolt = cairo_copy_path(cr);
   GlowStroke(cr, 26, 30, {0.55, 0.7, 1.0, 0.7});
   cairo_append_path(cr, bolt);
