@@ -188,7 +188,27 @@ void MakeGlowVersion(const Canvas& normal, Canvas& glow, const Rgba& halo, doubl
     Canvas sil(glow.Width(), glow.Height());
     SetColor(sil.Cr(), halo);
     cairo_mask_surface(sil.Cr(), normal.Surface(), 0, 0);
-    sil.Blur(7);
+    sil.Blur(6);
+    // Fade the halo out toward the image's border so it never ends in a hard edge.
+    cairo_surface_t* s = sil.Surface();
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    const double fadeWidth = 5;
+    for (int y = 0; y < sil.Height(); ++y) {
+      uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+      for (int x = 0; x < sil.Width(); ++x) {
+        double d = std::min({x + 0.5, y + 0.5, sil.Width() - x - 0.5, sil.Height() - y - 0.5});
+        if (d >= fadeWidth) continue;
+        double f = d / fadeWidth;
+        f *= f;
+        uint32_t p = row[x], out = 0;
+        for (int c = 0; c < 4; ++c)
+          out |= static_cast<uint32_t>(((p >> (8 * c)) & 0xFF) * f + 0.5) << (8 * c);
+        row[x] = out;
+      }
+    }
+    cairo_surface_mark_dirty(s);
     cairo_set_source_surface(cr, sil.Surface(), 0, 0);
     cairo_paint(cr);
     cairo_paint(cr);
