@@ -59,12 +59,13 @@ void ItemFound(const std::string& dir) {
   SaveStrip(dir, "media\\FX\\ItemFoundFX.png", 64, 64, 32, 8, [](cairo_t* cr, int, double t) {
     double fade = std::pow(1 - t, 1.3);
     if (t < 0.3) GlowSpot(cr, 32, 32, 10 + 30 * t, {1, 0.95, 0.75, (0.3 - t) * 3});
-    double r = 4 + 24 * EaseOut(t);
-    Ring(cr, 32, 32, r, 2.5 + 2 * t, {1.0, 0.85, 0.45, 0.9 * fade});
+    // Stays inside the cell: the ring's outer edge ends at radius 29.
+    double r = 4 + 22 * EaseOut(t);
+    Ring(cr, 32, 32, r, 2 + 1.5 * t, {1.0, 0.85, 0.45, 0.9 * fade});
     for (int i = 0; i < 10; ++i) {
       double a = i * 2 * M_PI / 10 + t * 1.2;
-      double rr = r * (i % 2 ? 0.85 : 1.05);
-      Sparkle(cr, 32 + rr * std::cos(a), 32 + rr * std::sin(a), 3.5 * (1 - t * 0.7),
+      double rr = r * (i % 2 ? 0.82 : 1.0);
+      Sparkle(cr, 32 + rr * std::cos(a), 32 + rr * std::sin(a), 4.2 * (1 - t * 0.7),
               i % 3 == 0 ? Rgba{0.6, 1.0, 0.95, fade} : Rgba{1.0, 0.9, 0.6, fade}, t * 2);
     }
   });
@@ -188,16 +189,16 @@ void BestTimeBurst(const std::string& dir) {
   Rng rng(1234);
   const Rgba colours[] = {Hex(0xFFD27A), Hex(0x9AF2EA), Hex(0xFF8AB4), Hex(0xFFF4C8)};
   for (int i = 0; i < 48; ++i)
-    parts.push_back({i * 2 * M_PI / 48 + rng.Range(-0.08, 0.08), rng.Range(18, 54),
+    parts.push_back({i * 2 * M_PI / 48 + rng.Range(-0.08, 0.08), rng.Range(22, 56),
                      rng.Range(1.6, 2.8), colours[i % 4]});
   SaveStrip(dir, "media\\FX\\BestTimeBurstFX.png", 128, 128, 96, 12,
             [&](cairo_t* cr, int, double t) {
-              if (t < 0.12) GlowSpot(cr, 64, 64, 10 + 120 * t, {1, 0.97, 0.85, 1 - t / 0.12});
+              if (t < 0.12) GlowSpot(cr, 64, 50, 12 + 200 * t, {1, 0.97, 0.85, 1 - t / 0.12});
               double fade = t < 0.6 ? 1.0 : std::max(0.0, 1 - (t - 0.6) / 0.4);
               auto pos = [](const Particle& q, double tt, double& x, double& y) {
-                double d = q.speed * (1 - std::exp(-4.5 * tt));
+                double d = q.speed * (1 - std::exp(-3.5 * tt));
                 x = 64 + d * std::cos(q.angle);
-                y = 56 + d * std::sin(q.angle) + 34 * tt * tt;
+                y = 50 + d * std::sin(q.angle) + 28 * tt * tt;
               };
               for (size_t i = 0; i < parts.size(); ++i) {
                 const Particle& q = parts[i];
