@@ -47,7 +47,8 @@ void Profile(const std::string& dir) {
     }
     if (i > 0) ThinRule(cr, 130, 864, y - 2, 0.18);
   }
-  for (double x : {405.0, 493.0, 600.0}) {
+  // Between the name (x 120), score (centred on 455), time (x 490) and scene (x 595).
+  for (double x : {400.0, 484.0, 588.0}) {
     cairo_move_to(cr, x, 232);
     cairo_line_to(cr, x, 488);
     cairo_set_line_width(cr, 1);

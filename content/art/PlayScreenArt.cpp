@@ -85,9 +85,9 @@ void BottomPanel(cairo_t* cr, bool puzzle) {
     DrawEmoji(cr, U'\U0001F9E9', kGaugeX + 18, kGaugeY + 9, 28, 0.35);
     DrawEmoji(cr, U'\U0001F9E9', kGaugeX + 130, kGaugeY + 9, 28, 0.35);
   }
-  // Slots behind the menu caption (x 940) and, in play, the clue-book caption (x 740).
+  // A slot behind the menu caption (x 940); the clue book's caption appears only once the
+  // book is found, so its place stays plain.
   CaptionSlot(cr, 882, 718, 116, 34);
-  if (!puzzle) CaptionSlot(cr, 684, 718, 112, 34);
   // The brass rail along the top of the panel with a crest over the hint window.
   cairo_move_to(cr, 0, kPanelTop);
   cairo_line_to(cr, 1024, kPanelTop);
