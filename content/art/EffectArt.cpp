@@ -146,21 +146,26 @@ void ToolMouseOver(const std::string& dir) {
 void TitleSmoke(const std::string& dir) {
   SaveStrip(dir, "media\\FX\\TitleSmoke.png", 64, 48, 64, 8, [](cairo_t* cr, int f, double) {
     double p = 2 * M_PI * f / 64.0;
-    cairo_surface_t* target = cairo_get_target(cr);
-    (void)target;
+    Canvas cell(64, 48);
+    cairo_surface_t* s = cell.Surface();
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
     // Noise sampled along a circle in time, so the wisps loop.
-    for (int y = 0; y < 48; y += 2) {
-      for (int x = 0; x < 64; x += 2) {
-        double n =
-            Fbm(x / 18.0 + 1.3 * std::cos(p), y / 12.0 + 1.3 * std::sin(p) + f * 0.0, 3, 333);
-        double edge = std::sin(M_PI * (x + 1) / 64.0) * std::sin(M_PI * (y + 1) / 48.0);
+    for (int y = 0; y < 48; ++y) {
+      uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+      for (int x = 0; x < 64; ++x) {
+        double n = Fbm(x / 18.0 + 1.3 * std::cos(p), y / 12.0 + 1.3 * std::sin(p), 3, 333);
+        double edge = std::sin(M_PI * (x + 0.5) / 64.0) * std::sin(M_PI * (y + 0.5) / 48.0);
         double a = std::clamp((n - 0.45) * 2.2, 0.0, 1.0) * edge * 0.5;
-        if (a <= 0.01) continue;
-        cairo_rectangle(cr, x, y, 2, 2);
-        cairo_set_source_rgba(cr, 0.7, 0.85, 0.9, a);
-        cairo_fill(cr);
+        uint32_t A = static_cast<uint32_t>(a * 255 + 0.5);
+        row[x] = (A << 24) | ((A * 178 / 255) << 16) | ((A * 217 / 255) << 8) | (A * 230 / 255);
       }
     }
+    cairo_surface_mark_dirty(s);
+    cell.Blur(2);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_paint(cr);
   });
 }
 
