@@ -1,4 +1,5 @@
-// Generates the interface art: menus, buttons, cursor, effects and logos.
+// Generates the interface art: menus, panels, buttons, the play-screen frame, cursors, effects and
+// logos.
 #include "art/InterfaceArt.h"
 
 #include "art/ArtParts.h"

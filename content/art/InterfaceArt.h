@@ -1,5 +1,5 @@
-// Generates the interface art: menus, buttons, cursor, effects, logos, help pages, clue book, story
-// boards.
+// Generates the interface art: menus, panels, buttons, the play-screen frame, cursors, effects and
+// logos. boards.
 #pragma once
 
 #include "common/ContentWriter.h"

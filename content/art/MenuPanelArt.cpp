@@ -62,8 +62,8 @@ void Profile(const std::string& dir) {
 void SmallPanel(const std::string& dir, const std::string& name, bool nameField, uint32_t seed) {
   Canvas c(1024, 768);
   cairo_t* cr = c.Cr();
-  NightPanel(cr, 280, 215, 500, 262, 28, seed);
-  Flourish(cr, 530, 217, 150);
+  NightPanel(cr, 262, 215, 500, 262, 28, seed);
+  Flourish(cr, 512, 217, 150);
   if (nameField) {
     // The name is typed at (395, 340) in 24 px letters.
     SunkenWell(cr, 382, 332, 262, 40, 10, 0.6);
@@ -73,8 +73,8 @@ void SmallPanel(const std::string& dir, const std::string& name, bool nameField,
     cairo_stroke(cr);
     DrawEmoji(cr, U'\u270F', 338, 334, 34);
   } else {
-    ThinRule(cr, 320, 740, 340, 0.55);
-    DrawEmoji(cr, U'\U0001F5D1', 305, 248, 40, 0.85);
+    ThinRule(cr, 302, 722, 340, 0.55);
+    DrawEmoji(cr, U'\U0001F5D1', 493, 236, 38, 0.85);
   }
   SavePng(dir, "media\\Menus\\" + name + ".png", c);
 }
