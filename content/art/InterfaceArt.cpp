@@ -1,5 +1,4 @@
-// Generates the interface art: menus, panels, buttons, the play-screen frame, cursors, effects and
-// logos.
+// Generates the interface art: menus, panels, buttons, play-screen frame, cursors, effects, logos.
 #include "art/InterfaceArt.h"
 
 #include "art/ArtParts.h"

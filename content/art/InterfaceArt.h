@@ -1,5 +1,4 @@
-// Generates the interface art: menus, panels, buttons, the play-screen frame, cursors, effects and
-// logos. boards.
+// Generates the interface art: menus, panels, buttons, play-screen frame, cursors, effects, logos.
 #pragma once
 
 #include "common/ContentWriter.h"
