@@ -21,8 +21,8 @@ struct InputState {
 };
 
 InputState& In() {
-  static InputState s;
-  return s;
+  static InputState* s = new InputState;
+  return *s;
 }
 
 // Window coordinates to drawable pixels (they differ on HiDPI screens).
