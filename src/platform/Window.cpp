@@ -195,6 +195,11 @@ AppEvent PollEvent() {
   return AppEvent::None;
 }
 
+void WaitEvents(int timeoutMs) {
+  if (detail::Headless() || !State().initialised) return;
+  SDL_WaitEventTimeout(nullptr, timeoutMs);
+}
+
 bool AppTerminateRequested() {
   return terminateRequested;
 }
