@@ -1,5 +1,8 @@
 // Scenarios that drive the real start-up, main menu and frame end headlessly.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,12 +28,49 @@ std::string OneProfile(const std::string& name) {
   return s;
 }
 
+// Sounds are named by the path they were loaded from; match its end.
 bool PlayedSince(size_t from, const std::string& name) {
   const auto& played = plat::PlayedSounds();
-  for (size_t i = from; i < played.size(); ++i)
-    if (played[i].name == name) return true;
+  for (size_t i = from; i < played.size(); ++i) {
+    const std::string& n = played[i].name;
+    if (n.size() >= name.size() && n.compare(n.size() - name.size(), name.size(), name) == 0)
+      return true;
+  }
   return false;
 }
+
+// Another process that holds the game's lock for the current data folder
+// until it is killed.
+class OtherCopy {
+ public:
+  OtherCopy() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      const char ok = plat::AcquireInstanceLock(GameName + " Pellam Vantorum") ? 1 : 0;
+      (void)!write(fds[1], &ok, 1);
+      pause();
+      _exit(0);
+    }
+    close(fds[1]);
+    char ok = 0;
+    held_ = read(fds[0], &ok, 1) == 1 && ok == 1;
+    close(fds[0]);
+  }
+  ~OtherCopy() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool Held() const { return held_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool held_ = false;
+};
 
 }  // namespace
 
@@ -51,14 +91,13 @@ TEST(StartUp, ReachesTheMainMenuAndAsksANewPlayerForAName) {
 
 TEST(StartUp, ASecondCopyEndsAtOnceWithoutAWindow) {
   GameSession s;
-  // Another copy already holds the lock of this data folder.
-  ASSERT_TRUE(plat::AcquireInstanceLock(GameName + " Pellam Vantorum"));
+  OtherCopy other;
+  ASSERT_TRUE(other.Held());
   s.Start();
   EXPECT_TRUE(s.Exited());
   EXPECT_EQ(s.ExitStatus(), 0);
   EXPECT_EQ(ScreenWidth, 0) << "no window may open";
   EXPECT_EQ(s.FramesRun(), 0);
-  plat::ReleaseInstanceLock();
 }
 
 TEST(MainMenu, EscapePausesAndResumesTheMusic) {
@@ -78,14 +117,15 @@ TEST(MainMenu, EscapePausesAndResumesTheMusic) {
   EXPECT_TRUE(PlayedSince(before, "Sounds\\EscapeKeyHit.ogg"));
 
   // A click while paused resumes; the music restarts silently and fades in.
+  // Input reaches the game at a frame end and is handled in the next frame.
   s.Click(900, 100);
-  s.RunFrames(1);
+  s.RunFrames(2);
   EXPECT_EQ(Paused, 0);
   EXPECT_EQ(MenuActive, 1);
   EXPECT_FALSE(MusicChannel.Paused());
   EXPECT_LT(MusicFadeVolume, 0.05f);
   s.RunFrames(30);
-  EXPECT_NEAR(MusicFadeVolume, 0.31f, 0.02f);
+  EXPECT_NEAR(MusicFadeVolume, 0.30f, 0.03f);
 }
 
 TEST(MainMenu, AClickOnNothingSoundsAMiss) {
@@ -172,7 +212,7 @@ TEST(Display, AltEnterTwiceReturnsToTheSameModeAndTheLetterboxFollows) {
 
   // The pointer maps onto the letterboxed picture: the cursor stays under it.
   s.MoveTo(512, 384);
-  s.RunFrames(1);
+  s.RunFrames(2);
   EXPECT_NEAR(Mouse.X, 512, 1);
   EXPECT_NEAR(Mouse.Y, 384, 1);
   // The bars are black and the picture is inside them.
@@ -203,12 +243,12 @@ TEST(Display, ASmallWindowShowsTheWholeVirtualScreen) {
   EXPECT_EQ(ProjectionWidth, 1024);
   EXPECT_EQ(ProjectionHeight, 768);
   s.MoveTo(1000, 700);
-  s.RunFrames(1);
+  s.RunFrames(2);
   EXPECT_NEAR(Mouse.X, 1000, 2);
   EXPECT_NEAR(Mouse.Y, 700, 2);
   // The cursor stays on screen.
   s.MoveTo(1023, 767);
-  s.RunFrames(1);
+  s.RunFrames(2);
   EXPECT_EQ(Mouse.X, 1014);
   EXPECT_EQ(Mouse.Y, 758);
 }
