@@ -15,7 +15,7 @@ using kessa2test::TempDir;
 namespace fs = std::filesystem;
 
 // Object numbers of the fixture scene.
-enum : int { BACKPACK, MOTEL_NOTE, CROW_BAR, BEAR, RUBY, EMERALD, TELEPHONE, PLANT };
+enum : int { BACKPACK, MOTEL_NOTE, CROW_BAR, BEAR, RUBY, EMERALD, TELEPHONE, PLANT, CLUE_BOOK };
 
 class FindingTest : public kessa2test::PlatformFixture {
  protected:
@@ -211,7 +211,7 @@ TEST_F(FindingTest, GemsCountDownTheirLine) {
 
 TEST_F(FindingTest, EverythingListedIsFoundOnceTheFlightsEnd) {
   const float clicks[][2] = {{110, 101}, {305, 105}, {505, 105}, {705, 105},
-                             {105, 305}, {155, 305}, {125, 120}};
+                             {105, 305}, {155, 305}, {125, 120}, {605, 305}};
   for (const auto& c : clicks) {
     EXPECT_EQ(PlayersList.CheckCurrLevelFinished(), 0);
     EXPECT_GE(ClickAt(c[0], c[1]), 0) << c[0] << "," << c[1];
@@ -227,6 +227,47 @@ TEST_F(FindingTest, EverythingListedIsFoundOnceTheFlightsEnd) {
       EXPECT_EQ(e.Found, 1) << i;
     }
   }
+}
+
+TEST_F(FindingTest, TheClueBookOfTheFirstSceneFliesToItsPlace) {
+  ScenesList.CurrScene = 0;
+  PlayersList.SetCurrHelpMessage(1);
+  EXPECT_EQ(ClickAt(605, 305), CLUE_BOOK);
+  const ItemType& book = ItemList.Items[CLUE_BOOK];
+  EXPECT_EQ(book.Selected, 0);
+  EXPECT_EQ(book.SpecialStage, 3);
+  EXPECT_EQ(PlayersList.GetScore(), 1);
+  EXPECT_EQ(PlayersList.IsClueBookFound(), 0);
+  EXPECT_EQ(FlyAll(), 120);
+  EXPECT_EQ(PlayersList.IsClueBookFound(), 1);
+  EXPECT_EQ(PlayersList.GetCurrHelpMessage(), 2);
+  EXPECT_NEAR(book.X, 670, 0.01);
+  EXPECT_NEAR(book.Y, 740, 0.01);
+}
+
+TEST_F(FindingTest, ElsewhereAStoryObjectIsFoundAtOnce) {
+  EXPECT_EQ(ClickAt(605, 305), CLUE_BOOK);
+  EXPECT_EQ(ItemList.Items[CLUE_BOOK].Selected, 1);
+  EXPECT_EQ(ItemList.IsAnItemInMotion(), 0);
+}
+
+TEST_F(FindingTest, InASpotTheDifferenceSceneOnlyTheHintCharmArrives) {
+  ClickAt(705, 105);
+  ClickAt(505, 105);
+  ScenesList.CurrScene = 8;
+  for (int i = 0; i < 200; ++i) ItemList.CheckSendingToBasket();
+  EXPECT_EQ(ItemList.Items[BEAR].Selected, 1);
+  EXPECT_EQ(PlayersList.GetHintsFound(), 1);
+  EXPECT_EQ(ItemList.Items[CROW_BAR].Selected, 0);
+  EXPECT_EQ(PlayersList.IsToolFound(0), 0);
+}
+
+TEST_F(FindingTest, AnOddOneOutFindEntersTheTablet) {
+  ScenesList.CurrScene = 6;
+  PlayersList.ClearTabletEntries();
+  EXPECT_EQ(ClickAt(125, 120), TELEPHONE);
+  EXPECT_EQ(PlayersList.GetTabletEntryNo(0), TELEPHONE);
+  EXPECT_EQ(PlayersList.GetTabletItemsFoundCount(), 1);
 }
 
 }  // namespace

@@ -71,16 +71,16 @@ class ObjectListTest : public kessa2test::PlatformFixture {
 
 TEST_F(ObjectListTest, FixtureSceneLoadsWithNumbersClosingUpOverAMissingImage) {
   ASSERT_TRUE(ItemList.LoadObjectList(kRoom, false));
-  ASSERT_EQ(ItemList.ItemCount, 8);
-  const char* names[] = {"^Backpack", "#Motel Note", "$Crow Bar",  "%Bear",
-                         "+Ruby",     "+Emerald",    "^Telephone", "Plant"};
-  const int kinds[] = {3, 5, 1, 2, 4, 4, 3, -1};
-  for (int i = 0; i < 8; ++i) {
+  ASSERT_EQ(ItemList.ItemCount, 9);
+  const char* names[] = {"^Backpack", "#Motel Note", "$Crow Bar", "%Bear",     "+Ruby",
+                         "+Emerald",  "^Telephone",  "Plant",     "^Clue Book"};
+  const int kinds[] = {3, 5, 1, 2, 4, 4, 3, -1, 3};
+  for (int i = 0; i < 9; ++i) {
     EXPECT_EQ(ItemList.Items[i].FileName, names[i]);
     EXPECT_EQ(ItemList.Items[i].ItemNo, i);
     EXPECT_EQ(ItemList.Items[i].TypeOfItem, kinds[i]) << names[i];
   }
-  EXPECT_EQ(ItemList.Items[8].ItemNo, -1);
+  EXPECT_EQ(ItemList.Items[9].ItemNo, -1);
   // Only the backpack has a cropped image; the others use their full image.
   EXPECT_NE(ItemList.Items[0].Cropped, ItemList.Items[0].Image);
   EXPECT_EQ(ItemList.Items[1].Cropped, ItemList.Items[1].Image);
@@ -97,12 +97,12 @@ TEST_F(ObjectListTest, FreshStartListsTheTypedObjectsWithTheGemsOnOneLine) {
   ASSERT_TRUE(ItemList.LoadObjectList(kRoom, false));
   ItemList.ApplyStartMode();
   EXPECT_EQ(PlayersList.GetTabletEntryNo(15), 3);  // the hint charm
-  const int listed[] = {0, 1, 2, 4, 6};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(PlayersList.GetTabletEntryNo(i), listed[i]);
+  const int listed[] = {0, 1, 2, 4, 6, 8};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(PlayersList.GetTabletEntryNo(i), listed[i]);
   EXPECT_EQ(PlayersList.Players[0].TabletEntries[3].GemCount, 2);
   EXPECT_EQ(ItemList.Items[7].Selectable, 0);  // untyped
-  EXPECT_EQ(ItemList.CheckItemsLeft(), 7);
-  EXPECT_EQ(ItemList.CheckNonHintItemsLeft(), 6);
+  EXPECT_EQ(ItemList.CheckItemsLeft(), 8);
+  EXPECT_EQ(ItemList.CheckNonHintItemsLeft(), 7);
   EXPECT_EQ(PlayersList.GetRestoreNeeded(), 0);
 }
 
@@ -197,15 +197,15 @@ TEST_F(ObjectListTest, SecondCopiesOfASpotPairFollowTheFirst) {
 TEST_F(ObjectListTest, SwapsWrapAroundAndKeepNumbersEqualToPlaces) {
   ASSERT_TRUE(ItemList.LoadObjectList(kRoom, false));
   ItemList.SwapItems(ItemList.ItemCount, -1);
-  EXPECT_EQ(ItemList.Items[0].FileName, "Plant");
-  EXPECT_EQ(ItemList.Items[7].FileName, "^Backpack");
+  EXPECT_EQ(ItemList.Items[0].FileName, "^Clue Book");
+  EXPECT_EQ(ItemList.Items[8].FileName, "^Backpack");
   for (int i = 0; i < ItemList.ItemCount; ++i) EXPECT_EQ(ItemList.Items[i].ItemNo, i);
 }
 
 TEST_F(ObjectListTest, TheFirstHintMovesToTheEnd) {
   ASSERT_TRUE(ItemList.LoadObjectList(kRoom, false));
   ItemList.MoveHintToEndOfList();
-  EXPECT_EQ(ItemList.Items[7].FileName, "%Bear");
+  EXPECT_EQ(ItemList.Items[8].FileName, "%Bear");
   EXPECT_EQ(ItemList.Items[3].FileName, "+Ruby");
   EXPECT_EQ(ItemList.Items[6].FileName, "Plant");
   for (int i = 0; i < ItemList.ItemCount; ++i) EXPECT_EQ(ItemList.Items[i].ItemNo, i);
@@ -224,7 +224,7 @@ TEST_F(ObjectListTest, FolderImagesMakeAListWhenTheFileIsMissing) {
   fs::remove(game_->Room() + "/ObjectList.TXT");
   ItemList.Create();
   ItemList.ReadItemDir(1);
-  ASSERT_EQ(ItemList.ItemCount, 8);
+  ASSERT_EQ(ItemList.ItemCount, 9);
   EXPECT_EQ(SceneLoaded, 1);
   int bear = ItemList.GetItemNoFromFileName("%Bear");
   ASSERT_GE(bear, 0);
