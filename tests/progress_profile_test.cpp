@@ -406,4 +406,30 @@ TEST_F(ProfileTest, TheWriteNeverFollowsALinkAtTheProfile) {
   EXPECT_FALSE(std::filesystem::is_symlink(dir / "Profile.KD2"));
 }
 
+TEST_F(ProfileTest, ProfileRowsAreHitInsideTheGlowIncludingItsEdges) {
+  MakePlayer(0, "Ann", 1);
+  MakePlayer(1, "Bo", 2);
+  PlayersList.PlayerGlowWidth = 100;
+  PlayersList.PlayerGlowHeight = 30;
+  const struct {
+    float x, y;
+    int slot, hit;
+  } cases[] = {{122, 317, 1, 1},    {222, 347, 1, 1}, {223, 347, 1, 0}, {122, 348, 1, 0},
+               {121.9f, 317, 1, 0}, {150, 290, 0, 1}, {150, 360, 2, 0}};
+  for (const auto& c : cases) {
+    Mouse.X = c.x;
+    Mouse.Y = c.y;
+    EXPECT_EQ(PlayersList.MouseOnPlayer(c.slot), c.hit) << c.x << "," << c.y << " slot " << c.slot;
+  }
+  // The roll-over sound is armed again only once the cursor has left the row.
+  Mouse.X = 150;
+  Mouse.Y = 320;
+  PlayersList.DrawProfileList();
+  EXPECT_EQ(PlayersList.Players[1].StartRollOverSound, 0);
+  EXPECT_EQ(PlayersList.Players[0].StartRollOverSound, 1);
+  Mouse.Y = 600;
+  PlayersList.DrawProfileList();
+  EXPECT_EQ(PlayersList.Players[1].StartRollOverSound, 1);
+}
+
 }  // namespace
