@@ -235,4 +235,37 @@ TEST_F(CatalogueTest, LookupsOutsideTheCatalogueAreSafe) {
   EXPECT_EQ(ScenesList.RecordTimer(), 0);
 }
 
+TEST_F(CatalogueTest, ThePlayerAreaKeepsTheClockCurrentUnlessPaused) {
+  ScenesList.ParseLines({"Hall|Hall|1|P", "Attic|Attic|1|P"}, "SceneList.TXT");
+  ScenesList.CurrScene = 1;
+  PlayersList.SetRestoreTime(0);
+  ScenesList.StartTimer();
+  plat::AdvanceClock(5000);
+  ScenesList.Draw(0);
+  ScenesList.DrawPlayerArea();
+  EXPECT_EQ(PlayersList.GetRestoreTime(), 5000);
+  Paused = 1;
+  plat::AdvanceClock(5000);
+  ScenesList.DrawPlayerArea();
+  Paused = 0;
+  EXPECT_EQ(PlayersList.GetRestoreTime(), 5000);
+}
+
+TEST_F(CatalogueTest, TheInkBlotFadesInHundredthsEveryTenthOfASecond) {
+  std::vector<std::string> lines(17, "Hall|Hall|1|P");
+  ScenesList.ParseLines(lines, "SceneList.TXT");
+  ScenesList.CurrScene = 16;  // mirrored
+  ScenesList.GetCurrImage();
+  ASSERT_FLOAT_EQ(ScenesList.InkBlotAlpha, 1.0f);
+  plat::AdvanceClock(100);
+  ScenesList.Draw(0);
+  EXPECT_FLOAT_EQ(ScenesList.InkBlotAlpha, 1.0f);
+  plat::AdvanceClock(1);
+  ScenesList.Draw(0);
+  EXPECT_FLOAT_EQ(ScenesList.InkBlotAlpha, 0.99f);
+  ScenesList.CurrScene = 1;
+  ScenesList.GetCurrImage();
+  EXPECT_EQ(ScenesList.InkBlot, nullptr);
+}
+
 }  // namespace
