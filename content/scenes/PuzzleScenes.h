@@ -1,0 +1,12 @@
+// placeholder
+#pragma once
+
+#include "common/ContentWriter.h"
+#include "scenes/EmojiSource.h"
+#include "scenes/SceneTables.h"
+
+namespace content::scenes {
+
+void GeneratePuzzle(const OutputDirs& out, const PuzzleDef& def, EmojiSource& emoji);
+
+}  // namespace content::scenes
