@@ -1,4 +1,5 @@
-// placeholder
+// The eleven spot-the-difference scenes: one picture shown twice in its layout, twelve
+// differences as pairs of patches, a hint charm, and the ink blot of the mirrored ones.
 #pragma once
 
 #include "common/ContentWriter.h"

@@ -1,4 +1,4 @@
-// placeholder
+// The three odd-one-out scenes: rows of alike things with twelve odd ones among them.
 #pragma once
 
 #include "common/ContentWriter.h"

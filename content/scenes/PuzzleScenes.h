@@ -1,4 +1,5 @@
-// placeholder
+// The eight torn-picture puzzles: a picture from the story torn into ragged pieces, and the
+// background that shows where it belongs.
 #pragma once
 
 #include "common/ContentWriter.h"
