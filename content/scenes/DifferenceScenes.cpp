@@ -17,6 +17,20 @@ namespace {
 
 constexpr int kPairs = 12;
 
+// Mean colour saturation of the opaque pixels, 0..1.
+double Saturation(const RgbaImage& img) {
+  double sum = 0;
+  int n = 0;
+  for (size_t i = 0; i < img.rgba.size(); i += 4) {
+    if (img.rgba[i + 3] < 128) continue;
+    int mx = std::max({img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]});
+    int mn = std::min({img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]});
+    sum += mx == 0 ? 0 : static_cast<double>(mx - mn) / mx;
+    ++n;
+  }
+  return n ? sum / n : 0;
+}
+
 struct Layout {
   SceneKind kind;
   int copyW, copyH;    // size of one copy of the picture
@@ -116,15 +130,26 @@ void GenerateDifferenceScene(const OutputDirs& out, const PairSceneDef& def, Emo
   // Objects that are the same in both copies are painted into the picture; the twelve
   // differences become patches. Keep the boxes apart so one find never covers another.
   std::vector<Rect> taken;
-  auto freeBox = [&](int w, int h, const Surface* s, int* ox, int* oy) {
-    for (int a = 0; a < 200; ++a) {
+  auto surface = [&]() -> const Surface* {
+    return &painting.surfaces[static_cast<size_t>(
+        rng.Int(0, static_cast<int>(painting.surfaces.size()) - 1))];
+  };
+  // Things stand on shelves, tables and the ground; when those are full, a difference may
+  // still go `anywhere` (a bird on the wall is a fair difference).
+  auto freeBox = [&](int w, int h, bool anywhere, int* ox, int* oy) {
+    for (int a = 0; a < 500; ++a) {
       int x, y;
-      if (s && a < 120) {
-        x = rng.Int(std::max(s->x0, L.minX), std::min(s->x1, L.maxX) - w);
+      if (a < 300) {
+        const Surface* s = surface();
+        int lo = std::max(s->x0, L.minX), hi = std::min(s->x1, L.maxX) - w;
+        if (hi < lo) continue;
+        x = rng.Int(lo, hi);
         y = s->depth > 0 ? rng.Int(s->y - s->depth, s->y - h) : s->y - h + 2;
-      } else {
+      } else if (anywhere) {
         x = rng.Int(L.minX, L.maxX - w);
         y = rng.Int(L.minY, L.maxY - h);
+      } else {
+        break;
       }
       if (x < L.minX || x + w > L.maxX || y < L.minY || y + h > L.maxY) continue;
       bool clash = false;
@@ -135,11 +160,6 @@ void GenerateDifferenceScene(const OutputDirs& out, const PairSceneDef& def, Emo
       return true;
     }
     return false;
-  };
-  auto surface = [&]() -> const Surface* {
-    if (painting.surfaces.empty()) return nullptr;
-    return &painting.surfaces[static_cast<size_t>(
-        rng.Int(0, static_cast<int>(painting.surfaces.size()) - 1))];
   };
   auto sized = [&](const std::string& n) {
     return WithShadow(emoji.Render(GlyphOf(n), static_cast<int>(rng.Int(50, 66) * scale)), 2, 3,
@@ -159,23 +179,25 @@ void GenerateDifferenceScene(const OutputDirs& out, const PairSceneDef& def, Emo
       case 0:  // missing in one copy
         presentInB = false;
         break;
-      case 1:  // another colour
-        b = HueShift(base, rng.Real(100, 260), 1.2);
+      case 1:  // another colour; pale things get a tint, a hue turn would not show on them
+        b = Saturation(base) > 0.25 ? HueShift(base, rng.Real(100, 260), 1.2)
+                                    : Tint(base, 1.0, 0.45, 0.4);
         break;
       case 2:  // a different thing in its place
         b = sized(other);
-        if (name == "Ball") b = HueShift(base, 180, 1.3);
         break;
-      default:  // turned round
-        b = FlipHorizontal(base);
-        if (base.width < base.height * 0.8 || name == "Ball") b = HueShift(base, 150, 1.1);
+      default: {  // a smaller one
+        int s = static_cast<int>(std::max(base.width, base.height) * 0.62);
+        b = WithShadow(emoji.Render(GlyphOf(name), s), 2, 3, 0.35);
         break;
+      }
     }
-    if (name == "Ball" && !presentInB) presentInB = true, b = HueShift(base, 180, 1.3);
+    // The tutorial's ball: a football in one copy, a basketball in the other.
+    if (name == "Ball") presentInB = true, b = sized("Basketball");
     int w = std::max(a.width, presentInB ? b.width : 0) + 8;
     int h = std::max(a.height, presentInB ? b.height : 0) + 8;
     int px = 0, py = 0;
-    if (!freeBox(w, h, surface(), &px, &py))
+    if (!freeBox(w, h, true, &px, &py))
       throw std::runtime_error(folder + ": no room for difference " + name);
     auto mask = UnionMask(a, presentInB ? b : a, w, h, 3);
     bool swap = rng.Chance(0.5);  // which copy holds which version
@@ -204,10 +226,10 @@ void GenerateDifferenceScene(const OutputDirs& out, const PairSceneDef& def, Emo
   // Things that do not differ, painted into the picture so the copies are not bare.
   CairoCanvas canvas(pic.width, pic.height);
   canvas.DrawImage(pic, 0, 0);
-  for (size_t i = kPairs; i < things.size() + 6; ++i) {
-    RgbaImage img = sized(things[i % things.size()]);
+  for (size_t i = kPairs; i < things.size(); ++i) {
+    RgbaImage img = sized(things[i]);
     int x = 0, y = 0;
-    if (freeBox(img.width, img.height, surface(), &x, &y)) canvas.DrawImage(img, x, y);
+    if (freeBox(img.width, img.height, false, &x, &y)) canvas.DrawImage(img, x, y);
   }
   RgbaImage copy = canvas.ToRgba();
   // The patches were cut from the bare picture; the painted-in things keep clear of their
@@ -232,7 +254,7 @@ void GenerateDifferenceScene(const OutputDirs& out, const PairSceneDef& def, Emo
   SceneObject bear = MakeObject(
       "%Bear", "Bear", emoji.Render(GlyphOf("Bear"), static_cast<int>(48 * scale) + 6), true);
   int bx = 0, by = 0;
-  if (!freeBox(bear.cropped.width, bear.cropped.height, nullptr, &bx, &by))
+  if (!freeBox(bear.cropped.width, bear.cropped.height, true, &bx, &by))
     throw std::runtime_error(folder + ": no room for the charm");
   bear.x = L.copy1X + bx, bear.y = L.copy1Y + by;
   pairs.push_back(std::move(bear));

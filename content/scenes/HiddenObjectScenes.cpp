@@ -102,10 +102,13 @@ void GenerateHiddenObjectScene(const OutputDirs& out, const HiddenSceneDef& def,
 
   // Clutter first and between the finds, so some finds peek out from behind clutter.
   std::vector<SceneObject> clutter;
-  for (const std::string& n : def.clutter) {
-    if (names.count(n)) continue;
-    clutter.push_back(MakeObject(n, n, emoji.Render(GlyphOf(n), rng.Int(40, 66)), false));
-  }
+  // Two rounds of clutter; the second round's files get their own names.
+  for (int round = 0; round < 2; ++round)
+    for (const std::string& n : def.clutter) {
+      if (names.count(n)) continue;
+      std::string file = round == 0 ? n : n + " " + std::to_string(round + 1);
+      clutter.push_back(MakeObject(file, n, emoji.Render(GlyphOf(n), rng.Int(40, 66)), false));
+    }
   rest.push_back(MakeObject("%Bear", "Bear", emoji.Render(GlyphOf("Bear"), 46), true));
   std::vector<SceneObject> order;
   size_t ci = 0;

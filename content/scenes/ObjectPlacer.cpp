@@ -81,7 +81,8 @@ bool ObjectPlacer::Place(SceneObject obj, const std::vector<Surface>& surfaces, 
     if (inside) {
       x = rng.Int(inside->x, inside->x + inside->w - w);
       y = rng.Int(inside->y, inside->y + inside->h - h);
-    } else if (a < attempts * 3 / 4 && total > 0) {
+    } else if (total > 0) {
+      // Things stand on shelves, tables and the floor, never in mid-air.
       int pick = rng.Int(0, total - 1);
       const Surface* s = &surfaces.back();
       for (const Surface& c : surfaces) {
@@ -92,6 +93,7 @@ bool ObjectPlacer::Place(SceneObject obj, const std::vector<Surface>& surfaces, 
         }
         pick -= len;
       }
+      if (s->x1 - s->x0 < w) continue;
       x = rng.Int(s->x0, s->x1 - w);
       y = s->depth > 0 ? rng.Int(s->y - s->depth, s->y - h) : s->y - h + rng.Int(0, 3);
     } else {

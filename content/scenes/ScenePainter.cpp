@@ -335,8 +335,21 @@ Painting PaintPlace(const Theme& t, int w, int h, int top, int bottom, SceneRand
   cairo_t* cr = canvas.cr();
   Painting p;
   double k = (bottom - top) / 600.0;  // smaller copies of spot-the-difference pictures
+  // Large furniture and landmarks stand against the back wall or on the far ground, behind the
+  // table, so the things on the table never float in front of a bed.
+  auto paintDecor = [&](int floorLine) {
+    for (size_t i = 0; i < t.decor.size(); ++i) {
+      int size = static_cast<int>(rng.Real(200, 250) * k);
+      RgbaImage img = WithShadow(emoji.Render(GlyphOf(t.decor[i]), size), 4, 6, 0.45);
+      double x = (i + 0.5) * w / t.decor.size() - img.width / 2.0 + rng.Real(-60, 60) * k;
+      x = std::clamp(x, 0.0, static_cast<double>(w - img.width));
+      double y = floorLine + rng.Real(20, 50) * k - img.height;
+      canvas.DrawImage(img, x, y);
+    }
+  };
   if (t.outdoor) {
     PaintOutdoor(cr, t, w, h, top, bottom, rng, p.surfaces);
+    paintDecor(top + (bottom - top) * 45 / 100 + static_cast<int>(60 * k));
   } else {
     int horizon = top + static_cast<int>((bottom - top) * 0.62);
     PaintWall(cr, t, w, horizon, rng);
@@ -387,6 +400,7 @@ Painting PaintPlace(const Theme& t, int w, int h, int top, int bottom, SceneRand
       cairo_set_source_rgb(cr, 0.85, 0.65, 0.25);
       cairo_stroke(cr);
     }
+    paintDecor(horizon);
     if (t.table) {
       double tw = std::min(w * 0.4, 360.0);
       double tx = rng.Real(w * 0.15, w * 0.85 - tw), ty = horizon + (bottom - horizon) * 0.25;
@@ -395,16 +409,6 @@ Painting PaintPlace(const Theme& t, int w, int h, int top, int bottom, SceneRand
           {static_cast<int>(tx + 10), static_cast<int>(tx + tw - 10), static_cast<int>(ty + 6)});
     }
     p.surfaces.push_back({10, w - 10, bottom - 4, static_cast<int>(bottom - 4 - (horizon + 30))});
-    p.surfaces.push_back({10, w - 10, horizon - 30, static_cast<int>(horizon - 30 - top - 20)});
-  }
-  // Large furniture and landmarks painted into the picture (never findable).
-  for (size_t i = 0; i < t.decor.size(); ++i) {
-    int size = static_cast<int>(rng.Real(130, 190) * k);
-    RgbaImage img = WithShadow(emoji.Render(GlyphOf(t.decor[i]), size), 4, 6, 0.45);
-    double x = (i + 0.5) * w / t.decor.size() - img.width / 2.0 + rng.Real(-40, 40) * k;
-    x = std::clamp(x, 0.0, static_cast<double>(w - img.width));
-    double y = bottom - img.height - rng.Real(0, 40) * k;
-    canvas.DrawImage(img, x, y);
   }
   if (t.night) {
     cairo_pattern_t* g =
