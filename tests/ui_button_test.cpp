@@ -158,6 +158,7 @@ TEST_F(ButtonTest, RollOverSoundPlaysOncePerEntryAndTheLabelGlows) {
     EXPECT_EQ(plat::GetBlend(), plat::ALPHABLEND);
     EXPECT_EQ(plat::GetAlpha(), 1);
   }
+  Mouse.X = b.X - 1;
   EXPECT_EQ(Buttons.Hovering(0, 0, 0), 0);
   Mouse.X = b.X + 4;
   EXPECT_EQ(Buttons.Hovering(0, 0, 0), 1);
