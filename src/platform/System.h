@@ -1,4 +1,5 @@
-// Platform start-up and shutdown, process exits, and the seams that tests drive (headless backend, frame hook).
+// Platform start-up and shutdown, process exits, and the seams that tests drive (headless backend,
+// frame hook).
 #pragma once
 
 #include <functional>

@@ -28,6 +28,8 @@ void ShowWindow();
 // consumed into the polled input state on the way).
 enum class AppEvent { None, Close, Suspend, Resume, Terminate };
 AppEvent PollEvent();
+// True once the system asked the application to terminate (it must quit now).
+bool AppTerminateRequested();
 // Posts a synthetic mouse-button-down event (button 0 at (0, 0)).
 void PostMouseDownEvent();
 // Drops every pending window-system event.
