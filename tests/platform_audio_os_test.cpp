@@ -125,6 +125,23 @@ TEST_F(AudioTest, StaleHandlesNeverTouchTheSoundThatTookTheirChannel) {
   EXPECT_TRUE(music.Paused());
 }
 
+TEST_F(AudioTest, SoundsOutliveARestartOfThePlatform) {
+  plat::SoundPtr s = plat::LoadSound("embed::Sounds\\Pellam Vantorum.ogg", true);
+  ASSERT_TRUE(s);
+  plat::Channel before = plat::PlaySound(s);
+  EXPECT_TRUE(before.Playing());
+  plat::Shutdown();
+  EXPECT_FALSE(before.Playing());  // no device: every channel operation is a no-op
+  before.Stop();
+  EXPECT_FALSE(plat::PlaySound(s).Valid());
+  ASSERT_TRUE(plat::Init(plat::Backend::Headless));
+  plat::Channel after = plat::PlaySound(s);
+  EXPECT_TRUE(after.Playing());
+  plat::Shutdown();
+  s.reset();  // freed with the device closed: nothing may leak or crash
+  ASSERT_TRUE(plat::Init(plat::Backend::Headless));
+}
+
 TEST_F(AudioTest, PlayedSoundsAreLoggedInOrder) {
   plat::ClearPlayedSounds();
   plat::RecordPlayed("Sounds\\ItemFound.ogg", 0.5f, -0.25f);

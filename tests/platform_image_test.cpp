@@ -1,5 +1,7 @@
 // Tests of images: PNG/JPEG decoding, the mask colour, animation strips, PNG datastreams in
 // streams, pixel overlap.
+#include <png.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -70,6 +72,32 @@ TEST(PngDecode, RoundTripsEveryChannelAtEveryCompressionLevel) {
     EXPECT_EQ(back.rgba, original.rgba) << level;
   }
   EXPECT_FALSE(plat::SavePng(original, dir / "no/such/folder.png", 6));
+}
+
+TEST(PngDecode, SixteenBitChannelsKeepTheirValues) {
+  // Written with libpng directly: two pixels of 16-bit RGBA, no gamma chunk.
+  TempDir dir;
+  std::string path = dir / "deep.png";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_TRUE(f);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, f);
+  png_set_IHDR(png, info, 2, 1, 16, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  uint8_t row[16] = {0x80, 0x80, 0x40, 0x00, 0xff, 0xff, 0xff, 0xff,
+                     0x20, 0x20, 0xc0, 0xc0, 0x00, 0x00, 0x80, 0x80};
+  png_write_row(png, row);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(f);
+
+  std::vector<uint8_t> bytes = ReadBytes(path);
+  plat::Pixmap pm;
+  ASSERT_TRUE(plat::DecodePng(bytes.data(), bytes.size(), pm));
+  EXPECT_EQ(std::vector<uint8_t>(pm.rgba.begin(), pm.rgba.end()),
+            (std::vector<uint8_t>{128, 64, 255, 255, 32, 192, 0, 128}));
 }
 
 TEST(ImageLoading, AppliesTheMaskColourOnlyToMaskedImages) {

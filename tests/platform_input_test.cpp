@@ -115,6 +115,12 @@ TEST_F(InputTest, MouseHitsAndPointerPosition) {
   plat::MoveMouse(30, 40);
   EXPECT_EQ(plat::MouseX(), 30);
   EXPECT_EQ(plat::MouseY(), 40);
+  // A click pushed without a move lands where the game put the pointer.
+  plat::test::PushMouseButton(1, true);
+  Pump();
+  EXPECT_EQ(plat::MouseHit(1), 1);
+  EXPECT_EQ(plat::MouseX(), 30);
+  EXPECT_EQ(plat::MouseY(), 40);
 }
 
 TEST_F(InputTest, TypedCharactersArriveAsLatin1WithEditingKeys) {

@@ -29,16 +29,18 @@ struct Mixer {
   std::vector<unsigned> serial;
   std::vector<float> volume;
   unsigned nextSerial = 1;
+  unsigned openCount = 0;  // chunks are made for one opening of the device
 };
 
 Mixer& M() {
-  static Mixer m;
-  return m;
+  // Never destroyed: sounds held in the game's globals are freed after static destructors ran.
+  static Mixer* m = new Mixer;
+  return *m;
 }
 
 std::vector<PlayedSound>& Played() {
-  static std::vector<PlayedSound> p;
-  return p;
+  static auto* p = new std::vector<PlayedSound>;
+  return *p;
 }
 
 class SoundImpl : public Sound {
@@ -49,15 +51,19 @@ class SoundImpl : public Sound {
     looping_ = looping;
   }
   ~SoundImpl() override {
-    // Mix_FreeChunk halts every channel still playing this chunk before the buffer goes.
-    if (chunk_ && M().open) Mix_FreeChunk(chunk_);
+    // Mix_FreeChunk halts every channel still playing this chunk before the buffer goes; with
+    // the device closed it only frees the chunk.
+    if (chunk_) Mix_FreeChunk(chunk_);
   }
   SoundImpl(const SoundImpl&) = delete;
   SoundImpl& operator=(const SoundImpl&) = delete;
 
   // The chunk in the mixer's format, made when first played (the device may open later).
   Mix_Chunk* Chunk() {
-    if (chunk_ || !M().open) return chunk_;
+    if (!M().open) return nullptr;
+    if (chunk_ && chunkOpening_ == M().openCount) return chunk_;
+    if (chunk_) Mix_FreeChunk(chunk_);  // made for an earlier opening, maybe another format
+    chunk_ = nullptr;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16LSB, static_cast<Uint8>(channels_), rate_, M().format,
                           static_cast<Uint8>(M().channels), M().freq) < 0)
@@ -71,6 +77,7 @@ class SoundImpl : public Sound {
     mixed_.resize(static_cast<size_t>(len));
     if (mixed_.empty()) return nullptr;
     chunk_ = Mix_QuickLoad_RAW(mixed_.data(), static_cast<Uint32>(mixed_.size()));
+    chunkOpening_ = M().openCount;
     return chunk_;
   }
 
@@ -79,6 +86,7 @@ class SoundImpl : public Sound {
   std::vector<uint8_t> mixed_;  // the same in the mixer's format; the chunk points into it
   int rate_, channels_;
   Mix_Chunk* chunk_ = nullptr;
+  unsigned chunkOpening_ = 0;
 };
 
 struct MemoryFile {
@@ -192,6 +200,7 @@ void AudioInit() {
   m.serial.assign(static_cast<size_t>(n), 0);
   m.volume.assign(static_cast<size_t>(n), 1.0f);
   m.open = true;
+  ++m.openCount;
 }
 
 void AudioShutdown() {

@@ -73,8 +73,8 @@ struct Registry {
 };
 
 Registry& Embedded() {
-  static Registry r;
-  return r;
+  static Registry* r = new Registry;  // never destroyed: in use until the very end
+  return *r;
 }
 
 bool HasEmbedPrefix(const std::string& p) {

@@ -32,8 +32,8 @@ struct DrawState {
 };
 
 DrawState& DS() {
-  static DrawState s;
-  return s;
+  static DrawState* s = new DrawState;  // never destroyed: images outlive static destructors
+  return *s;
 }
 
 SDL_Renderer* R() {

@@ -17,12 +17,13 @@ struct InputState {
   std::array<int, 4> mouseHits{};
   std::array<bool, 4> mouseDown{};
   int mouseX = 0, mouseY = 0;
+  int targetX = 0, targetY = 0;
   std::deque<int> chars;
 };
 
 InputState& In() {
-  static InputState s;
-  return s;
+  static InputState* s = new InputState;
+  return *s;
 }
 
 // Window coordinates to drawable pixels (they differ on HiDPI screens).
@@ -83,6 +84,16 @@ void InputReset() {
   In() = InputState{};
 }
 
+void SetPointerTarget(int x, int y) {
+  In().targetX = x;
+  In().targetY = y;
+}
+
+void GetPointerTarget(int& x, int& y) {
+  x = In().targetX;
+  y = In().targetY;
+}
+
 void InputApplyEvent(const SDL_Event& e) {
   InputState& in = In();
   switch (e.type) {
@@ -111,6 +122,10 @@ void InputApplyEvent(const SDL_Event& e) {
       break;
     case SDL_MOUSEMOTION:
       ToDrawable(e.motion.x, e.motion.y, in.mouseX, in.mouseY);
+      if (!detail::Headless()) {
+        in.targetX = in.mouseX;
+        in.targetY = in.mouseY;
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -188,6 +203,8 @@ void MoveMouse(int x, int y) {
   auto& st = detail::State();
   In().mouseX = x;
   In().mouseY = y;
+  In().targetX = x;
+  In().targetY = y;
   if (detail::Headless() || !st.window || !st.renderer) return;
   int ww, wh, ow, oh;
   SDL_GetWindowSize(st.window, &ww, &wh);

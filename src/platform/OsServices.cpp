@@ -62,7 +62,12 @@ bool AcquireInstanceLock(const std::string& name) {
   sockaddr_un addr;
   std::memset(&addr, 0, sizeof addr);
   addr.sun_family = AF_UNIX;
-  std::string abstractName = "kessa2-lock:" + name;
+  // Copies that share a data folder exclude each other; a copy with a data
+  // folder of its own (a test, another installation) does not.
+  std::string root = CommonDataRoot();
+  char cwd[4096];
+  if ((root.empty() || root[0] != '/') && getcwd(cwd, sizeof cwd)) root = std::string(cwd) + "/" + root;
+  std::string abstractName = "kessa2-lock:" + name + "@" + root;
   size_t n = std::min(abstractName.size(), sizeof(addr.sun_path) - 1);
   std::memcpy(addr.sun_path + 1, abstractName.data(), n);
   socklen_t len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + n);

@@ -43,6 +43,10 @@ void AudioShutdown();
 void InputReset();
 // Applies one SDL event to the polled input state (Input.cpp).
 void InputApplyEvent(const SDL_Event& e);
+// Where the pointer is going: the last position pushed by a test or set by MoveMouse, so that a
+// pushed click lands where the pointer will be once pending events are applied (Input.cpp).
+void SetPointerTarget(int x, int y);
+void GetPointerTarget(int& x, int& y);
 // Drawing-state reset to the defaults (Graphics.cpp).
 void GraphicsResetState();
 

@@ -60,6 +60,9 @@ bool DecodePng(const uint8_t* data, size_t size, Pixmap& out, size_t* consumed) 
     return false;
   }
   image.format = PNG_FORMAT_RGBA;
+  // Without this, 16-bit files lacking a gAMA chunk are taken as linear light and come out
+  // brightened; picture tools write them as ordinary sRGB.
+  image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
   Pixmap pm;
   pm.width = static_cast<int>(image.width);
   pm.height = static_cast<int>(image.height);

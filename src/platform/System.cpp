@@ -12,8 +12,9 @@ namespace plat {
 namespace detail {
 
 PlatformState& State() {
-  static PlatformState s;
-  return s;
+  // Never destroyed: images and sounds in the game's globals ask for it while the process ends.
+  static PlatformState* s = new PlatformState;
+  return *s;
 }
 
 bool Headless() {
@@ -77,6 +78,9 @@ Backend CurrentBackend() {
 
 void ExitProcess(int status, const std::string& message) {
   if (detail::Headless()) throw ExitRequest(status, message);
+  // Close the window and the audio device first, so nothing plays or shows while the game's
+  // at-exit work runs.
+  Shutdown();
   if (!message.empty()) {
     std::fputs(message.c_str(), stderr);
     std::fputc('\n', stderr);

@@ -27,8 +27,6 @@ void ToWindow(int x, int y, int& wx, int& wy) {
   wy = static_cast<int>(static_cast<long long>(y) * wh / oh);
 }
 
-int lastX = 0, lastY = 0;
-
 }  // namespace
 
 void PushMouseMove(int x, int y) {
@@ -37,8 +35,7 @@ void PushMouseMove(int x, int y) {
   e.type = SDL_MOUSEMOTION;
   e.motion.windowID = WindowId();
   ToWindow(x, y, e.motion.x, e.motion.y);
-  lastX = x;
-  lastY = y;
+  detail::SetPointerTarget(x, y);
   SDL_PushEvent(&e);
 }
 
@@ -53,8 +50,10 @@ void PushMouseButton(int button, bool down) {
                                                      : 0);
   e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
   e.button.clicks = 1;
-  // A click lands where the pointer was last moved to.
-  ToWindow(lastX, lastY, e.button.x, e.button.y);
+  // A click lands where the pointer will be once the events before it are applied.
+  int x, y;
+  detail::GetPointerTarget(x, y);
+  ToWindow(x, y, e.button.x, e.button.y);
   SDL_PushEvent(&e);
 }
 

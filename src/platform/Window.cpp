@@ -175,6 +175,10 @@ AppEvent PollEvent() {
       case SDL_APP_TERMINATING:
         terminateRequested = true;
         return AppEvent::Terminate;
+      case SDL_RENDER_DEVICE_RESET:
+        // Texture contents are gone; images upload theirs again on next use.
+        detail::OnRendererChanged();
+        break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE:
@@ -193,6 +197,11 @@ AppEvent PollEvent() {
     }
   }
   return AppEvent::None;
+}
+
+void WaitEvents(int timeoutMs) {
+  if (detail::Headless() || !State().initialised) return;
+  SDL_WaitEventTimeout(nullptr, timeoutMs);
 }
 
 bool AppTerminateRequested() {
