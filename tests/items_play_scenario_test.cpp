@@ -7,6 +7,7 @@
 
 #include "app/Globals.h"
 #include "harness/GameHarness.h"
+#include "platform/Clock.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ enum : int { BACKPACK, MOTEL_NOTE, CROW_BAR, BEAR, RUBY, EMERALD, TELEPHONE, PLA
 
 // The generated media with the fixture scene beside it, every scene of the
 // catalogue being that scene, and one player at level 1 with the help done.
-void PrepareFixtureGame(GameSession& s) {
+void PrepareFixtureGame(GameSession& s,
+                        const std::string& playerLine = "Ann|1|0|0|0|20|1|-1|0|-1|0|0",
+                        const std::string& levelLine = "") {
   const fs::path media = fs::path(s.Game().GameDir()) / "media";
   fs::remove(media);
   fs::create_directory(media);
@@ -33,8 +36,12 @@ void PrepareFixtureGame(GameSession& s) {
   std::string catalogue = "/ every level plays the fixture room\r\n";
   for (int i = 0; i < LEVEL_COUNT; ++i) catalogue += "Fixture Room|Fixture Room|600000|Nobody\r\n";
   s.Game().WriteFile("game/Text Files/SceneList.TXT", catalogue);
-  std::string profile = "0\r\nAnn|1|0|0|0|20|1|-1|0|-1|0|0\r\n";
-  for (int i = 0; i < 16; ++i) profile += std::string(i ? "|" : "") + "-1|-1|0";
+  std::string profile = "0\r\n" + playerLine + "\r\n";
+  if (levelLine.empty()) {
+    for (int i = 0; i < 16; ++i) profile += std::string(i ? "|" : "") + "-1|-1|0";
+  } else {
+    profile += levelLine;
+  }
   profile += "\r\n\r\n";
   s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", profile);
 }
@@ -138,6 +145,42 @@ TEST(HiddenObjectPlay, FindFlyLeaveForTheMenuAndSaveTheProgress) {
   EXPECT_NE(saved.find("|20|1|-1|0|0|17|0\r\n"), std::string::npos) << saved;
   EXPECT_NE(saved.find("\r\n0|3|0|1|5|1|2|1|1|4|4|0:4:5|6|3|0|8|3|0|"), std::string::npos) << saved;
   EXPECT_NE(saved.find("|3|2|1\r\n"), std::string::npos) << saved;  // the charm, found
+}
+
+TEST(HiddenObjectPlay, ASavedLevelIsRebuiltWithItsClock) {
+  GameSession s;
+  // The backpack and the emerald were found; 61 s had been played.
+  std::string level = "0|3|1|1|5|0|2|1|0|4|4|0:4|6|3|0|8|3|0";
+  for (int i = 0; i < 8; ++i) level += "|-1|-1|0";
+  level += "|-1|-1|1|3|2|0";
+  PrepareFixtureGame(s, "Ann|1|0|6|61000|20|1|-1|0|-1|3|0", level);
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+  ClickButton(s, 0);
+  ASSERT_TRUE(s.RunUntil(PlayingFixture, 600));
+  s.RunFrames(3);
+  int backpack = -1, ruby = -1, emerald = -1, note = -1;
+  int64_t played = 0;
+  s.OnGameThread([&] {
+    backpack = ItemList.Items[BACKPACK].Selected;
+    ruby = ItemList.Items[RUBY].Selected;
+    emerald = ItemList.Items[EMERALD].Selected;
+    note = ItemList.Items[MOTEL_NOTE].Selected;
+    played = plat::Millis() - ScenesList.StartTime;
+  });
+  EXPECT_EQ(backpack, 1);
+  EXPECT_EQ(emerald, 1);
+  EXPECT_EQ(ruby, 0);
+  EXPECT_EQ(note, 0);
+  EXPECT_GE(played, 61000);
+  EXPECT_LT(played, 71000);
+
+  // The last gem empties the gem line.
+  ClickAt(s, 105, 305);
+  ASSERT_TRUE(s.RunUntil([] { return ItemList.Items[RUBY].Selected == 1; }, 5));
+  int third = -1;
+  s.OnGameThread([&] { third = PlayersList.GetTabletEntryNo(3); });
+  EXPECT_EQ(third, TELEPHONE);
 }
 
 }  // namespace
