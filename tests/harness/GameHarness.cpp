@@ -208,7 +208,11 @@ void GameSession::MoveTo(float vx, float vy) {
 }
 
 void GameSession::Click(float vx, float vy, int button) {
+  // The game reads the pointer when it draws the cursor at a frame's end, and
+  // tests a click against that position in the next frame, as with a real
+  // pointer: the pointer arrives first, the press follows.
   MoveTo(vx, vy);
+  if (started_ && !exited_) RunFrames(2);
   plat::test::PushMouseButton(button, true);
   plat::test::PushMouseButton(button, false);
 }
