@@ -50,6 +50,10 @@ void PlayLoop() {
     plat::Cls();
 
     if (SceneLoaded) ScenesList.Draw(0);
+    if (PlayersList.BestTimeBurstOn) {
+      DarkenSceneFX.Draw();
+      PlayersList.DrawBestTimeBurst();
+    }
     ScenesList.DrawPlayerArea();
 
     bool used = false;
