@@ -78,7 +78,12 @@ void GenerateHiddenObjectScene(const OutputDirs& out, const HiddenSceneDef& def,
   for (const ToolDef* t : usedHere) {
     Rect r{t->x, t->y, t->w, t->h};
     placer.AddKeepOut(r);
-    if (Vanishes(t->art)) obstacles.push_back(r);
+    if (Vanishes(t->art))
+      obstacles.push_back(r);
+    else
+      placer.AddClearArea(r);
+    if (t->art == ToolArt::Darkness)
+      placer.AddClearArea({277 - 55, 277 - 65, 110, 130});  // fuse box
   }
   // Under each obstacle lie a few finds (never a tool: a tool under its own obstacle would
   // lock the level). In the boat shed the ferry ticket waits inside the crate.

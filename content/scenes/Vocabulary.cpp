@@ -314,6 +314,8 @@ const std::map<std::string, uint32_t>& Table() {
       {"Package", 0x1F4E6},
       {"Moon Cake", 0x1F96E},
       {"Saw", 0x1FA9A},
+      {"Old Man", 0x1F474},
+      {"Woman", 0x1F469},
       {"Bench", 0x1FA91},
       {"Cup", 0x1F375},
       {"Mug", 0x1F37A},
