@@ -11,6 +11,7 @@
 #include "fonts/Fonts.h"
 #include "scenes/Scenes.h"
 #include "sounds/Sounds.h"
+#include "story/StoryArt.h"
 #include "texts/Texts.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
       [&] { content::GenerateTexts(out); },  [&] { content::GenerateFonts(out); },
       [&] { content::GenerateSounds(out); }, [&] { content::GenerateInterfaceArt(out); },
       [&] { content::GenerateScenes(out); },
+      [&] { content::GenerateStoryArt(out); },
   };
   std::vector<std::string> errors(jobs.size());
   std::vector<std::thread> threads;

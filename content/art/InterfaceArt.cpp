@@ -1,6 +1,18 @@
-// Generates the interface art: menus, buttons, cursor, effects, logos, help pages, clue book, story boards.
+// Generates the interface art: menus, panels, buttons, play-screen frame, cursors, effects, logos.
 #include "art/InterfaceArt.h"
 
+#include "art/ArtParts.h"
+
 namespace content {
-void GenerateInterfaceArt(const OutputDirs&) {}
+
+void GenerateInterfaceArt(const OutputDirs& out) {
+  art::PaintButtons(out.game);
+  art::PaintMainMenu(out.game);
+  art::PaintPlayScreen(out.game);
+  art::PaintMenuPanels(out.game);
+  art::PaintCursors(out.game);
+  art::PaintEffects(out.game);
+  art::PaintLogos(out.game);
+}
+
 }  // namespace content

@@ -1,4 +1,4 @@
-// Generates the interface art: menus, buttons, cursor, effects, logos, help pages, clue book, story boards.
+// Generates the interface art: menus, panels, buttons, play-screen frame, cursors, effects, logos.
 #pragma once
 
 #include "common/ContentWriter.h"

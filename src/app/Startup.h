@@ -11,5 +11,9 @@ void StartUp(int argc, char** argv);
 void ReadPlayerMessages();
 void LayoutMessages();
 std::string ReadUpSell();
+// The window size for a desktop: 1024 x 768, smaller on small desktops.
+void PickWindowSize(int desktopWidth, int desktopHeight, int& width, int& height);
+// Lets a test process run start-up again (the run-once flag, the instance lock).
+void ResetStartUpForTests();
 // A fatal error: message to the error output, exit status -1.
 [[noreturn]] void FatalError(const std::string& message);

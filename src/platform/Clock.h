@@ -13,8 +13,8 @@ void WaitFrame();
 
 // Random numbers from one generator.
 void SeedRnd(uint64_t seed);
-double Rnd();                 // [0, 1)
+double Rnd();                    // [0, 1)
 double Rnd(double a, double b);  // [a, b)
-int Rand(int a, int b);       // inclusive, bounds in either order
+int Rand(int a, int b);          // inclusive, bounds in either order
 
 }  // namespace plat

@@ -1,4 +1,5 @@
-// Files: game paths ("media\x.png") resolved case-insensitively, streams over disk files and embedded resources.
+// Files: game paths ("media\x.png") resolved case-insensitively, streams over disk files and
+// embedded resources.
 #pragma once
 
 #include <cstdint>

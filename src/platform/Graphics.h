@@ -10,9 +10,6 @@
 
 namespace plat {
 
-class ImageFont;
-using ImageFontPtr = std::shared_ptr<ImageFont>;
-
 // Blend modes, numbered as the game's bitmap fonts and effects expect.
 enum BlendMode : int {
   MASKBLEND = 1,   // alpha-tested: pixels with alpha >= 128 drawn opaque

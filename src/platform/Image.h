@@ -1,4 +1,5 @@
-// Images: pixel maps decoded from PNG/JPEG, GPU textures, animation strips, handles and pixel-exact overlap tests.
+// Images: pixel maps decoded from PNG/JPEG, GPU textures, animation strips, handles and pixel-exact
+// overlap tests.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,9 @@ struct Pixmap {
   int height = 0;
   std::vector<uint8_t> rgba;
   uint8_t* Pixel(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
-  const uint8_t* Pixel(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+  const uint8_t* Pixel(int x, int y) const {
+    return &rgba[(static_cast<size_t>(y) * width + x) * 4];
+  }
 };
 
 // Decoding (PNG by libpng, JPEG by libjpeg). Return false on any error.
@@ -39,6 +42,9 @@ enum ImageFlags : int {
 
 class Image;
 using ImagePtr = std::shared_ptr<Image>;
+// Declared here so that code holding fonts needs no drawing header (defined in Graphics.h).
+class ImageFont;
+using ImageFontPtr = std::shared_ptr<ImageFont>;
 
 class Image {
  public:

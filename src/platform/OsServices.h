@@ -1,4 +1,5 @@
-// Operating-system services: the machine-wide data folder, the single-instance lock, the system name, opening web addresses.
+// Operating-system services: the machine-wide data folder, the single-instance lock, the system
+// name, opening web addresses.
 #pragma once
 
 #include <string>

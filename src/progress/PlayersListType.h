@@ -1,6 +1,136 @@
-// The six player profiles, the current player and the profile file.
+// The six player profiles, the current player, the profile file and the best-time celebration.
 #pragma once
 
-class PlayersListType {
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Graphics.h"
+#include "progress/PlayerConstsType.h"
+#include "progress/PlayerType.h"
+
+// One torn-picture piece as the profile file keeps it.
+struct SavedPuzzlePiece {
+  int X = 0;
+  int Y = 0;
+  int Angle = 0;
+  int Placed = 0;
+};
+
+class PlayersListType : public PlayerConstsType {
  public:
+  std::array<PlayerType, MAX_PLAYERS> Players;
+  int CurrPlayer = 0;
+  std::string CurrPlayerNameSave;
+  int CurrEpisodeSave = -1;
+  int BestTimeBurstOn = 0;
+  int64_t BestTimeBurstTime = 0;
+  plat::ImagePtr PlayerGlowImage;
+  int PlayerGlowWidth = 0;
+  int PlayerGlowHeight = 0;
+
+  // Tool file names of the tool list, in its order; sizes every profile's tool arrays.
+  std::vector<std::string> ToolNames;
+  // Pieces of the puzzle in progress as read from / to be written to line S
+  // of a puzzle level (the torn-picture board keeps the live copy).
+  std::vector<SavedPuzzlePiece> PuzzlePieces;
+
+  // What the last ReadList found wrong; the original bytes are kept so that
+  // they can be set aside before the file is overwritten.
+  bool ProfileDamaged = false;
+  std::string ProfileOriginal;
+  std::vector<std::string> ProfileProblems;
+
+  void CreatePlayers();
+  void SetToolNames(const std::vector<std::string>& names);
+  void ClearPlayers();
+  void Add(const std::string& name);
+  int CheckNameDup(const std::string& name) const;
+  void Remove();
+  void DrawProfileList();
+  int MouseOnPlayer(int slot) const;
+  void ReadList();
+  void WriteList();
+  // The profile file path in the shared data folder.
+  static std::string ProfilePath();
+  // Parses a whole profile file; returns false when some of it could not be read.
+  bool ParseProfile(const std::string& text);
+  // The text WriteList puts in the file.
+  std::string FormatProfile();
+
+  void ClearTools();
+  void SetClueBookFound(int v);
+  int IsClueBookFound() const;
+  // Makes the named tools found and not used (the caller picks the tools of the scene).
+  void GiveTools(const std::vector<std::string>& toolFileNames);
+  int GetNextTabletItemNo() const;
+  int GetScore() const;
+  void AddScore(int n);
+  int IsToolFound(int i) const;
+  int IsToolUsed(int i) const;
+  void SetToolFoundByName(const std::string& name, int v);
+  void SetToolUsedByName(const std::string& name, int v);
+  void StartBestTimeBurst();
+  void DrawBestTimeBurst();
+  int IsItemFound(int n) const;
+  // The gem object is still waiting on some tablet line.
+  int IsGemListed(int n) const;
+  int GetRestoreNeeded() const;
+  void SetRestoreNeeded(int v);
+  int64_t GetRestoreTime() const;
+  void SetRestoreTime(int64_t ms);
+  int GetCurrHelpMessage() const;
+  void SetCurrHelpMessage(int n);
+  int IsCurrHelpMessageDone() const;
+  void SetCurrHelpMessageDone(int v);
+  int GetCurrStoryBoard() const;
+  void SetCurrStoryBoard(int n);
+  int IsCurrStoryBoardDone() const;
+  void SetCurrStoryBoardStatus(int v);
+  int IsNewPlayer() const;
+  void SetNewPlayer(int v);
+  void AddTabletItem(int n, int kind, int found);
+  void SetTabletEntryFound(int n);
+  void RemoveGemItem(int n);
+  int CheckCurrLevelFinished();
+  int GetTabletItemsFoundCount() const;
+  int GetTabletItemsNotFoundCount() const;
+  void ClearTabletEntries();
+  int GetTabletEntriesCount() const;
+  int GetTabletEntryNo(int i) const;
+  int GetTabletEntryX(int i) const;
+  int GetTabletEntryY(int i) const;
+  int GetMaxTabletEntries() const { return MAX_TABLET_ITEMS; }
+  void ResolveGems();
+  int GetMaxPlayerItems() const { return MAX_TABLET_ITEMS; }
+  void DrawSpotOddList() const;
+  void DrawTabletItems(int active) const;
+  int GetCurrLevel() const;
+  void SetCurrLevel(int n);
+  void AddCurrLevel(int n);
+  void UpdateStatus();
+  std::string GetName() const;
+  void SetName(const std::string& name);
+  std::string GetNameSave() const { return CurrPlayerNameSave; }
+  void SetCurrPlayerNameSave();
+  int IsDifferentPlayer() const;
+  int GetHintsFound() const;
+  void SetHintsFound(int n);
+  void AddHintsFound(int n);
+  int GetClueBookPage() const;
+  void AddClueBookPage(int n);
+
+  PlayerType& Current() { return Players[CurrIndex()]; }
+  const PlayerType& Current() const { return Players[CurrIndex()]; }
+  int UsedSlots() const;
+
+ private:
+  int CurrIndex() const { return CurrPlayer >= 0 && CurrPlayer < MAX_PLAYERS ? CurrPlayer : 0; }
+  // Sets the damaged file aside before it is overwritten.
+  void KeepDamagedOriginal();
+  void WriteLevelState(std::string& out, const PlayerType& p) const;
+  bool ReadLevelState(PlayerType& p, const std::string& line, int slot);
+  // Level kind of a player's current level (hidden objects when unknown).
+  static int LevelKind(int level);
 };

@@ -1,6 +1,118 @@
 // The scene catalogue: scene kinds, play-screen drawing, the level clock and best times.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Graphics.h"
+#include "progress/SceneType.h"
+
 class ScenesListType {
  public:
+  static constexpr int HIDDEN_OBJECT_TYPE = 0;
+  static constexpr int SPOT_DIFF_VERT_TYPE = 1;
+  static constexpr int SPOT_DIFF_HORZ_TYPE = 2;
+  static constexpr int SPOT_DIFF_MIRR_TYPE = 3;
+  static constexpr int SPOT_ODD_TYPE = 4;
+  static constexpr int PUZZLE_TYPE = 5;
+  static constexpr int ITEMS_IMAGE_X = 220;
+  static constexpr int ITEMS_IMAGE_Y = 707;
+  static constexpr int CLUE_BOOK_IMAGE_X = 630;
+  static constexpr int CLUE_BOOK_IMAGE_Y = 708;
+
+  std::vector<::SceneType> Scenes;
+  int SceneCount = 0;
+  int CurrScene = 0;
+  int CurrEpisode = 0;
+  plat::ImagePtr SceneImage;
+  int64_t StartTime = 0;
+  float TitleFontSize = 0.41666666f;
+  plat::ImagePtr FrameImage;
+  plat::ImagePtr FramePuzzleImage;
+  plat::ImagePtr ItemsImage;
+  plat::ImagePtr ToolsImage;
+  plat::ImagePtr PuzzleImage;
+  int ItemsListOn = 1;
+  plat::ImagePtr ClueBookImage;
+  plat::ImagePtr SpotDiffDividerHorz;
+  plat::ImagePtr SpotDiffDividerVert;
+  plat::ImagePtr InkBlot;
+  float InkBlotAlpha = 0;
+  int64_t InkBlotTimer = 0;
+  plat::ImagePtr BearsFoundBackground;
+  int BearsFoundX = 20;
+  int BearsFoundY = 705;
+  int BearsFoundCenterX = 20;
+  plat::ImagePtr PausedBackground;
+  int SceneStartTitleFinished = 0;
+
+  // The catalogue file of the game folder.
+  static inline const std::string CATALOGUE_PATH = "Text Files\\SceneList.TXT";
+
+  // Loads the play-screen images (kept out of the constructor: the global is
+  // built before the platform is up), then reads the catalogue.
+  int Create();
+  int LoadImages();
+  int Read();
+  int Write();
+  // The same from and to any game path; the file name in reports and errors
+  // stays the catalogue's own.
+  int ReadFile(const std::string& gamePath);
+  int WriteFile(const std::string& gamePath);
+  // Fills the catalogue from the lines of a catalogue file. Lines with fewer
+  // than four fields are reported on standard output and skipped.
+  void ParseLines(const std::vector<std::string>& lines, const std::string& fileLabel);
+  // The text Write puts in the file.
+  std::string FormatCatalogue() const;
+
+  int Draw(int inEditor);
+  int DrawPlayerArea();
+  int DrawItemsImage();
+  int DrawAlertMessage();
+  int ToggleItemsListOn();
+  int SetItemsListOn(int on);
+  int GetItemsListOn() const { return ItemsListOn; }
+  int GetCurrImage();
+  int GetSceneNoByName(const std::string& name) const;
+  int GetCurrScene() const { return CurrScene; }
+  int SetCurrScene(int n);
+  int GetCurrEpisode() const { return CurrEpisode; }
+  int SetCurrEpisode(int n);
+  int IsHiddenObject(int index) const;
+  int IsSpotDiff(int index) const;
+  int IsSpotDiffVert(int index) const;
+  int IsSpotDiffHorz(int index) const;
+  int IsSpotDiffMirr(int index) const;
+  int IsSpotOdd(int index) const;
+  int IsPuzzle(int index) const;
+  std::string GetCurrFileName() const;
+  std::string GetCurrDisplayName() const;
+  std::string GetFileName(int index) const;
+  std::string GetDisplayName(int index) const;
+  int GetLoadingX() const;
+  int GetLoadingY() const;
+  float GetLoadingFontSize() const;
+  int StartTimer();
+  int UpdateTimer();
+  int SuspendTimer();
+  int ResumeTimer();
+  // Returns 1 when the level time set a new best time.
+  int RecordTimer();
+  int ResetBestTimes();
+  int MouseInSceneArea() const;
+  static int MouseInSceneArea(float x, float y);
+
+  // Scene kind by its number in the catalogue.
+  static int SceneTypeOfNumber(int sceneNo);
+  // Kind of a scene (-1 = CurrScene); -1 when there is no such scene.
+  int SceneKind(int index) const;
+
+ private:
+  void ComputeLayout(::SceneType& scene) const;
 };
+
+int EpisodeOfLevel(int level);
+void SetLevelSelectPositions();
+void DeveloperLevelSelect();
+void DrawEditorInfo();

@@ -1,0 +1,124 @@
+// The end of every frame (mode switch, focus, letterbox, flip, pacing, music fade) and the shell's small screens.
+#include <cstdio>
+#include <string>
+
+#include "app/Display.h"
+#include "app/GameFlow.h"
+#include "app/GameSound.h"
+#include "app/Globals.h"
+#include "app/Startup.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Window.h"
+#include "ui/GameText.h"
+
+void EndFrame() {
+  if ((plat::KeyDown(plat::KEY_LALT) || plat::KeyDown(plat::KEY_RALT)) &&
+      (plat::KeyHit(plat::KEY_ENTER) || plat::KeyHit(plat::KEY_KP_ENTER))) {
+    App::ToggleFullscreen();
+    Mouse.Move(float(int(Mouse.X)), float(int(Mouse.Y)));
+  }
+  PollAppEvents();
+  while (AppSuspended) {
+    plat::WaitFrame();  // background: no drawing, just keep listening
+    PollAppEvents();
+  }
+  if (DeveloperMode) {
+    DrawDeveloperOverlay();
+    if (plat::KeyHit(plat::KEY_F12)) ShowMouseCoords = !ShowMouseCoords;
+  }
+  ProjectionMatrix::SetLetterbox(App::VIRTUAL_WIDTH, App::VIRTUAL_HEIGHT);
+  plat::SetOrigin(0, 0);
+  ProjectionMatrix::DrawLetterbox();
+  plat::Flip(true);
+  plat::SetOrigin(float(LetterboxOriginX), float(LetterboxOriginY));
+  plat::WaitFrame();
+  if (GameState != 0 && MusicFadeVolume < MusicVolume) MusicFadeStep();
+}
+
+void PollAppEvents() {
+  for (;;) {
+    const plat::AppEvent e = plat::PollEvent();
+    if (e == plat::AppEvent::None) break;
+    switch (e) {
+      case plat::AppEvent::Close:
+      case plat::AppEvent::Terminate:
+        QuitGame();
+      case plat::AppEvent::Suspend:
+        if (!AppSuspended) {
+          AppSuspended = 1;
+          if (GameState == 2) ScenesList.SuspendTimer();
+          MusicChannel.Pause();
+        }
+        break;
+      case plat::AppEvent::Resume:
+        if (AppSuspended) {
+          AppSuspended = 0;
+          if (GameState == 2) ScenesList.ResumeTimer();
+          RestartMusic();
+          plat::PostMouseDownEvent();
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void DrawDeveloperOverlay() {
+  if (!DeveloperMode) return;
+  if (GameState == 5) {
+    plat::DrawText("EDITOR MODE", 5, 10);
+  } else {
+    plat::DrawText("DEVELOPER MODE", 5, 10);
+    plat::DrawText("PGUP = Next Level   PGDN = Prev Level", 5, 20);
+    plat::DrawText("F5 = Screen Shot   F9 = Select Specific Level", 5, 30);
+  }
+}
+
+namespace {
+// A screen-shot name comes from scene names; it must stay a plain file name
+// inside the screen-shot folder.
+std::string SafeFileName(const std::string& name) {
+  std::string out;
+  for (char c : name) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (c == '/' || c == '\\' || u < 32 || u == 127)
+      out += '-';
+    else
+      out += c;
+  }
+  for (size_t p; (p = out.find("..")) != std::string::npos;) out.replace(p, 2, ".");
+  if (out.empty() || out == ".") out = "Screen Shot";
+  return out;
+}
+}  // namespace
+
+void TakeScreenShot(const std::string& name) {
+  if (!DeveloperMode) return;
+  const std::string folder = "Docs\\ScreenShots";
+  if (!plat::IsDirectory(folder)) {
+    std::printf("Creating ScreenShots folder: %s\n", folder.c_str());
+    std::fflush(stdout);
+    if (!plat::CreateDirectories(folder)) return;
+  }
+  const plat::Pixmap pm = plat::GrabPixmap();
+  plat::SavePng(pm, plat::ResolvePath(folder + "\\" + SafeFileName(name) + ".png"), 5);
+}
+
+void DrawLoadingProgress(int total, int current) {
+  DrawGameText(ScenesList.GetCurrDisplayName(), 1, float(ScenesList.GetLoadingX()),
+               float(ScenesList.GetLoadingY()), ScenesList.GetLoadingFontSize(), 0);
+  DrawGameText(PlayerMessages[9], 1, float(MessageX[9]), 325, 2.0f / 3.0f, 0);
+  const float f = total != 0 ? 100.0f / float(total) * float(current - 1) : 0.0f;
+  const int p = int(f);
+  DrawGameText(std::to_string(p / 10 * 10 + 10) + "%", 1, 390 + f * 2, 380, 0.625f, 0);
+}
+
+void DrawPausedScreen(const plat::ImagePtr& background) {
+  if (background) plat::DrawImage(background, 0, 0);
+  DrawGameText(PlayerMessages[10], 3, float(MessageX[10]), 270, 1, 0);
+  DrawGameText(PlayerMessages[11], 1, float(MessageX[11]), 380, 0.5f, 0);
+}

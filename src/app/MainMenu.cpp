@@ -1,0 +1,207 @@
+// The main menu: title slide, lightning, welcome lines, the four menu buttons and the first-start name dialog.
+#include <cmath>
+#include <string>
+
+#include "app/Display.h"
+#include "app/GameFlow.h"
+#include "app/GameSound.h"
+#include "app/Globals.h"
+#include "app/InputStringType.h"
+#include "app/Startup.h"
+#include "platform/Clock.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/OsServices.h"
+#include "ui/GameText.h"
+
+namespace {
+int64_t LightningStart = 0;
+}  // namespace
+
+int MenuTitleSlide(int target, int y, int current) {
+  DrawGameText(PlayerMessages[0], 3, float(current), float(y), 4.0f / 3.0f, 0);
+  if (current > target) {
+    const int d = current - target;
+    static const float k[4] = {0.002f, 0.006f, 0.009f, 0.012f};
+    for (int i = 0; i < 4; ++i) {
+      plat::SetAlpha(1.0f - float(d) * k[i]);
+      const ButtonType& b = ButtonList[i];
+      DrawGameText(b.Text, b.Font, b.X - float(d), b.Y, b.FontScale, 0);
+    }
+    plat::SetAlpha(1);
+    // A tenth of the way per frame, but at least a pixel so the slide ends.
+    int step = int(float(d) * 0.1f);
+    if (step < 1) step = 1;
+    current -= step;
+  }
+  DrawGameText(PlayerMessages[1], 2, float(TitleX), 100, 0.5f, 0);
+  DrawGameText("\xA9", 2, SubtitleMarkX, 115, 1.0f / 3.0f, 0);
+  return current;
+}
+
+void LightningFlash(const plat::ImagePtr& image) {
+  if (LightningOn == 0) {
+    LightningStart = plat::Millis();
+    plat::Channel ch = plat::CueSound(WyndlemarSound);
+    ch.SetVolume(SoundVolume);
+    ch.Resume();
+    if (WyndlemarSound) plat::RecordPlayed(WyndlemarSound->Name(), SoundVolume, 0);
+    LightningOn = 1;
+  }
+  const int64_t elapsed = plat::Millis() - LightningStart;
+  if (elapsed > 10000) {
+    LightningOn = 0;
+    return;
+  }
+  plat::SetBlend(plat::LIGHTBLEND);
+  const int64_t s = elapsed / 1000;
+  if (image) {
+    if (s == 3) {
+      plat::SetAlpha(float(plat::Rnd(0.1, 0.5)));
+      plat::DrawImage(image, 0, 0);
+    } else if (s == 5) {
+      plat::SetAlpha(float(plat::Rnd(0.4, 1.0)));
+      plat::DrawImage(image, 0, 0);
+    } else if (s == 6) {
+      plat::SetAlpha(float(plat::Rnd(0.1, 0.7)));
+      plat::DrawImage(image, 0, 0);
+    }
+  }
+  plat::SetBlend(plat::ALPHABLEND);
+  plat::SetAlpha(1);
+}
+
+void BuildWelcomeLines() {
+  if (!PlayersList.Players[0].Name.empty()) {
+    WelcomeLines[0].Text = PlayerMessages[3] + " " + PlayersList.GetName();
+    if (PlayersList.GetCurrLevel() >= LEVEL_COUNT)
+      WelcomeLines[0].Text += " (" + PlayerMessages[31] + ")";
+    WelcomeLines[1].Text = PlayerMessages[4];
+    WelcomeLines[2].Text = PlayerMessages[5];
+  } else {
+    WelcomeLines[0].Text = PlayerMessages[6];
+    WelcomeLines[1].Text = PlayerMessages[7];
+    WelcomeLines[2].Text = PlayerMessages[8];
+  }
+  for (auto& line : WelcomeLines) {
+    const int w = ListFont ? ListFont->GetTxtWidth(line.Text) : 0;
+    line.X = int(670.0f - float(w) * 7.0f / 12.0f / 2.0f);
+  }
+}
+
+void DrawWelcomeLines() {
+  for (int i = 0; i < 3; ++i)
+    DrawGameText(WelcomeLines[i].Text, 1, float(WelcomeLines[i].X), float(620 + 35 * i),
+                 7.0f / 12.0f, 0);
+}
+
+void MainMenuLoop() {
+  const plat::ImagePtr background = plat::LoadImage("media\\Menus\\MainMenuBackground.jpg");
+  const plat::ImagePtr frame = plat::LoadImage("media\\Menus\\MainMenuFrame.png");
+  const plat::ImagePtr paused = plat::LoadImage("media\\Menus\\PausedBackground.png");
+  const plat::ImagePtr lightning = plat::LoadImage("media\\Menus\\MainMenuLightning.png");
+  InputStringType input;
+  input.Create("", 370, 420, 12, 1, 0.625f);
+  const int mx = int(Mouse.X), my = int(Mouse.Y);
+  for (int n = 0; n <= 3; ++n) Buttons.Draw(n, mx, my, MenuActive);
+  int64_t lastFlash = plat::Millis();
+  LightningOn = 0;
+  int titleX = 1030;
+  bool leaveAfterFrame = false;
+
+  while (GameState == 1) {
+    plat::Cls();
+    if (background) plat::DrawImage(background, 0, 0);
+    const int wait = plat::Rand(15000, 30000);
+    if (LightningOn == 0 && plat::Millis() - lastFlash > wait) {
+      LightningFlash(lightning);
+      lastFlash = plat::Millis();
+    }
+    if (LightningOn == 1) LightningFlash(lightning);
+    if (frame) plat::DrawImage(frame, 0, 0);
+    titleX = MenuTitleSlide(400, 15, titleX);
+
+    const int cx = int(Mouse.X), cy = int(Mouse.Y);
+    if (titleX > 400) {
+      MenuActive = 0;
+    } else {
+      for (int n = 0; n <= 3; ++n) Buttons.Draw(n, cx, cy, MenuActive);
+      if (!UpSellText.empty()) Buttons.Draw(4, cx, cy, MenuActive);
+      if (!PlayersList.Players[0].Name.empty()) {
+        MenuActive = 1;
+      } else {
+        CaptureScreenSnapshot();
+        PlayersList.Add("Kessa");
+        GameState = 1;
+        PlayersList.SetCurrPlayerNameSave();
+        BuildWelcomeLines();
+      }
+    }
+    DrawWelcomeLines();
+    if (DeveloperMode && plat::KeyHit(plat::KEY_F5)) TakeScreenShot("Main Menu");
+    if (Paused) {
+      MenuActive = 0;
+      DarkenSceneFX.Draw();
+      DrawPausedScreen(paused);
+    }
+
+    if (plat::MouseHit(1)) {
+      bool used = false;
+      if (MenuActive) {
+        if (!UpSellText.empty() && Buttons.Selected(4, Mouse.X, Mouse.Y))
+          plat::OpenUrl(UpSellText);
+        if (Buttons.Selected(3, Mouse.X, Mouse.Y)) QuitGame();
+        if (Buttons.Selected(0, Mouse.X, Mouse.Y)) {
+          if (PlayersList.GetCurrLevel() < LEVEL_COUNT) {
+            GameState = 2;
+            if (PlayersList.IsNewPlayer()) {
+              PlayersList.SetRestoreNeeded(0);
+              StartLevelPending = 1;
+            } else if (PlayersList.IsDifferentPlayer()) {
+              StartLevelPending = 1;
+              PlayersList.SetRestoreNeeded(1);
+            }
+            PlayersList.SetNewPlayer(0);
+            break;
+          }
+          GameState = 11;
+          used = true;
+          leaveAfterFrame = true;
+        }
+        if (!leaveAfterFrame) {
+          if (Buttons.Selected(1, Mouse.X, Mouse.Y)) {
+            GameState = 7;
+            break;
+          }
+          if (Buttons.Selected(2, Mouse.X, Mouse.Y)) {
+            GameState = 6;
+            break;
+          }
+        }
+      }
+      if (Paused) {
+        Paused = 0;
+        MenuActive = 1;
+        RestartMusic();
+      }
+      if (!used) PlayEffect(ItemNotFoundSound);
+    }
+    if (plat::KeyHit(plat::KEY_ESCAPE)) {
+      PlayEffect(EscapeKeyHitSound);
+      Paused = !Paused;
+      if (Paused) {
+        MenuActive = 0;
+        MusicChannel.Pause();
+        EffectChannel.Pause();
+      } else {
+        MenuActive = 1;
+        RestartMusic();
+      }
+    }
+    if (!input.InputOn) Mouse.Draw();
+    EndFrame();
+    if (leaveAfterFrame) break;
+  }
+  plat::FlushKeys();
+  plat::FlushMouse();
+}

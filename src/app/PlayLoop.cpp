@@ -1,0 +1,158 @@
+// The play loop: one frame of a level in the fixed order of updates and drawing, the start of a level and its end.
+#include <string>
+
+#include "app/GameFlow.h"
+#include "app/GameSound.h"
+#include "app/Globals.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+
+namespace {
+int LevelStartedHere = 0;
+}  // namespace
+
+void StartLevel() {
+  const int level = PlayersList.GetCurrLevel();
+  const int clamped = level < 0 ? 0 : (level >= LEVEL_COUNT ? LEVEL_COUNT - 1 : level);
+  ScenesList.SetCurrScene(LevelOrder[clamped]);
+  ScenesList.SetCurrEpisode(EpisodeOfLevel(level));
+  StartLevelPending = 0;
+  LevelFinished = 0;
+  PlayersList.SetCurrPlayerNameSave();
+  ScenesList.SetItemsListOn(1);
+  PlayersList.UpdateStatus();
+  MenuActive = 0;
+  plat::MoveMouse(ScreenWidth / 2, ScreenHeight / 2);
+  ScenesList.GetCurrImage();
+  const int scene = ScenesList.GetCurrScene();
+  if (scene == 6 && !PlayersList.GetRestoreNeeded()) PlayersList.SetCurrHelpMessage(11);
+  if (scene == 16 && !PlayersList.GetRestoreNeeded()) PlayersList.SetCurrHelpMessage(12);
+  if (!ScenesList.IsPuzzle(-1)) {
+    SceneLoaded = 0;
+    ItemList.Read(scene);
+  }
+  PlayEffect(SubMenuWhooshSound);
+  if (GameState != 5) MistFX.StartIntro();
+  ScenesList.StartTimer();
+}
+
+void PlayLoop() {
+  Paused = 0;
+  PlayEffect(SubMenuWhooshSound);
+  if (!StartLevelPending) ScenesList.ResumeTimer();
+  LevelStartedHere = 0;
+
+  for (;;) {
+    if (StartLevelPending) {
+      StartLevel();
+      LevelStartedHere = 1;
+    }
+    plat::Cls();
+
+    if (SceneLoaded) ScenesList.Draw(0);
+    ScenesList.DrawPlayerArea();
+
+    bool used = false;
+    if (DeveloperMode) {
+      if (plat::KeyHit(plat::KEY_F1)) {
+        // The placement editor is not part of this build yet; stay in play.
+      }
+      if (plat::KeyHit(plat::KEY_F5)) {
+        std::string name = std::to_string(PlayersList.GetCurrLevel() + 1) + " - " +
+                           ScenesList.GetCurrDisplayName();
+        if (!PlayersList.IsCurrHelpMessageDone()) name += " (Help)";
+        TakeScreenShot(name);
+      }
+      if (plat::KeyHit(plat::KEY_F9)) {
+        DeveloperLevelSelect();
+        used = true;
+      }
+      if (plat::KeyHit(plat::KEY_PAGEUP)) {
+        if (PlayersList.GetCurrLevel() >= LEVEL_COUNT) PlayersList.SetCurrLevel(0);
+        LevelFinished = 1;
+        used = true;
+      }
+      if (plat::KeyHit(plat::KEY_PAGEDOWN)) {
+        PlayersList.AddCurrLevel(-2);
+        if (PlayersList.GetCurrLevel() < 0) PlayersList.SetCurrLevel(LEVEL_COUNT - 1);
+        LevelFinished = 1;
+        used = true;
+      }
+      if (plat::KeyHit(plat::KEY_H)) {
+        PlayersList.AddHintsFound(1);
+        used = true;
+      }
+      if (plat::KeyHit(plat::KEY_M)) {
+        ScenesList.ResetBestTimes();
+        used = true;
+      }
+    }
+
+    if (plat::MouseHit(1) && !LevelFinished) {
+      if (!Paused) {
+        if (ScenesList.MouseInSceneArea()) {
+          if (!ScenesList.IsSpotDiff(-1) && ItemList.CheckCurrFoundItem() >= 0) used = true;
+        } else if ((PlayersList.IsCurrHelpMessageDone() || PlayersList.GetCurrHelpMessage() == 8) &&
+                   (Buttons.Selected(7, Mouse.X, Mouse.Y) ||
+                    Buttons.Selected(8, Mouse.X, Mouse.Y))) {
+          ScenesList.ToggleItemsListOn();
+          used = true;
+        }
+        if (PlayersList.GetCurrHelpMessage() == 11 || PlayersList.GetCurrHelpMessage() == 12)
+          PlayersList.SetCurrHelpMessageDone(1);
+        if (Buttons.Selected(5, Mouse.X, Mouse.Y)) {
+          GameState = 1;
+          ScenesList.SuspendTimer();
+          PlayEffect(SubMenuWhooshSound);
+          ItemList.CheckQuickSendToBasket();
+          return;
+        }
+      } else {
+        Paused = 0;
+        ScenesList.ResumeTimer();
+        RestartMusic();
+      }
+      if (!used) PlayEffect(ItemNotFoundSound);
+    }
+
+    if (plat::KeyHit(plat::KEY_ESCAPE)) {
+      PlayEffect(EscapeKeyHitSound);
+      Paused = !Paused;
+      if (Paused) {
+        ScenesList.SuspendTimer();
+        MenuActive = 0;
+        PauseAllChannels();
+      } else {
+        ScenesList.ResumeTimer();
+        RestartMusic();
+      }
+    }
+
+    if (!LevelFinished) LevelFinished = PlayersList.CheckCurrLevelFinished();
+    if (LevelFinished) {
+      if (!MistFX.IsOn()) {
+        MistFX.StartExit();
+        PlayEffect(LevelFinishedSound);
+        PlayersList.AddScore(20);
+        if (LevelStartedHere) ScenesList.RecordTimer();
+      }
+      if (MistFX.IsAlphaFull()) {
+        PlayersList.AddCurrLevel(1);
+        if (PlayersList.GetCurrLevel() > LEVEL_COUNT - 1) {
+          GameState = 1;
+          BuildWelcomeLines();
+          return;
+        }
+        StartLevelPending = 1;
+        PlayersList.ClearTabletEntries();
+        PlayersList.SetRestoreTime(0);
+        PlayersList.SetRestoreNeeded(0);
+      }
+    }
+    if (!ScenesList.IsPuzzle(-1)) ItemList.CheckSendingToBasket();
+
+    plat::FlushMouse();
+    Mouse.Draw();
+    EndFrame();
+  }
+}

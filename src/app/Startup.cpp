@@ -1,0 +1,183 @@
+// Program start-up in its fixed order, the player messages, and the orderly end of the program.
+#include "app/Startup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/Display.h"
+#include "app/EmbeddedResources.h"
+#include "app/GameFlow.h"
+#include "app/GameSound.h"
+#include "app/Globals.h"
+#include "app/RenderState.h"
+#include "app/SharedFolder.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/System.h"
+#include "platform/Window.h"
+#include "ui/GameFonts.h"
+#include "ui/GameText.h"
+#include "ui/LogoScreens.h"
+#include "ui/OptionsFile.h"
+
+namespace {
+bool StartUpDone = false;
+bool AtExitRegistered = false;
+}  // namespace
+
+void FatalError(const std::string& message) { plat::ExitProcess(-1, message); }
+
+void StartUp(int argc, char** argv) {
+  if (StartUpDone) return;
+  StartUpDone = true;
+
+  // 1-3: resources, platform, timer, pointer, random seed, at-exit handler.
+  RegisterEmbeddedResources();
+  RenderStateStack.clear();
+  plat::ShowPointer(false);
+  plat::SeedRnd(static_cast<uint64_t>(plat::Millis()));
+  if (!AtExitRegistered) {
+    std::atexit(ReleaseInstanceMutex);
+    AtExitRegistered = true;
+  }
+
+  // 4-10: the long-lived objects.
+  Mouse.Load();
+  LoadGameFonts();
+  Buttons = ButtonType();
+  ButtonList = {};
+  for (int i = 0; i < LEVEL_COUNT; ++i) LevelOrder[i] = i;
+  LevelSelectX = {};
+  LevelSelectY = {};
+  PlayerMessages = {};
+  MessageX = {};
+  LoadSounds();
+  EffectChannel = plat::Channel();
+  MusicChannel = plat::Channel();
+
+  // 11-13: single instance, developer word.
+  GameState = 0;
+  if (!SingleInstance(GameName + " Pellam Vantorum")) plat::ExitProcess(0);
+  DeveloperMode = (argc > 1 && std::strcmp(argv[1], "tavik") == 0) ? 1 : 0;
+
+  // 14-15: options and texts.
+  LoadOptions();
+  ReadPlayerMessages();
+
+  // 16-17: the window at a size that fits the desktop.
+  const plat::DesktopMode desktop = plat::DesktopSize();
+  PickWindowSize(desktop.width, desktop.height, WindowWidth, WindowHeight);
+  App::Create(PlayerMessages[0] + " - " + PlayerMessages[1], desktop.width, desktop.height, 0, 0);
+
+  // 18-22.
+  PlainFont = plat::LoadImageFont("embed::tahoma.ttf", 10, true);
+  if (!PlainFont) FatalError("Cannot load the embedded font tahoma.ttf");
+  plat::SetImageFont(PlainFont);
+  plat::FlushEvents();
+  ComputeGrabRect();
+  plat::MoveMouse(ScreenWidth / 2, ScreenHeight / 2);
+  LayoutMessages();
+
+  // 23: set-up calls in their fixed order.
+  ScenesList.Create();
+  PlayersList.CreatePlayers();
+  PlayersList.ReadList();
+  Buttons.CreateButtons();
+  ItemList.Create();
+
+  // 24: each effect is replaced by a fresh, initialised instance.
+  MistFX = MistFX.Create();
+  DarkenSceneFX = DarkenSceneFX.Create();
+
+  // 25.
+  SetLevelSelectPositions();
+
+  // 26-27: the music runs silently until the menu fades it in.
+  MusicChannel = plat::CueSound(MusicSound);
+  MusicChannel.SetVolume(0);
+  MusicChannel.Resume();
+  StartLevelPending = 1;
+  UpSellText = ReadUpSell();
+
+  // 28.
+  ShowPublisherLogos();
+  ShowStudioLogo();
+}
+
+void PickWindowSize(int desktopWidth, int desktopHeight, int& width, int& height) {
+  width = 1024;
+  height = 768;
+  if (desktopWidth <= 1024 || desktopHeight <= 768) {
+    width = 800;
+    height = 600;
+  }
+  if (desktopWidth <= 800 || desktopHeight <= 600) {
+    width = 640;
+    height = 480;
+  }
+}
+
+void ResetStartUpForTests() {
+  StartUpDone = false;
+  ReleaseInstanceMutex();
+}
+
+void RunGame(int argc, char** argv) {
+  StartUp(argc, argv);
+  GameState = 1;
+  StateLoop();
+}
+
+void QuitGame() {
+  SaveOptions();
+  PlayersList.WriteList();
+  ScenesList.Write();
+  plat::ExitProcess(0);
+}
+
+void ReadPlayerMessages() {
+  plat::StreamPtr s = plat::OpenRead("Text Files\\PlayerMessages.TXT");
+  if (!s) {
+    std::printf("ERROR - Unable to open PlayerMessages.TXT\n");
+    std::fflush(stdout);
+    PlayerMessages.fill("ERROR");
+    return;
+  }
+  int n = 0;
+  while (!s->Eof() && n < PLAYER_MESSAGE_COUNT) {
+    std::string line = s->ReadLine();
+    if (!line.empty() && line[0] == '/') continue;
+    PlayerMessages[n++] = line;
+  }
+}
+
+namespace {
+int Width(const std::shared_ptr<TBitmapFont>& font, const std::string& text) {
+  return font ? font->GetTxtWidth(text) : 0;
+}
+int Centred(const std::shared_ptr<TBitmapFont>& font, int index, float scale, float centre) {
+  return int(centre - float(Width(font, PlayerMessages[index])) * scale / 2.0f);
+}
+}  // namespace
+
+void LayoutMessages() {
+  const int w = Width(KessaFont, PlayerMessages[1]);
+  TitleX = int(680.0f - float(w) * 0.5f / 2.0f);
+  MessageX[9] = Centred(ListFont, 9, 2.0f / 3.0f, 512);
+  MessageX[32] = Centred(TitleFont, 32, 1, 512);
+  MessageX[10] = Centred(TitleFont, 10, 1, 512);
+  MessageX[11] = Centred(ListFont, 11, 0.5f, 512);
+  MessageX[47] = Centred(TitleFont, 47, 1, 512);
+  MessageX[48] = Centred(GameFont, 48, 2.0f / 3.0f, 512);
+  MessageX[49] = Centred(GameFont, 49, 2.0f / 3.0f, 512);
+  SubtitleMarkX = 680.0f + float(w) * 0.5f / 2.0f - 10.0f;
+}
+
+std::string ReadUpSell() {
+  plat::StreamPtr s = plat::OpenRead("UpSell.loc");
+  if (!s) return "";
+  return s->ReadLine();
+}

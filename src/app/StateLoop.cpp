@@ -1,0 +1,14 @@
+// The top-level state loop: runs the loop of the current game state for the life of the process.
+#include "app/GameFlow.h"
+#include "app/Globals.h"
+#include "ui/OptionsScreen.h"
+
+void StateLoop() {
+  for (;;) {
+    while (GameState == 1) MainMenuLoop();
+    while (GameState == 2) PlayLoop();
+    while (GameState == 7) OptionsScreen();
+    // States without a screen yet fall back to the menu rather than spin.
+    if (GameState != 1 && GameState != 2 && GameState != 7) GameState = 1;
+  }
+}

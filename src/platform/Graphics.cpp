@@ -1,0 +1,433 @@
+// The drawing state and immediate drawing over SDL's renderer: textured and filled geometry under
+// one transform.
+#include "platform/Graphics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ImageAccess.h"
+#include "platform/ImageFontImpl.h"
+#include "platform/PlatformState.h"
+
+namespace plat {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+struct DrawState {
+  int r = 255, g = 255, b = 255;
+  float alpha = 1;
+  int blend = ALPHABLEND;
+  float scaleX = 1, scaleY = 1;
+  float rotation = 0;
+  float handleX = 0, handleY = 0;
+  float originX = 0, originY = 0;
+  int vpX = 0, vpY = 0, vpW = 0, vpH = 0;
+  int clsR = 0, clsG = 0, clsB = 0;
+  float lineWidth = 1;
+  int maskR = 255, maskG = 0, maskB = 255;
+  ImageFontPtr font;
+  float projW = 0, projH = 0;  // 0: the surface size
+};
+
+DrawState& DS() {
+  static DrawState* s = new DrawState;  // never destroyed: images outlive static destructors
+  return *s;
+}
+
+SDL_Renderer* R() {
+  return detail::State().renderer;
+}
+
+// The current placement: projection-space point = origin + (x, y) + M * local, then the
+// projection scales it to surface pixels.
+struct Transform {
+  float m00, m01, m10, m11;  // rotation * scale
+  float tx, ty;              // origin + position
+  float px, py;              // projection to surface pixels
+
+  Transform(float x, float y) {
+    const DrawState& s = DS();
+    float rad = s.rotation * kPi / 180.0f;
+    float c = std::cos(rad), sn = std::sin(rad);
+    m00 = c * s.scaleX;
+    m01 = -sn * s.scaleY;
+    m10 = sn * s.scaleX;
+    m11 = c * s.scaleY;
+    tx = s.originX + x;
+    ty = s.originY + y;
+    float pw, ph;
+    GetProjection(pw, ph);
+    int sw = SurfaceWidth(), sh = SurfaceHeight();
+    px = pw > 0 ? sw / pw : 1;
+    py = ph > 0 ? sh / ph : 1;
+  }
+
+  SDL_FPoint Apply(float lx, float ly) const {
+    return SDL_FPoint{(tx + m00 * lx + m01 * ly) * px, (ty + m10 * lx + m11 * ly) * py};
+  }
+};
+
+SDL_Color CurrentColor() {
+  const DrawState& s = DS();
+  float a = std::clamp(s.alpha, 0.0f, 1.0f);
+  auto c8 = [](int v) { return static_cast<Uint8>(std::clamp(v, 0, 255)); };
+  return SDL_Color{c8(s.r), c8(s.g), c8(s.b), static_cast<Uint8>(std::lround(a * 255.0f))};
+}
+
+SDL_BlendMode SdlBlend(int mode) {
+  switch (mode) {
+    case SOLIDBLEND:
+      return SDL_BLENDMODE_NONE;
+    case LIGHTBLEND:
+      return SDL_BLENDMODE_ADD;
+    case SHADEBLEND:
+      return SDL_BLENDMODE_MOD;
+    default:
+      return SDL_BLENDMODE_BLEND;
+  }
+}
+
+void ApplyClip() {
+  const DrawState& s = DS();
+  int sw = SurfaceWidth(), sh = SurfaceHeight();
+  if (s.vpW <= 0 || s.vpH <= 0 ||
+      (s.vpX <= 0 && s.vpY <= 0 && s.vpX + s.vpW >= sw && s.vpY + s.vpH >= sh)) {
+    SDL_RenderSetClipRect(R(), nullptr);
+  } else {
+    SDL_Rect rc{s.vpX, s.vpY, s.vpW, s.vpH};
+    SDL_RenderSetClipRect(R(), &rc);
+  }
+}
+
+// Fills a convex polygon given in local coordinates, as a fan around its centre. (SDL's software
+// renderer turns two triangles that form an upright rectangle into a rectangle fill that ignores
+// the additive and multiplicative modes; a centre fan never takes that path.)
+void FillLocalPolygon(const Transform& t, const SDL_FPoint* local, int n) {
+  if (!R() || n < 3) return;
+  ApplyClip();
+  SDL_Color col = CurrentColor();
+  std::vector<SDL_Vertex> v;
+  std::vector<int> idx;
+  v.reserve(static_cast<size_t>(n) + 1);
+  float cx = 0, cy = 0;
+  for (int i = 0; i < n; ++i) {
+    cx += local[i].x;
+    cy += local[i].y;
+  }
+  v.push_back(SDL_Vertex{t.Apply(cx / n, cy / n), col, {0, 0}});
+  for (int i = 0; i < n; ++i) v.push_back(SDL_Vertex{t.Apply(local[i].x, local[i].y), col, {0, 0}});
+  for (int i = 0; i < n; ++i) {
+    idx.push_back(0);
+    idx.push_back(1 + i);
+    idx.push_back(1 + (i + 1) % n);
+  }
+  SDL_SetRenderDrawBlendMode(R(), SdlBlend(DS().blend));
+  SDL_RenderGeometry(R(), nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                     static_cast<int>(idx.size()));
+}
+
+}  // namespace
+
+namespace detail {
+
+void GraphicsResetState() {
+  DS() = DrawState{};
+}
+
+void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr,
+                      const SDL_FPoint local[4]) {
+  const DrawState& s = DS();
+  SDL_Texture* tex = img.Texture(s.blend == MASKBLEND);
+  if (!tex) return;
+  ApplyClip();
+  const Transform& t = *tptr;
+  SDL_Color col = CurrentColor();
+  float tw = static_cast<float>(img.Pixels().width), th = static_cast<float>(img.Pixels().height);
+  float u0 = src.x / tw, v0 = src.y / th, u1 = (src.x + src.w) / tw, v1 = (src.y + src.h) / th;
+  SDL_Vertex v[4] = {
+      {t.Apply(local[0].x, local[0].y), col, {u0, v0}},
+      {t.Apply(local[1].x, local[1].y), col, {u1, v0}},
+      {t.Apply(local[2].x, local[2].y), col, {u1, v1}},
+      {t.Apply(local[3].x, local[3].y), col, {u0, v1}},
+  };
+  static const int kIdx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureBlendMode(tex, SdlBlend(s.blend));
+  SDL_RenderGeometry(R(), tex, v, 4, kIdx, 6);
+}
+
+}  // namespace detail
+
+void SetColor(int r, int g, int b) {
+  DS().r = r;
+  DS().g = g;
+  DS().b = b;
+}
+void GetColor(int& r, int& g, int& b) {
+  r = DS().r;
+  g = DS().g;
+  b = DS().b;
+}
+void SetAlpha(float a) {
+  DS().alpha = a;
+}
+float GetAlpha() {
+  return DS().alpha;
+}
+void SetBlend(int mode) {
+  DS().blend = mode;
+}
+int GetBlend() {
+  return DS().blend;
+}
+void SetScale(float sx, float sy) {
+  DS().scaleX = sx;
+  DS().scaleY = sy;
+}
+void GetScale(float& sx, float& sy) {
+  sx = DS().scaleX;
+  sy = DS().scaleY;
+}
+void SetRotation(float degrees) {
+  DS().rotation = degrees;
+}
+float GetRotation() {
+  return DS().rotation;
+}
+void SetHandle(float x, float y) {
+  DS().handleX = x;
+  DS().handleY = y;
+}
+void GetHandle(float& x, float& y) {
+  x = DS().handleX;
+  y = DS().handleY;
+}
+void SetOrigin(float x, float y) {
+  DS().originX = x;
+  DS().originY = y;
+}
+void GetOrigin(float& x, float& y) {
+  x = DS().originX;
+  y = DS().originY;
+}
+void SetViewport(int x, int y, int w, int h) {
+  DS().vpX = x;
+  DS().vpY = y;
+  DS().vpW = w;
+  DS().vpH = h;
+}
+void GetViewport(int& x, int& y, int& w, int& h) {
+  const DrawState& s = DS();
+  if (s.vpW <= 0 || s.vpH <= 0) {
+    // Never set: the whole surface.
+    x = 0;
+    y = 0;
+    w = SurfaceWidth();
+    h = SurfaceHeight();
+    return;
+  }
+  x = s.vpX;
+  y = s.vpY;
+  w = s.vpW;
+  h = s.vpH;
+}
+void SetClsColor(int r, int g, int b) {
+  DS().clsR = r;
+  DS().clsG = g;
+  DS().clsB = b;
+}
+void GetClsColor(int& r, int& g, int& b) {
+  r = DS().clsR;
+  g = DS().clsG;
+  b = DS().clsB;
+}
+void SetLineWidth(float w) {
+  DS().lineWidth = w;
+}
+float GetLineWidth() {
+  return DS().lineWidth;
+}
+void SetMaskColor(int r, int g, int b) {
+  DS().maskR = r;
+  DS().maskG = g;
+  DS().maskB = b;
+}
+void GetMaskColor(int& r, int& g, int& b) {
+  r = DS().maskR;
+  g = DS().maskG;
+  b = DS().maskB;
+}
+void SetImageFont(ImageFontPtr font) {
+  DS().font = std::move(font);
+}
+ImageFontPtr GetImageFont() {
+  return DS().font;
+}
+
+void SetProjection(float w, float h) {
+  DS().projW = w;
+  DS().projH = h;
+}
+void GetProjection(float& w, float& h) {
+  const DrawState& s = DS();
+  w = s.projW > 0 ? s.projW : static_cast<float>(SurfaceWidth());
+  h = s.projH > 0 ? s.projH : static_cast<float>(SurfaceHeight());
+}
+
+int SurfaceWidth() {
+  int w = 0, h = 0;
+  if (R()) SDL_GetRendererOutputSize(R(), &w, &h);
+  return w;
+}
+int SurfaceHeight() {
+  int w = 0, h = 0;
+  if (R()) SDL_GetRendererOutputSize(R(), &w, &h);
+  return h;
+}
+
+void Cls() {
+  if (!R()) return;
+  const DrawState& s = DS();
+  SDL_RenderSetClipRect(R(), nullptr);
+  SDL_SetRenderDrawBlendMode(R(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(R(), static_cast<Uint8>(std::clamp(s.clsR, 0, 255)),
+                         static_cast<Uint8>(std::clamp(s.clsG, 0, 255)),
+                         static_cast<Uint8>(std::clamp(s.clsB, 0, 255)), 255);
+  SDL_RenderClear(R());
+}
+
+void DrawImage(const ImagePtr& image, float x, float y, int frame) {
+  if (!image || !R()) return;
+  ImageImpl& img = ImageAccess::Impl(*image);
+  int cx, cy;
+  if (!img.CellOrigin(frame, cx, cy)) return;
+  Transform t(x, y);
+  float w = static_cast<float>(img.Width()), h = static_cast<float>(img.Height());
+  float hx = img.HandleX(), hy = img.HandleY();
+  SDL_FPoint local[4] = {{-hx, -hy}, {w - hx, -hy}, {w - hx, h - hy}, {-hx, h - hy}};
+  SDL_Rect src{cx, cy, img.Width(), img.Height()};
+  detail::DrawTexturedQuad(img, src, &t, local);
+}
+
+void DrawRect(float x, float y, float w, float h) {
+  Transform t(x, y);
+  float hx = DS().handleX, hy = DS().handleY;
+  SDL_FPoint local[4] = {{-hx, -hy}, {w - hx, -hy}, {w - hx, h - hy}, {-hx, h - hy}};
+  FillLocalPolygon(t, local, 4);
+}
+
+void DrawOval(float x, float y, float w, float h) {
+  Transform t(x, y);
+  float hx = DS().handleX, hy = DS().handleY;
+  float rx = w / 2, ry = h / 2;
+  // Enough segments that the outline looks round at the drawn size.
+  float extent = (std::fabs(rx * DS().scaleX) + std::fabs(ry * DS().scaleY)) * std::max(t.px, t.py);
+  int segments = std::clamp(static_cast<int>(extent), 12, 256);
+  std::vector<SDL_FPoint> local(static_cast<size_t>(segments));
+  for (int i = 0; i < segments; ++i) {
+    float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+    local[static_cast<size_t>(i)] = {rx + rx * std::cos(a) - hx, ry + ry * std::sin(a) - hy};
+  }
+  FillLocalPolygon(t, local.data(), segments);
+}
+
+void DrawLine(float x0, float y0, float x1, float y1) {
+  Transform t(x0, y0);
+  float hx = DS().handleX, hy = DS().handleY;
+  float dx = x1 - x0, dy = y1 - y0;
+  float len = std::sqrt(dx * dx + dy * dy);
+  float half = std::max(DS().lineWidth, 0.0f) / 2;
+  // Perpendicular half-width; a zero-length line becomes a square dot.
+  float nx = len > 0 ? -dy / len * half : half, ny = len > 0 ? dx / len * half : 0;
+  float ex = len > 0 ? 0 : half, ey = len > 0 ? 0 : half;
+  SDL_FPoint local[4] = {{-hx + nx - ex, -hy + ny - ey},
+                         {dx - hx + nx + ex, dy - hy + ny - ey},
+                         {dx - hx - nx + ex, dy - hy - ny + ey},
+                         {-hx - nx - ex, -hy - ny + ey}};
+  FillLocalPolygon(t, local, 4);
+}
+
+void DrawText(const std::string& latin1, float x, float y) {
+  auto font = std::dynamic_pointer_cast<ImageFontImpl>(DS().font);
+  if (!font || !R()) return;
+  Transform t(x, y);
+  float hx = DS().handleX, hy = DS().handleY;
+  float pen = 0;
+  for (unsigned char c : latin1) {
+    const ImageFontImpl::Glyph* g = font->GlyphFor(c);
+    if (!g) continue;
+    if (g->w > 0 && g->h > 0) {
+      float gx = pen + static_cast<float>(g->left) - hx;
+      float gy = static_cast<float>(font->Ascent() - g->top) - hy;
+      float gw = static_cast<float>(g->w), gh = static_cast<float>(g->h);
+      SDL_FPoint local[4] = {{gx, gy}, {gx + gw, gy}, {gx + gw, gy + gh}, {gx, gy + gh}};
+      SDL_Rect src{g->atlasX, g->atlasY, g->w, g->h};
+      detail::DrawTexturedQuad(font->Atlas(), src, &t, local);
+    }
+    pen += static_cast<float>(g->advance);
+  }
+}
+
+int TextWidth(const std::string& latin1) {
+  ImageFontPtr f = DS().font;
+  return f ? f->Width(latin1) : 0;
+}
+
+int TextHeight(const std::string& latin1) {
+  (void)latin1;
+  ImageFontPtr f = DS().font;
+  return f ? f->Height() : 0;
+}
+
+void Flip(bool vsync) {
+  auto& st = detail::State();
+  if (!R()) return;
+  if (vsync != st.vsync && !detail::Headless()) {
+    SDL_RenderSetVSync(R(), vsync ? 1 : 0);
+    st.vsync = vsync;
+  }
+  SDL_RenderPresent(R());
+}
+
+Pixmap GrabPixmap() {
+  Pixmap pm;
+  if (!R()) return pm;
+  pm.width = SurfaceWidth();
+  pm.height = SurfaceHeight();
+  pm.rgba.assign(static_cast<size_t>(pm.width) * pm.height * 4, 0);
+  if (pm.width <= 0 || pm.height <= 0) return pm;
+  SDL_RenderSetClipRect(R(), nullptr);
+  if (SDL_RenderReadPixels(R(), nullptr, SDL_PIXELFORMAT_RGBA32, pm.rgba.data(), pm.width * 4) != 0)
+    std::fill(pm.rgba.begin(), pm.rgba.end(), 0);
+  // The back buffer has no meaningful alpha: a captured picture is opaque.
+  for (size_t i = 3; i < pm.rgba.size(); i += 4) pm.rgba[i] = 255;
+  return pm;
+}
+
+ImagePtr GrabImage(int x, int y, int w, int h) {
+  ImagePtr img = CreateImage(w, h);
+  if (!img || !R()) return img;
+  int sw = SurfaceWidth(), sh = SurfaceHeight();
+  int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  int x1 = std::min(x + w, sw), y1 = std::min(y + h, sh);
+  if (x1 <= x0 || y1 <= y0) return img;
+  SDL_Rect rc{x0, y0, x1 - x0, y1 - y0};
+  std::vector<uint8_t> buf(static_cast<size_t>(rc.w) * rc.h * 4);
+  SDL_RenderSetClipRect(R(), nullptr);
+  if (SDL_RenderReadPixels(R(), &rc, SDL_PIXELFORMAT_RGBA32, buf.data(), rc.w * 4) != 0) return img;
+  Pixmap& pm = ImageAccess::Impl(*img).MutablePixels();
+  for (int row = 0; row < rc.h; ++row) {
+    uint8_t* dst = pm.Pixel(x0 - x, y0 - y + row);
+    const uint8_t* src = &buf[static_cast<size_t>(row) * rc.w * 4];
+    for (int col = 0; col < rc.w; ++col) {
+      dst[col * 4] = src[col * 4];
+      dst[col * 4 + 1] = src[col * 4 + 1];
+      dst[col * 4 + 2] = src[col * 4 + 2];
+      dst[col * 4 + 3] = 255;
+    }
+  }
+  return img;
+}
+
+}  // namespace plat

@@ -1,0 +1,156 @@
+// Image loading (PNG/JPEG by signature), mask colour, animation strips and lazily made textures.
+#include <cstring>
+
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/ImageAccess.h"
+#include "platform/PlatformState.h"
+#include "platform/System.h"
+
+namespace plat {
+
+ImageImpl::ImageImpl(Pixmap pm, int cellW, int cellH, int first, int count, int flags) {
+  pixels_ = std::move(pm);
+  cellWidth_ = cellW;
+  cellHeight_ = cellH;
+  frames_ = count;
+  flags_ = flags;
+  first_ = first;
+  columns_ = cellW > 0 ? pixels_.width / cellW : 1;
+  if (columns_ < 1) columns_ = 1;
+}
+
+ImageImpl::~ImageImpl() {
+  DropTextures();
+}
+
+void ImageImpl::DropTextures() {
+  // Textures of an earlier renderer were destroyed with it; only current ones are ours to free.
+  if (generation_ == detail::State().rendererGeneration && detail::State().renderer) {
+    for (SDL_Texture*& t : tex_)
+      if (t) SDL_DestroyTexture(t);
+  }
+  tex_[0] = tex_[1] = nullptr;
+}
+
+bool ImageImpl::CellOrigin(int frame, int& x, int& y) const {
+  if (frame < 0 || frame >= frames_) return false;
+  int cell = first_ + frame;
+  x = (cell % columns_) * cellWidth_;
+  y = (cell / columns_) * cellHeight_;
+  return x + cellWidth_ <= pixels_.width && y + cellHeight_ <= pixels_.height;
+}
+
+uint8_t ImageImpl::AlphaAtImpl(int frame, int x, int y) const {
+  int cx, cy;
+  if (x < 0 || y < 0 || x >= cellWidth_ || y >= cellHeight_ || !CellOrigin(frame, cx, cy)) return 0;
+  return pixels_.Pixel(cx + x, cy + y)[3];
+}
+
+SDL_Texture* ImageImpl::Texture(bool alphaTested) {
+  auto& st = detail::State();
+  if (!st.renderer || pixels_.width <= 0 || pixels_.height <= 0) return nullptr;
+  if (generation_ != st.rendererGeneration) {
+    tex_[0] = tex_[1] = nullptr;  // belonged to a renderer that is gone
+    generation_ = st.rendererGeneration;
+  }
+  if (dirty_) {
+    DropTextures();
+    dirty_ = false;
+  }
+  int idx = alphaTested ? 1 : 0;
+  if (tex_[idx]) return tex_[idx];
+  SDL_Texture* t = SDL_CreateTexture(st.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     pixels_.width, pixels_.height);
+  if (!t) {
+    DebugLog(std::string("Texture could not be made: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (alphaTested) {
+    std::vector<uint8_t> tested = pixels_.rgba;
+    for (size_t i = 3; i < tested.size(); i += 4) tested[i] = tested[i] >= 128 ? 255 : 0;
+    SDL_UpdateTexture(t, nullptr, tested.data(), pixels_.width * 4);
+  } else {
+    SDL_UpdateTexture(t, nullptr, pixels_.rgba.data(), pixels_.width * 4);
+  }
+  SDL_SetTextureScaleMode(t, (flags_ & FILTEREDIMAGE) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  tex_[idx] = t;
+  return t;
+}
+
+uint8_t Image::AlphaAt(int frame, int x, int y) const {
+  return ImageAccess::Impl(*this).AlphaAtImpl(frame, x, y);
+}
+
+namespace {
+
+bool DecodeAny(const Stream& s, Pixmap& pm) {
+  const uint8_t* d = s.Data();
+  size_t n = s.Size();
+  if (n >= 8 && d[0] == 0x89 && d[1] == 'P') return DecodePng(d, n, pm);
+  if (n >= 2 && d[0] == 0xFF && d[1] == 0xD8) return DecodeJpeg(d, n, pm);
+  return false;
+}
+
+void ApplyMask(Pixmap& pm, int flags) {
+  if (!(flags & MASKEDIMAGE)) return;
+  int r, g, b;
+  GetMaskColor(r, g, b);
+  for (size_t i = 0; i + 3 < pm.rgba.size(); i += 4) {
+    if (pm.rgba[i] == r && pm.rgba[i + 1] == g && pm.rgba[i + 2] == b) pm.rgba[i + 3] = 0;
+  }
+}
+
+ImagePtr MakeWhole(Pixmap pm, int flags) {
+  ApplyMask(pm, flags);
+  int w = pm.width, h = pm.height;
+  return std::make_shared<ImageImpl>(std::move(pm), w, h, 0, 1, flags);
+}
+
+}  // namespace
+
+ImagePtr LoadImage(const std::string& path, int flags) {
+  StreamPtr s = OpenRead(path);
+  if (!s) return nullptr;
+  Pixmap pm;
+  if (!DecodeAny(*s, pm)) return nullptr;
+  return MakeWhole(std::move(pm), flags);
+}
+
+ImagePtr LoadAnimImage(const std::string& path, int cellW, int cellH, int first, int count,
+                       int flags) {
+  if (cellW <= 0 || cellH <= 0 || first < 0 || count <= 0) return nullptr;
+  StreamPtr s = OpenRead(path);
+  if (!s) return nullptr;
+  Pixmap pm;
+  if (!DecodeAny(*s, pm)) return nullptr;
+  int cols = pm.width / cellW, rows = pm.height / cellH;
+  if (static_cast<long long>(first) + count > static_cast<long long>(cols) * rows) return nullptr;
+  ApplyMask(pm, flags);
+  return std::make_shared<ImageImpl>(std::move(pm), cellW, cellH, first, count, flags);
+}
+
+ImagePtr LoadImageFromStream(Stream& s, int flags) {
+  Pixmap pm;
+  if (!DecodePngFromStream(s, pm)) return nullptr;
+  return MakeWhole(std::move(pm), flags);
+}
+
+ImagePtr CreateImageFromPixmap(const Pixmap& pm, int flags) {
+  if (pm.width <= 0 || pm.height <= 0 ||
+      pm.rgba.size() != static_cast<size_t>(pm.width) * pm.height * 4)
+    return nullptr;
+  return MakeWhole(pm, flags);
+}
+
+ImagePtr CreateImage(int w, int h, int flags) {
+  if (w <= 0 || h <= 0) return nullptr;
+  Pixmap pm;
+  pm.width = w;
+  pm.height = h;
+  pm.rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+  return std::make_shared<ImageImpl>(std::move(pm), w, h, 0, 1, flags);
+}
+
+}  // namespace plat

@@ -1,0 +1,699 @@
+// The six player profiles, the current player, the profile file and the best-time celebration.
+#include "progress/PlayersListType.h"
+
+#include <iostream>
+
+#include "app/Drawing.h"
+#include "app/GameFlow.h"
+#include "app/GameSound.h"
+#include "app/Globals.h"
+#include "app/SharedFolder.h"
+#include "app/Startup.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "play/ItemType.h"
+#include "progress/ProgressUi.h"
+#include "progress/ScenesListType.h"
+#include "progress/TextFields.h"
+
+namespace {
+
+constexpr const char* kEmptyLevelState = "<empty>";
+constexpr int PUZZLE_MAX_PIECES = 50;
+constexpr int64_t BURST_TEXT_FADE_START_MS = 4000;
+constexpr int64_t BURST_ONE_SHOT_MS = 3500;
+// Without the burst effect the celebration ends when its texts have faded.
+constexpr int64_t BURST_END_MS = 5000;
+
+// Line P: the twelve fields of a profile. False unless every field reads cleanly.
+bool ParsePlayerLine(const std::string& line, PlayerType& p) {
+  std::vector<std::string> f = text_fields::Split(line);
+  if (f.size() != 12 || f[0].empty()) return false;
+  int v[12] = {};
+  int64_t restoreTime = 0;
+  for (int i = 1; i < 12; ++i) {
+    if (i == 4) {
+      if (!text_fields::StrictInt(f[i], restoreTime) || restoreTime < 0) return false;
+    } else if (!text_fields::StrictInt32(f[i], v[i])) {
+      return false;
+    }
+  }
+  if (v[1] < 0) return false;
+  p.Name = f[0];
+  p.CurrLevel = v[1];
+  p.HintsFound = v[2];
+  p.TabletEntriesCount = v[3];
+  p.RestoreTime = restoreTime;
+  p.CurrHelpMessage = v[5];
+  p.CurrHelpMessageDone = v[6];
+  p.CurrStoryBoard = v[7];
+  p.CurrStoryBoardDone = v[8];
+  p.CurrClueBookPage = v[9];
+  p.Score = v[10];
+  p.ClueBookFound = v[11];
+  return true;
+}
+
+bool LooksLikePlayerLine(const std::string& line) {
+  PlayerType scratch;
+  return ParsePlayerLine(line, scratch);
+}
+
+// Line T: name | found | used per tool. An empty line holds no tools.
+bool ParseToolsLine(const std::string& line, PlayerType& p) {
+  if (line.empty()) return true;
+  std::vector<std::string> f = text_fields::Split(line);
+  if (f.size() % 3 != 0) return false;
+  std::vector<std::pair<std::string, std::pair<int, int>>> tools;
+  for (size_t i = 0; i + 2 < f.size(); i += 3) {
+    int found = 0, used = 0;
+    if (!text_fields::StrictInt32(f[i + 1], found) || !text_fields::StrictInt32(f[i + 2], used)) {
+      return false;
+    }
+    tools.push_back({f[i], {found, used}});
+  }
+  for (const auto& t : tools) {
+    p.SetToolFoundByName(t.first, t.second.first);
+    p.SetToolUsedByName(t.first, t.second.second);
+  }
+  return true;
+}
+
+// The Found field of a gem line carries the gems still listed after it:
+// "found:g1:g2...". A reader that takes the field as a plain number still
+// sees the found flag.
+bool ParseFoundField(const std::string& field, int& found, std::vector<int>& gems) {
+  size_t colon = field.find(':');
+  if (!text_fields::StrictInt32(field.substr(0, colon), found)) return false;
+  gems.clear();
+  while (colon != std::string::npos) {
+    size_t next = field.find(':', colon + 1);
+    int g = 0;
+    if (!text_fields::StrictInt32(field.substr(colon + 1, next - colon - 1), g)) return false;
+    gems.push_back(g);
+    colon = next;
+  }
+  return true;
+}
+
+}  // namespace
+
+void PlayersListType::CreatePlayers() {
+  for (int i = 0; i < MAX_PLAYERS; ++i) {
+    Players[i].ClearTools(ToolNames);
+    Players[i].CreatePlayer(i);
+  }
+  if (!PlayerGlowImage) {
+    PlayerGlowImage = plat::LoadImage("media\\Menus\\MenuProfilePlayerGlow.png");
+    PlayerGlowWidth = PlayerGlowImage ? PlayerGlowImage->Width() : 0;
+    PlayerGlowHeight = PlayerGlowImage ? PlayerGlowImage->Height() : 0;
+  }
+}
+
+void PlayersListType::SetToolNames(const std::vector<std::string>& names) {
+  ToolNames = names;
+  for (PlayerType& p : Players) p.ClearTools(names);
+}
+
+void PlayersListType::ClearPlayers() {
+  for (PlayerType& p : Players) p.Clear();
+}
+
+int PlayersListType::UsedSlots() const {
+  int n = 0;
+  while (n < MAX_PLAYERS && !Players[n].Name.empty()) ++n;
+  return n;
+}
+
+void PlayersListType::Add(const std::string& name) {
+  if (CurrPlayer < 0) CurrPlayer = 0;
+  while (CurrPlayer < MAX_PLAYERS && !Players[CurrPlayer].Name.empty()) ++CurrPlayer;
+  // The screens offer adding only while a slot is free; never write past the six.
+  if (CurrPlayer >= MAX_PLAYERS) {
+    CurrPlayer = MAX_PLAYERS - 1;
+    return;
+  }
+  CurrEpisodeSave = -1;
+  PlayerType& p = Players[CurrPlayer];
+  p.Clear();
+  p.NewPlayer = 1;
+  p.Name = name;
+  p.SetNameDimensions();
+  ScenesList.CurrScene = 0;
+}
+
+int PlayersListType::CheckNameDup(const std::string& name) const {
+  for (int i = 0; i < MAX_PLAYERS; ++i) {
+    if (Players[i].Name == name) return i;
+  }
+  return -1;
+}
+
+void PlayersListType::Remove() {
+  if (CurrPlayer < 0 || CurrPlayer >= MAX_PLAYERS) return;
+  for (int i = CurrPlayer + 1; i < MAX_PLAYERS; ++i) Players[i].CopyTo(Players[i - 1]);
+  Players[MAX_PLAYERS - 1].Clear();
+  if (Players[CurrPlayer].Name.empty()) --CurrPlayer;
+  if (CurrPlayer < 0) CurrPlayer = 0;
+}
+
+int PlayersListType::MouseOnPlayer(int slot) const {
+  if (slot < 0 || slot >= MAX_PLAYERS || Players[slot].Name.empty()) return 0;
+  const int x = static_cast<int>(Players[slot].X + 2);
+  const int y = static_cast<int>(Players[slot].Y + 3);
+  return Mouse.X >= x && Mouse.X <= x + PlayerGlowWidth && Mouse.Y >= y &&
+         Mouse.Y <= y + PlayerGlowHeight;
+}
+
+void PlayersListType::DrawProfileList() {
+  for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
+    PlayerType& p = Players[slot];
+    if (p.Name.empty()) continue;
+    if (MouseOnPlayer(slot)) {
+      if (p.StartRollOverSound) PlayEffect(ButtonRollOverSound);
+      p.StartRollOverSound = 0;
+    } else {
+      p.StartRollOverSound = 1;
+    }
+    progress_ui::DrawText(p.Name, 1, p.X, p.Y, 0.375f, 0);
+    const std::string score = std::to_string(p.Score);
+    progress_ui::DrawText(score, 1,
+                          static_cast<float>(static_cast<int>(
+                              455 - progress_ui::TextWidth(ListFont, score) * 0.375f / 2)),
+                          p.Y, 0.375f, 0);
+    progress_ui::DrawText(FormatHMS(p.RestoreTime), 1, p.X + 370, p.Y, 0.375f, 0);
+    std::string where;
+    if (p.CurrLevel > 46) {
+      where = PlayerMessages[31];
+    } else if (p.CurrLevel >= 0) {
+      where = ScenesList.GetDisplayName(LevelOrder[p.CurrLevel]);
+    }
+    progress_ui::DrawText(where, 1, p.X + 475, p.Y, 0.375f, 0);
+    if (slot == CurrPlayer && PlayerGlowImage) {
+      plat::SetAlpha(0.5f);
+      plat::SetBlend(plat::LIGHTBLEND);
+      plat::DrawImage(PlayerGlowImage, p.X, p.Y + 2);
+      plat::SetAlpha(1.0f);
+      plat::SetBlend(plat::ALPHABLEND);
+    }
+  }
+}
+
+std::string PlayersListType::ProfilePath() {
+  return SharedFolderPath() + "/Profile.KD2";
+}
+
+int PlayersListType::LevelKind(int level) {
+  if (level < 0 || level >= LEVEL_COUNT) return ScenesListType::HIDDEN_OBJECT_TYPE;
+  int kind = ScenesList.SceneKind(LevelOrder[level]);
+  return kind < 0 ? ScenesListType::HIDDEN_OBJECT_TYPE : kind;
+}
+
+void PlayersListType::WriteLevelState(std::string& out, const PlayerType& p) const {
+  const int kind = LevelKind(p.CurrLevel);
+  if (kind == ScenesListType::PUZZLE_TYPE) {
+    out += std::to_string(PuzzlePieces.size()) + "|";
+    for (size_t i = 0; i < PuzzlePieces.size(); ++i) {
+      const SavedPuzzlePiece& piece = PuzzlePieces[i];
+      if (i > 0) out += "|";
+      out += std::to_string(piece.X) + "|" + std::to_string(piece.Y) + "|" +
+             std::to_string(piece.Angle) + "|" + std::to_string(piece.Placed);
+    }
+  } else if (kind == ScenesListType::HIDDEN_OBJECT_TYPE) {
+    for (int i = 0; i < MAX_TABLET_ITEMS; ++i) {
+      const TabletEntryType& e = p.TabletEntries[i];
+      if (i > 0) out += "|";
+      out += std::to_string(e.ItemNo) + "|" + std::to_string(e.TypeOfItem) + "|" +
+             std::to_string(e.Found);
+      if (e.TypeOfItem == ItemType::GEM_ITEM) {
+        for (int g = 0; g < e.GemCount && g < MAX_GEMS; ++g) {
+          out += ":" + std::to_string(e.GemItems[g]);
+        }
+      }
+    }
+  } else if (p.TabletEntriesCount <= 0) {
+    out += kEmptyLevelState;
+  } else {
+    bool first = true;
+    for (int i = 0; i < MAX_TABLET_ITEMS; ++i) {
+      const TabletEntryType& e = p.TabletEntries[i];
+      if (e.ItemNo < 0) continue;
+      if (!first) out += "|";
+      first = false;
+      out += std::to_string(e.ItemNo) + "|" + std::to_string(e.TypeOfItem);
+    }
+  }
+  out += "\r\n";
+}
+
+bool PlayersListType::ReadLevelState(PlayerType& p, const std::string& line, int slot) {
+  const int kind = LevelKind(p.CurrLevel);
+  std::vector<std::string> f = text_fields::Split(line);
+  if (kind == ScenesListType::PUZZLE_TYPE) {
+    // "n|" for no pieces leaves one empty field after the count.
+    int n = 0;
+    if (!text_fields::StrictInt32(f[0], n) || n < 0 || n > PUZZLE_MAX_PIECES) return false;
+    const size_t needed = n == 0 ? 2 : static_cast<size_t>(1 + 4 * n);
+    if (f.size() != needed || (n == 0 && !f[1].empty())) return false;
+    std::vector<SavedPuzzlePiece> pieces(n);
+    for (int i = 0; i < n; ++i) {
+      if (!text_fields::StrictInt32(f[4 * i + 1], pieces[i].X) ||
+          !text_fields::StrictInt32(f[4 * i + 2], pieces[i].Y) ||
+          !text_fields::StrictInt32(f[4 * i + 3], pieces[i].Angle) ||
+          !text_fields::StrictInt32(f[4 * i + 4], pieces[i].Placed)) {
+        return false;
+      }
+    }
+    p.RestoreNeeded = 1;
+    // One puzzle board is shared: the last puzzle player read sets it, as the board itself would.
+    PuzzlePieces = pieces;
+    (void)slot;
+    return true;
+  }
+  if (kind == ScenesListType::HIDDEN_OBJECT_TYPE) {
+    if (f.size() != 3 * MAX_TABLET_ITEMS) return false;
+    struct Entry {
+      int no, kind, found;
+      std::vector<int> gems;
+    };
+    std::vector<Entry> entries;
+    for (size_t i = 0; i + 2 < f.size(); i += 3) {
+      Entry e{};
+      if (!text_fields::StrictInt32(f[i], e.no) || !text_fields::StrictInt32(f[i + 1], e.kind) ||
+          !ParseFoundField(f[i + 2], e.found, e.gems) ||
+          (!e.gems.empty() &&
+           (e.kind != ItemType::GEM_ITEM || e.gems.size() > static_cast<size_t>(MAX_GEMS)))) {
+        return false;
+      }
+      entries.push_back(e);
+    }
+    p.ClearTabletEntries();
+    for (const Entry& e : entries) {
+      if (e.found != 0) p.RestoreNeeded = 1;
+      const int at = e.kind == ItemType::HINT_ITEM ? HINT_TABLET_ENTRY : p.TabletEntriesCount;
+      p.AddTabletItem(e.no, e.kind, e.found);
+      if (!e.gems.empty() && at < MAX_TABLET_ITEMS) {
+        TabletEntryType& t = p.TabletEntries[at];
+        t.GemItems.fill(-1);
+        for (size_t g = 0; g < e.gems.size(); ++g) t.GemItems[g] = e.gems[g];
+        t.GemCount = static_cast<int>(e.gems.size());
+        // Gems found before the save are no longer listed under their line.
+        p.RestoreNeeded = 1;
+      }
+    }
+    return true;
+  }
+  // Spot-the-difference and odd-one-out.
+  if (p.TabletEntriesCount <= 0 || line == kEmptyLevelState) {
+    if (line != kEmptyLevelState) return false;
+    p.ClearTabletEntries();
+    p.NewPlayer = 1;
+    return true;
+  }
+  if (f.size() % 2 != 0 || f.size() > 2 * MAX_TABLET_ITEMS) return false;
+  std::vector<std::pair<int, int>> pairs;
+  for (size_t i = 0; i + 1 < f.size(); i += 2) {
+    int a = 0, b = 0;
+    if (!text_fields::StrictInt32(f[i], a) || !text_fields::StrictInt32(f[i + 1], b)) return false;
+    pairs.push_back({a, b});
+  }
+  p.ClearTabletEntries();
+  p.RestoreNeeded = 1;
+  for (const auto& pr : pairs) p.AddTabletItem(pr.first, pr.second, 1);
+  return true;
+}
+
+bool PlayersListType::ParseProfile(const std::string& text) {
+  ClearPlayers();
+  ProfileProblems.clear();
+  bool clean = true;
+  auto problem = [&](size_t lineIndex, const std::string& what) {
+    clean = false;
+    ProfileProblems.push_back("Profile.KD2 line " + std::to_string(lineIndex + 1) + ": " + what);
+  };
+  std::vector<std::string> lines = text_fields::Lines(text);
+  // Blank lines at the very end carry nothing.
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+
+  size_t idx = 0;
+  while (idx < lines.size() && !lines[idx].empty() && lines[idx][0] == '/') ++idx;
+  int header = 0;
+  if (idx < lines.size()) {
+    if (text_fields::StrictInt32(lines[idx], header)) {
+      ++idx;
+    } else {
+      problem(idx, "the current-player line is unreadable");
+      if (!LooksLikePlayerLine(lines[idx])) ++idx;
+    }
+  }
+
+  int slot = 0;
+  while (idx < lines.size()) {
+    if (slot >= MAX_PLAYERS) {
+      problem(idx, "more than six players; the rest is not read");
+      break;
+    }
+    PlayerType& p = Players[slot];
+    if (!ParsePlayerLine(lines[idx], p)) {
+      problem(idx, "not a readable player record, skipped");
+      p.Clear();
+      ++idx;
+      continue;
+    }
+    p.SetNameDimensions();
+    p.RestoreNeeded = 0;
+    ++idx;
+    if (p.CurrLevel < GAME_COMPLETED_LEVEL) {
+      if (idx >= lines.size()) {
+        problem(idx, "the level in progress of " + p.Name + " is missing");
+        p.ClearTabletEntries();
+        p.NewPlayer = 1;
+        ++slot;
+        break;
+      }
+      if (!ReadLevelState(p, lines[idx], slot)) {
+        problem(idx, "the level in progress of " + p.Name + " is unreadable; it starts afresh");
+        p.ClearTabletEntries();
+        p.RestoreNeeded = 0;
+        p.NewPlayer = 1;
+        if (!LooksLikePlayerLine(lines[idx])) ++idx;
+      } else {
+        ++idx;
+      }
+    }
+    if (idx >= lines.size()) {
+      problem(idx, "the tools of " + p.Name + " are missing");
+    } else if (ParseToolsLine(lines[idx], p)) {
+      ++idx;
+    } else {
+      problem(idx, "the tools of " + p.Name + " are unreadable");
+      if (!LooksLikePlayerLine(lines[idx])) ++idx;
+    }
+    ++slot;
+  }
+  const int used = UsedSlots();
+  CurrPlayer = (header >= 0 && header < used) ? header : 0;
+  return clean;
+}
+
+void PlayersListType::ReadList() {
+  ClearPlayers();
+  ProfileDamaged = false;
+  ProfileOriginal.clear();
+  const std::string folder = SharedFolderPath();
+  const std::string path = ProfilePath();
+  if (!plat::IsDirectory(folder)) {
+    CreateSharedFolder(GameName);
+    CurrEpisodeSave = -1;
+    WriteList();
+    BuildWelcomeLines();
+    return;
+  }
+  plat::StreamPtr in = plat::OpenRead(path);
+  if (!in) {
+    std::cout << "ERROR: Could not open " << path << " for reading." << std::endl;
+    CurrEpisodeSave = -1;
+    WriteList();
+    BuildWelcomeLines();
+    return;
+  }
+  std::string text(reinterpret_cast<const char*>(in->Data()), in->Size());
+  in.reset();
+  if (!ParseProfile(text)) {
+    ProfileDamaged = true;
+    ProfileOriginal = text;
+    for (const std::string& line : ProfileProblems) std::cout << line << std::endl;
+  }
+  CurrPlayerNameSave = Current().Name;
+  ScenesList.CurrEpisode = EpisodeOfLevel(Current().CurrLevel);
+  CurrEpisodeSave = ScenesList.CurrEpisode;
+  BuildWelcomeLines();
+}
+
+void PlayersListType::KeepDamagedOriginal() {
+  if (!ProfileDamaged) return;
+  const std::string badPath = ProfilePath() + ".bad";
+  if (plat::WriteFileAtomic(badPath, ProfileOriginal)) {
+    std::cout << "Profile.KD2 could not be read whole; the original is kept as " << badPath
+              << std::endl;
+  } else {
+    std::cout << "ERROR: could not keep the unreadable Profile.KD2 as " << badPath << std::endl;
+  }
+  ProfileDamaged = false;
+  ProfileOriginal.clear();
+}
+
+std::string PlayersListType::FormatProfile() {
+  std::string out = std::to_string(CurrPlayer) + "\r\n";
+  if (CurrPlayer >= 0 && LevelFinished) Current().CurrLevel += 1;
+  for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
+    const PlayerType& p = Players[slot];
+    if (p.Name.empty()) break;
+    out += p.Name + "|" + std::to_string(p.CurrLevel) + "|" + std::to_string(p.HintsFound) + "|" +
+           std::to_string(p.TabletEntriesCount) + "|" + std::to_string(p.RestoreTime) + "|" +
+           std::to_string(p.CurrHelpMessage) + "|" + std::to_string(p.CurrHelpMessageDone) + "|" +
+           std::to_string(p.CurrStoryBoard) + "|" + std::to_string(p.CurrStoryBoardDone) + "|" +
+           std::to_string(p.CurrClueBookPage) + "|" + std::to_string(p.Score) + "|" +
+           std::to_string(p.ClueBookFound) + "\r\n";
+    if (p.CurrLevel < GAME_COMPLETED_LEVEL) WriteLevelState(out, p);
+    for (size_t i = 0; i < p.ToolFilename.size(); ++i) {
+      if (i > 0) out += "|";
+      out += p.ToolFilename[i] + "|" + std::to_string(i < p.ToolFound.size() ? p.ToolFound[i] : 0) +
+             "|" + std::to_string(i < p.ToolUsed.size() ? p.ToolUsed[i] : 0);
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+void PlayersListType::WriteList() {
+  KeepDamagedOriginal();
+  if (!plat::WriteFileAtomic(ProfilePath(), FormatProfile())) {
+    FatalError(" unable to open " + SharedFolderPath() + "/Profile.KD2 For writing.");
+  }
+}
+
+void PlayersListType::ClearTools() {
+  Current().ClearTools();
+}
+void PlayersListType::SetClueBookFound(int v) {
+  Current().ClueBookFound = v;
+}
+int PlayersListType::IsClueBookFound() const {
+  return Current().ClueBookFound;
+}
+
+void PlayersListType::GiveTools(const std::vector<std::string>& toolFileNames) {
+  for (const std::string& name : toolFileNames) {
+    Current().SetToolFoundByName(name, 1);
+    Current().SetToolUsedByName(name, 0);
+  }
+}
+
+int PlayersListType::GetNextTabletItemNo() const {
+  return Current().GetNextTabletItemNo();
+}
+int PlayersListType::GetScore() const {
+  return Current().Score;
+}
+void PlayersListType::AddScore(int n) {
+  Current().Score += n;
+}
+
+int PlayersListType::IsToolFound(int i) const {
+  const PlayerType& p = Current();
+  return i >= 0 && i < static_cast<int>(p.ToolFound.size()) ? p.ToolFound[i] : 0;
+}
+int PlayersListType::IsToolUsed(int i) const {
+  const PlayerType& p = Current();
+  return i >= 0 && i < static_cast<int>(p.ToolUsed.size()) ? p.ToolUsed[i] : 0;
+}
+void PlayersListType::SetToolFoundByName(const std::string& name, int v) {
+  Current().SetToolFoundByName(name, v);
+}
+void PlayersListType::SetToolUsedByName(const std::string& name, int v) {
+  Current().SetToolUsedByName(name, v);
+}
+
+void PlayersListType::StartBestTimeBurst() {
+  BestTimeBurstOn = 1;
+  BestTimeBurstTime = plat::Millis();
+}
+
+void PlayersListType::DrawBestTimeBurst() {
+  const int64_t t = plat::Millis() - BestTimeBurstTime;
+  if (t > BURST_TEXT_FADE_START_MS) {
+    plat::SetAlpha(1.0f - static_cast<float>(t - BURST_TEXT_FADE_START_MS) * 0.001f);
+  }
+  const std::string& title = PlayerMessages[47];
+  progress_ui::DrawText(
+      title, 3,
+      static_cast<float>(static_cast<int>(512 - progress_ui::TextWidth(TitleFont, title) / 2.0f)),
+      250, 1.0f, 1);
+  progress_ui::DrawText(PlayerMessages[48], 0, static_cast<float>(MessageX[48]), 320, 0.6666667f,
+                        1);
+  progress_ui::DrawText(PlayerMessages[49], 0, static_cast<float>(MessageX[49]), 370, 0.6666667f,
+                        1);
+  plat::SetAlpha(1.0f);
+  (void)BURST_ONE_SHOT_MS;
+  if (t >= BURST_END_MS) BestTimeBurstOn = 0;
+}
+
+int PlayersListType::IsItemFound(int n) const {
+  for (const TabletEntryType& e : Current().TabletEntries) {
+    if (e.ItemNo == n && e.Found) return 1;
+  }
+  return 0;
+}
+
+int PlayersListType::IsGemListed(int n) const {
+  for (int i = 0; i < LISTED_TABLET_ITEMS; ++i) {
+    if (Current().TabletEntries[i].HoldsGem(n)) return 1;
+  }
+  return 0;
+}
+
+int PlayersListType::GetRestoreNeeded() const {
+  return Current().RestoreNeeded;
+}
+void PlayersListType::SetRestoreNeeded(int v) {
+  Current().RestoreNeeded = v;
+}
+int64_t PlayersListType::GetRestoreTime() const {
+  return Current().RestoreTime;
+}
+void PlayersListType::SetRestoreTime(int64_t ms) {
+  Current().RestoreTime = ms;
+}
+int PlayersListType::GetCurrHelpMessage() const {
+  return Current().CurrHelpMessage;
+}
+void PlayersListType::SetCurrHelpMessage(int n) {
+  Current().CurrHelpMessage = n;
+  Current().CurrHelpMessageDone = 0;
+}
+int PlayersListType::IsCurrHelpMessageDone() const {
+  return Current().CurrHelpMessageDone;
+}
+void PlayersListType::SetCurrHelpMessageDone(int v) {
+  Current().CurrHelpMessageDone = v;
+}
+int PlayersListType::GetCurrStoryBoard() const {
+  return Current().CurrStoryBoard;
+}
+void PlayersListType::SetCurrStoryBoard(int n) {
+  Current().CurrStoryBoard = n;
+}
+int PlayersListType::IsCurrStoryBoardDone() const {
+  return Current().CurrStoryBoardDone;
+}
+void PlayersListType::SetCurrStoryBoardStatus(int v) {
+  Current().CurrStoryBoardDone = v;
+}
+int PlayersListType::IsNewPlayer() const {
+  return Current().NewPlayer;
+}
+void PlayersListType::SetNewPlayer(int v) {
+  Current().NewPlayer = v;
+}
+
+void PlayersListType::AddTabletItem(int n, int kind, int found) {
+  Current().AddTabletItem(n, kind, found);
+}
+void PlayersListType::SetTabletEntryFound(int n) {
+  for (TabletEntryType& e : Current().TabletEntries) {
+    if (e.ItemNo == n) e.Found = 1;
+  }
+}
+void PlayersListType::RemoveGemItem(int n) {
+  Current().RemoveGemItem(n);
+}
+
+int PlayersListType::CheckCurrLevelFinished() {
+  if (ScenesList.IsSpotDiff(-1) || ScenesList.IsSpotOdd(-1)) {
+    return GetTabletItemsFoundCount() >= MAX_TABLET_SPOTODD_ITEMS ? 1 : 0;
+  }
+  if (GetTabletItemsNotFoundCount() > 0) return 0;
+  return 1;
+}
+
+int PlayersListType::GetTabletItemsFoundCount() const {
+  int n = 0;
+  for (int i = 0; i < LISTED_TABLET_ITEMS; ++i) {
+    if (Current().TabletEntries[i].Found) ++n;
+  }
+  return n;
+}
+
+int PlayersListType::GetTabletItemsNotFoundCount() const {
+  int n = 0;
+  for (int i = 0; i < LISTED_TABLET_ITEMS; ++i) {
+    if (!Current().TabletEntries[i].Found) ++n;
+  }
+  return n;
+}
+
+void PlayersListType::ClearTabletEntries() {
+  Current().ClearTabletEntries();
+}
+int PlayersListType::GetTabletEntriesCount() const {
+  return Current().TabletEntriesCount;
+}
+int PlayersListType::GetTabletEntryNo(int i) const {
+  return i >= 0 && i < MAX_TABLET_ITEMS ? Current().TabletEntries[i].ItemNo : -1;
+}
+int PlayersListType::GetTabletEntryX(int i) const {
+  return i >= 0 && i < MAX_TABLET_ITEMS ? Current().TabletEntries[i].X : 0;
+}
+int PlayersListType::GetTabletEntryY(int i) const {
+  return i >= 0 && i < MAX_TABLET_ITEMS ? Current().TabletEntries[i].Y : 0;
+}
+void PlayersListType::ResolveGems() {
+  Current().ResolveGems();
+}
+void PlayersListType::DrawSpotOddList() const {
+  Current().DrawSpotOddItems();
+}
+void PlayersListType::DrawTabletItems(int) const {
+  for (int i = 0; i < LISTED_TABLET_ITEMS; ++i) Current().TabletEntries[i].Draw();
+}
+int PlayersListType::GetCurrLevel() const {
+  return Current().CurrLevel;
+}
+void PlayersListType::SetCurrLevel(int n) {
+  Current().CurrLevel = n;
+}
+void PlayersListType::AddCurrLevel(int n) {
+  Current().CurrLevel += n;
+}
+void PlayersListType::UpdateStatus() {
+  Current().UpdateStatus();
+}
+std::string PlayersListType::GetName() const {
+  return Current().Name;
+}
+void PlayersListType::SetName(const std::string& name) {
+  Current().Name = name;
+}
+void PlayersListType::SetCurrPlayerNameSave() {
+  CurrPlayerNameSave = Current().Name;
+}
+int PlayersListType::IsDifferentPlayer() const {
+  return CurrPlayerNameSave != Current().Name;
+}
+int PlayersListType::GetHintsFound() const {
+  return Current().HintsFound;
+}
+void PlayersListType::SetHintsFound(int n) {
+  Current().HintsFound = n;
+}
+void PlayersListType::AddHintsFound(int n) {
+  Current().HintsFound += n;
+}
+int PlayersListType::GetClueBookPage() const {
+  return Current().CurrClueBookPage;
+}
+void PlayersListType::AddClueBookPage(int n) {
+  Current().CurrClueBookPage += n;
+}

@@ -1,0 +1,494 @@
+// The scene catalogue: scene kinds, play-screen drawing, the level clock and best times.
+#include "progress/ScenesListType.h"
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+#include "app/Drawing.h"
+#include "app/GameFlow.h"
+#include "app/GameSound.h"
+#include "app/Globals.h"
+#include "app/Startup.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "progress/ProgressUi.h"
+#include "progress/TextFields.h"
+
+namespace {
+
+constexpr int EDITOR_STATE = 5;
+constexpr float TITLE_SCALE = 0.41666666f;
+constexpr float PANEL_TEXT_SCALE = 0.29166666f;
+
+void DrawAt(const plat::ImagePtr& image, float x, float y) {
+  if (image) plat::DrawImage(image, x, y);
+}
+
+// Names the developer key M hands out with the made-up best times.
+const char* const kDefaultBestPlayers[8] = {"Ann",  "Bram", "Cora", "Dace",
+                                            "Edda", "Finn", "Gale", "Hugo"};
+
+}  // namespace
+
+int ScenesListType::SceneTypeOfNumber(int n) {
+  switch (n) {
+    case 8:
+    case 13:
+    case 32:
+    case 38:
+    case 44:
+      return SPOT_DIFF_VERT_TYPE;
+    case 3:
+    case 19:
+    case 26:
+      return SPOT_DIFF_HORZ_TYPE;
+    case 16:
+    case 24:
+    case 29:
+      return SPOT_DIFF_MIRR_TYPE;
+    case 6:
+    case 21:
+    case 41:
+      return SPOT_ODD_TYPE;
+    case 5:
+    case 10:
+    case 15:
+    case 23:
+    case 28:
+    case 34:
+    case 39:
+    case 43:
+      return PUZZLE_TYPE;
+    default:
+      return HIDDEN_OBJECT_TYPE;
+  }
+}
+
+int ScenesListType::Create() {
+  CurrScene = 0;
+  CurrEpisode = 0;
+  TitleFontSize = 0.41666666f;
+  LoadImages();
+  return Read();
+}
+
+int ScenesListType::LoadImages() {
+  FrameImage = plat::LoadImage("media\\Menus\\Frame.png");
+  FramePuzzleImage = plat::LoadImage("media\\Menus\\FramePuzzle.png");
+  ItemsImage = plat::LoadImage("media\\Menus\\Items.png");
+  ToolsImage = plat::LoadImage("media\\Menus\\Tools.png");
+  PuzzleImage = plat::LoadImage("media\\Menus\\Puzzle.png");
+  ClueBookImage = plat::LoadImage("media\\Menus\\ClueBook.png");
+  SpotDiffDividerHorz = plat::LoadImage("media\\Menus\\SpotDiffDividerHorz.png");
+  SpotDiffDividerVert = plat::LoadImage("media\\Menus\\SpotDiffDividerVert.png");
+  BearsFoundBackground = plat::LoadImage("media\\Menus\\BearsFoundBackground.png");
+  PausedBackground = plat::LoadImage("media\\Menus\\PausedBackground.png");
+  BearsFoundX = 20;
+  BearsFoundY = 705;
+  BearsFoundCenterX = (BearsFoundBackground ? BearsFoundBackground->Width() / 2 : 0) + 20;
+  return 0;
+}
+
+int ScenesListType::Read() {
+  return ReadFile(CATALOGUE_PATH);
+}
+
+int ScenesListType::Write() {
+  return WriteFile(CATALOGUE_PATH);
+}
+
+int ScenesListType::ReadFile(const std::string& gamePath) {
+  plat::StreamPtr in = plat::OpenRead(gamePath);
+  if (!in) FatalError("Could not open file SceneList.TXT");
+  std::string bytes(reinterpret_cast<const char*>(in->Data()), in->Size());
+  ParseLines(text_fields::Lines(bytes), "SceneList.TXT");
+  return 0;
+}
+
+void ScenesListType::ParseLines(const std::vector<std::string>& lines,
+                                const std::string& fileLabel) {
+  Scenes.clear();
+  SceneCount = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (!line.empty() && line[0] == '/') continue;
+    std::vector<std::string> f = text_fields::Split(line);
+    if (f.size() < 4) {
+      std::cout << fileLabel << " line " << (i + 1) << ": fewer than four fields, scene skipped"
+                << std::endl;
+      continue;
+    }
+    ::SceneType scene;
+    scene.FileName = f[0];
+    scene.DisplayName = f[1];
+    scene.BestTime = text_fields::LenientInt(f[2]);
+    scene.BestPlayer = f[3];
+    scene.SceneType = SceneTypeOfNumber(SceneCount);
+    ComputeLayout(scene);
+    Scenes.push_back(scene);
+    ++SceneCount;
+  }
+}
+
+void ScenesListType::ComputeLayout(::SceneType& s) const {
+  s.TitleWidth = progress_ui::TextWidth(GameFont, s.DisplayName) * TitleFontSize;
+  s.TitleX = static_cast<int>((1024 - s.TitleWidth) * 0.5f);
+  s.TitleY = 2;
+  float w = static_cast<float>(progress_ui::TextWidth(TitleFont, s.DisplayName));
+  s.LoadingFontSize = 0;
+  if (w * 1.0f < 420) {
+    s.LoadingFontSize = 0.8333333f;
+  } else if (w * 0.8333333f < 420) {
+    s.LoadingFontSize = 0.6666667f;
+  } else if (w * 0.6666667f < 420) {
+    s.LoadingFontSize = 0.5833333f;
+  }
+  s.LoadingX = static_cast<int>(
+      (1024 - progress_ui::TextWidth(ListFont, s.DisplayName) * s.LoadingFontSize) * 0.5f);
+  s.LoadingY = 270;
+}
+
+std::string ScenesListType::FormatCatalogue() const {
+  std::string out;
+  for (int i = 0; i < SceneCount && i < static_cast<int>(Scenes.size()); ++i) {
+    const ::SceneType& s = Scenes[i];
+    out += s.FileName + "|" + s.DisplayName + "|" + std::to_string(s.BestTime) + "|" +
+           s.BestPlayer + "\r\n";
+  }
+  return out;
+}
+
+int ScenesListType::WriteFile(const std::string& gamePath) {
+  if (!plat::WriteFileAtomic(gamePath, FormatCatalogue())) {
+    FatalError(" unable to open Text Files\\SceneList.TXT For writing.");
+  }
+  return 0;
+}
+
+int ScenesListType::SceneKind(int index) const {
+  if (index == -1) index = CurrScene;
+  if (index < 0 || index >= SceneCount || index >= static_cast<int>(Scenes.size())) return -1;
+  return Scenes[index].SceneType;
+}
+
+int ScenesListType::IsHiddenObject(int i) const {
+  return SceneKind(i) == HIDDEN_OBJECT_TYPE;
+}
+int ScenesListType::IsSpotDiff(int i) const {
+  int k = SceneKind(i);
+  return k >= SPOT_DIFF_VERT_TYPE && k <= SPOT_DIFF_MIRR_TYPE;
+}
+int ScenesListType::IsSpotDiffVert(int i) const {
+  return SceneKind(i) == SPOT_DIFF_VERT_TYPE;
+}
+int ScenesListType::IsSpotDiffHorz(int i) const {
+  return SceneKind(i) == SPOT_DIFF_HORZ_TYPE;
+}
+int ScenesListType::IsSpotDiffMirr(int i) const {
+  return SceneKind(i) == SPOT_DIFF_MIRR_TYPE;
+}
+int ScenesListType::IsSpotOdd(int i) const {
+  return SceneKind(i) == SPOT_ODD_TYPE;
+}
+int ScenesListType::IsPuzzle(int i) const {
+  return SceneKind(i) == PUZZLE_TYPE;
+}
+
+int ScenesListType::ToggleItemsListOn() {
+  ItemsListOn = !ItemsListOn;
+  return 0;
+}
+int ScenesListType::SetItemsListOn(int on) {
+  ItemsListOn = on;
+  return 0;
+}
+int ScenesListType::SetCurrScene(int n) {
+  CurrScene = n;
+  return 0;
+}
+int ScenesListType::SetCurrEpisode(int n) {
+  CurrEpisode = n;
+  return 0;
+}
+
+int ScenesListType::GetSceneNoByName(const std::string& name) const {
+  for (int i = 0; i < SceneCount && i < static_cast<int>(Scenes.size()); ++i) {
+    if (Scenes[i].FileName == name) return i;
+  }
+  return -1;
+}
+
+std::string ScenesListType::GetFileName(int index) const {
+  if (index < 0 || index >= static_cast<int>(Scenes.size())) return "";
+  return Scenes[index].FileName;
+}
+std::string ScenesListType::GetDisplayName(int index) const {
+  if (index < 0 || index >= static_cast<int>(Scenes.size())) return "";
+  return Scenes[index].DisplayName;
+}
+std::string ScenesListType::GetCurrFileName() const {
+  return GetFileName(CurrScene);
+}
+std::string ScenesListType::GetCurrDisplayName() const {
+  return GetDisplayName(CurrScene);
+}
+
+int ScenesListType::GetLoadingX() const {
+  return CurrScene >= 0 && CurrScene < static_cast<int>(Scenes.size()) ? Scenes[CurrScene].LoadingX
+                                                                       : 0;
+}
+int ScenesListType::GetLoadingY() const {
+  return CurrScene >= 0 && CurrScene < static_cast<int>(Scenes.size()) ? Scenes[CurrScene].LoadingY
+                                                                       : 0;
+}
+float ScenesListType::GetLoadingFontSize() const {
+  return CurrScene >= 0 && CurrScene < static_cast<int>(Scenes.size())
+             ? Scenes[CurrScene].LoadingFontSize
+             : 0;
+}
+
+int ScenesListType::GetCurrImage() {
+  const std::string folder = GetCurrFileName();
+  SceneImage = plat::LoadImage("media\\" + folder + "\\" + folder + ".jpg");
+  if (IsSpotDiffMirr(-1)) {
+    InkBlot = plat::LoadImage("media\\" + folder + "\\InkBlot\\InkBlot.png");
+    InkBlotAlpha = 1.0f;
+    InkBlotTimer = plat::Millis();
+  } else {
+    InkBlot.reset();
+  }
+  return 0;
+}
+
+int ScenesListType::Draw(int inEditor) {
+  // The exit mist fades the scene out; its alpha joins here once the mist effect is in.
+  plat::SetAlpha(1.0f);
+  DrawAt(SceneImage, 0, 0);
+  if (ShowSceneItems) {
+    if (!IsSpotDiff(-1)) {
+      ItemList.DrawItems();
+    }
+  }
+  (void)inEditor;
+  plat::SetAlpha(1.0f);
+  if (IsSpotDiffMirr(-1) && InkBlotAlpha > 0) {
+    int64_t now = plat::Millis();
+    if (now - InkBlotTimer > 100) {
+      InkBlotAlpha -= 0.01f;
+      InkBlotTimer = now;
+    }
+    plat::SetAlpha(InkBlotAlpha);
+    DrawAt(InkBlot, 0, 0);
+    plat::SetAlpha(1.0f);
+  }
+  if (GameState != EDITOR_STATE) {
+    if (IsSpotDiffHorz(-1)) DrawAt(SpotDiffDividerHorz, 0, 317);
+    if (IsSpotDiffVert(-1)) DrawAt(SpotDiffDividerVert, 501, 0);
+  }
+  DrawAt(FrameImage, 0, 0);
+  DrawAlertMessage();
+  return 0;
+}
+
+int ScenesListType::DrawAlertMessage() {
+  // The alert line belongs to the alert messages; nothing to draw until they are in.
+  return 0;
+}
+
+int ScenesListType::DrawItemsImage() {
+  const int mx = static_cast<int>(Mouse.X);
+  const int my = static_cast<int>(Mouse.Y);
+  const bool helpPending = !PlayersList.IsCurrHelpMessageDone();
+  int active = MenuActive;
+  if (helpPending && PlayersList.GetCurrHelpMessage() != 8) active = 0;
+  if (ItemsListOn) {
+    DrawAt(ItemsImage, ITEMS_IMAGE_X, ITEMS_IMAGE_Y);
+    progress_ui::DrawButton(7, mx, my, active);
+  } else {
+    DrawAt(ToolsImage, ITEMS_IMAGE_X, ITEMS_IMAGE_Y);
+    progress_ui::DrawButton(8, mx, my, active);
+  }
+  return 0;
+}
+
+int ScenesListType::DrawPlayerArea() {
+  const int mx = static_cast<int>(Mouse.X);
+  const int my = static_cast<int>(Mouse.Y);
+  const bool helpPending = !PlayersList.IsCurrHelpMessageDone();
+  if (!PuzzleActive) {
+    DrawItemsImage();
+    if (ItemsListOn) {
+      if (IsSpotOdd(-1)) {
+        PlayersList.DrawSpotOddList();
+      } else if (IsHiddenObject(-1)) {
+        PlayersList.DrawTabletItems(MenuActive);
+      }
+    }
+  } else {
+    DrawAt(FramePuzzleImage, 0, 0);
+  }
+  if (CurrScene >= 0 && CurrScene < static_cast<int>(Scenes.size())) {
+    const ::SceneType& s = Scenes[CurrScene];
+    progress_ui::DrawText(s.DisplayName, 0, static_cast<float>(s.TitleX),
+                          static_cast<float>(s.TitleY), TITLE_SCALE, 0);
+  }
+  progress_ui::DrawText(PlayerMessages[52] + " " + std::to_string(PlayersList.GetScore()), 1, 148,
+                        5, PANEL_TEXT_SCALE, 0);
+  progress_ui::DrawText(PlayerMessages[53] + " " + FormatMS(plat::Millis() - StartTime), 1, 750, 5,
+                        PANEL_TEXT_SCALE, 0);
+  progress_ui::DrawButton(5, mx, my, MenuActive);
+  if (!PuzzleActive && PlayersList.IsClueBookFound()) {
+    DrawAt(ClueBookImage, CLUE_BOOK_IMAGE_X, CLUE_BOOK_IMAGE_Y);
+    int active = MenuActive;
+    if (helpPending && PlayersList.GetCurrHelpMessage() != 3) active = 0;
+    progress_ui::DrawButton(10, mx, my, active);
+  }
+  if (CurrScene > 0 || PlayersList.GetHintsFound() > 0) {
+    DrawAt(BearsFoundBackground, static_cast<float>(BearsFoundX), static_cast<float>(BearsFoundY));
+    progress_ui::DrawButton(6, mx, my, MenuActive);
+  }
+  if (!Paused) UpdateTimer();
+  if (Paused) DrawPausedScreen(PausedBackground);
+  return 0;
+}
+
+int ScenesListType::MouseInSceneArea(float x, float y) {
+  return (x <= 280 && y < 649) || (x >= 850 && y < 649) || (x > 280 && x < 850 && y < 635);
+}
+
+int ScenesListType::MouseInSceneArea() const {
+  return MouseInSceneArea(Mouse.X, Mouse.Y);
+}
+
+int ScenesListType::StartTimer() {
+  StartTime = plat::Millis() - PlayersList.GetRestoreTime();
+  PlayersList.SetRestoreTime(0);
+  return 0;
+}
+
+int ScenesListType::UpdateTimer() {
+  PlayersList.SetRestoreTime(plat::Millis() - StartTime);
+  return 0;
+}
+
+int ScenesListType::SuspendTimer() {
+  return UpdateTimer();
+}
+
+int ScenesListType::ResumeTimer() {
+  return StartTimer();
+}
+
+int ScenesListType::RecordTimer() {
+  if (CurrScene < 0 || CurrScene >= static_cast<int>(Scenes.size())) return 0;
+  int64_t elapsed = plat::Millis() - StartTime;
+  ::SceneType& s = Scenes[CurrScene];
+  if (elapsed < s.BestTime) {
+    s.BestTime = elapsed;
+    s.BestPlayer = PlayersList.GetName();
+    PlayersList.StartBestTimeBurst();
+    return 1;
+  }
+  return 0;
+}
+
+int ScenesListType::ResetBestTimes() {
+  for (size_t i = 0; i < Scenes.size(); ++i) {
+    int m = plat::Rand(5, 7);
+    float f = static_cast<float>(plat::Rnd());
+    float t = static_cast<float>(m) * 60000.0f + f * 59.0f;
+    Scenes[i].BestTime = static_cast<int64_t>(t);
+    Scenes[i].BestPlayer = kDefaultBestPlayers[i % 8];
+  }
+  return 0;
+}
+
+int EpisodeOfLevel(int level) {
+  if (level > 46) return 9;
+  if (level < 0) return 1;
+  if (level >= 42) return 8;
+  return level / 6 + 1;
+}
+
+void SetLevelSelectPositions() {
+  for (int i = 0; i < LEVEL_COUNT; ++i) {
+    int e = EpisodeOfLevel(i);
+    int c = (e - 1) % 4;
+    int r = i % 6;
+    LevelSelectX[i] = 100 + 210 * c;
+    LevelSelectY[i] = (e <= 4 ? 270 : 490) + 20 * r;
+  }
+}
+
+void DeveloperLevelSelect() {
+  plat::ImagePtr background = plat::LoadImage("media\\Clue Book\\FrameClueBook.jpg");
+  plat::ImagePtr marker = plat::LoadImage("media\\Menus\\ListArrow.png");
+  const int start = PlayersList.GetCurrLevel();
+  int chosen = start;
+  for (;;) {
+    const int mx = static_cast<int>(Mouse.X);
+    const int my = static_cast<int>(Mouse.Y);
+    const int hits = plat::MouseHit(1);
+    plat::Cls();
+    DrawAt(background, 0, 0);
+    std::string heading = "Current Episode: " + std::to_string(EpisodeOfLevel(chosen)) +
+                          " Level: " + std::to_string(chosen + 1);
+    progress_ui::DrawText(heading, 1, 512 - plat::TextWidth(heading) * 0.6666667f / 2, 190,
+                          0.6666667f, 0);
+    for (int n = 1; n <= 8; ++n) {
+      progress_ui::DrawText("  Episode " + std::to_string(n), 1,
+                            static_cast<float>(90 + 210 * ((n - 1) % 4)), n <= 4 ? 240.0f : 460.0f,
+                            0.5f, 0);
+    }
+    int hovered = -1;
+    for (int i = 0; i < LEVEL_COUNT; ++i) {
+      std::string entry = std::to_string(i + 1) + " " + ScenesList.GetDisplayName(LevelOrder[i]);
+      const int x = LevelSelectX[i];
+      const int y = LevelSelectY[i];
+      const int w = static_cast<int>(progress_ui::TextWidth(ListFont, entry) * 0.41666666f);
+      const bool over = mx >= x && mx <= x + w && my >= y + 4 && my <= y + 20;
+      if (over) hovered = i;
+      progress_ui::DrawText(entry, 1, static_cast<float>(x), static_cast<float>(y), 0.41666666f,
+                            over ? 1 : 0);
+      if (i == chosen && marker) {
+        plat::SetScale(1.0f, 1.0f + 0.1f * progress_ui::Pulse());
+        plat::DrawImage(marker, static_cast<float>(x - 15), static_cast<float>(y + 3));
+        plat::SetScale(1.0f, 1.0f);
+      }
+    }
+    progress_ui::DrawButton(23, mx, my, 1);
+    bool close = false;
+    if (hits > 0) {
+      if (hovered >= 0) chosen = hovered;
+      if (progress_ui::ButtonSelected(23, mx, my)) close = true;
+    }
+    if (plat::KeyHit(plat::KEY_ESCAPE)) {
+      PlayEffect(EscapeKeyHitSound);
+      close = true;
+    }
+    Mouse.Draw();
+    EndFrame();
+    if (close) break;
+  }
+  if (chosen != start) {
+    PlayersList.SetCurrLevel(chosen);
+    PlayersList.UpdateStatus();
+    StartLevelPending = 1;
+  }
+  plat::FlushKeys();
+  plat::FlushMouse();
+}
+
+void DrawEditorInfo() {
+  plat::DrawText("      Scene: " + ScenesList.GetCurrDisplayName(), 505, 645);
+  plat::DrawText("Total Items: " + std::to_string(ItemList.ItemCount), 505, 655);
+  plat::DrawText("  CurrScene: " + std::to_string(ScenesList.CurrScene) +
+                     " EditItem: " + std::to_string(EditItem),
+                 505, 665);
+  plat::DrawText("     MouseX: " + std::to_string(static_cast<int>(Mouse.X)) +
+                     " Y: " + std::to_string(static_cast<int>(Mouse.Y)),
+                 505, 675);
+}

@@ -1,0 +1,44 @@
+// One line of a player's tablet: an object (or difference pair) to find, found or not, with its
+// gems.
+#include "progress/TabletEntryType.h"
+
+#include <string>
+
+#include "app/Globals.h"
+#include "platform/Graphics.h"
+#include "play/ItemType.h"
+#include "progress/ProgressUi.h"
+
+void TabletEntryType::Clear(int index) {
+  ItemNo = -1;
+  TypeOfItem = -1;
+  Found = 0;
+  GemCount = 0;
+  GemItems.fill(-1);
+  X = TABLET_ITEM_X + (index / 3) * TABLET_ITEM_WIDTH;
+  Y = TABLET_ITEM_Y + (index % 3) * TABLET_ITEM_HEIGHT;
+}
+
+void TabletEntryType::CopyContentTo(TabletEntryType& other) const {
+  other.ItemNo = ItemNo;
+  other.TypeOfItem = TypeOfItem;
+  other.Found = Found;
+  other.GemCount = GemCount;
+  other.GemItems = GemItems;
+}
+
+bool TabletEntryType::HoldsGem(int itemNo) const {
+  for (int g = 0; g < GemCount && g < MAX_GEMS; ++g) {
+    if (GemItems[g] == itemNo) return true;
+  }
+  return false;
+}
+
+void TabletEntryType::Draw() const {
+  if (ItemNo < 0 || ItemNo >= ItemListType::MAX_ITEMS) return;
+  std::string text = ItemList.Items[ItemNo].DisplayName;
+  if (TypeOfItem == ItemType::GEM_ITEM) text += " " + std::to_string(GemCount);
+  if (Found) plat::SetAlpha(0.5f);
+  progress_ui::DrawText(text, 1, static_cast<float>(X), static_cast<float>(Y), 0.375f, 0);
+  if (Found) plat::SetAlpha(1.0f);
+}

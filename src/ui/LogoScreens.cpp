@@ -1,0 +1,111 @@
+// The start-up logo screens: each logo fades in, holds and fades out, and a key or click skips it.
+#include "ui/LogoScreens.h"
+
+#include <string>
+#include <vector>
+
+#include "app/Display.h"
+#include "app/GameFlow.h"
+#include "app/Globals.h"
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+
+namespace {
+
+constexpr int64_t LOGO_TIME = 10000;
+
+bool SkipRequested() {
+  return plat::GetChar() != 0 || plat::MouseDown(1);
+}
+
+void ForgetInput() {
+  plat::FlushKeys();
+  plat::FlushMouse();
+}
+
+float CentredX(const plat::ImagePtr& image) {
+  return static_cast<float>((App::VIRTUAL_WIDTH - image->Width()) / 2);
+}
+
+float CentredY(const plat::ImagePtr& image) {
+  return static_cast<float>((App::VIRTUAL_HEIGHT - image->Height()) / 2);
+}
+
+// Shows one logo for its ten seconds or until skipped; true when skipped.
+// `overlay` draws over the logo each frame, given the time shown.
+template <typename Overlay>
+bool ShowLogo(const plat::ImagePtr& logo, Overlay overlay) {
+  const int64_t start = plat::Millis();
+  while (true) {
+    const int64_t t = plat::Millis() - start;
+    if (t >= LOGO_TIME) return false;
+    plat::Cls();
+    plat::SetAlpha(LogoAlpha(t));
+    plat::DrawImage(logo, CentredX(logo), CentredY(logo));
+    overlay(t);
+    plat::SetAlpha(1);
+    if (SkipRequested()) return true;
+    Mouse.Draw();
+    EndFrame();
+  }
+}
+
+}  // namespace
+
+float LogoAlpha(int64_t t) {
+  float alpha = 1;
+  if (t < 1000) {
+    alpha = static_cast<float>(t) * 0.001f;
+  } else if (t > 8000) {
+    alpha = 10 - static_cast<float>(t) * 0.001f;
+  }
+  if (alpha < 0) return 0;
+  if (alpha > 1) return 1;
+  return alpha;
+}
+
+void ShowPublisherLogos() {
+  std::vector<std::string> names;
+  if (!plat::ListDirectory("Logos", names)) return;
+  for (const std::string& name : names) {
+    if (name == "." || name == ".." || name == "Thumbs.db") continue;
+    const plat::ImagePtr logo = plat::LoadImage("logos\\" + name);
+    if (!logo) continue;
+    ShowLogo(logo, [](int64_t) {});
+    ForgetInput();
+  }
+  ForgetInput();
+}
+
+void ShowStudioLogo() {
+  const plat::ImagePtr logo = plat::LoadImage("media\\WyndlemarLogo.png");
+  const plat::ImagePtr flash = plat::LoadImage("media\\WyndlemarLogoFlash.png");
+  plat::Channel channel = plat::PlaySound(WyndlemarSound);
+  channel.SetVolume(1);
+  if (logo) {
+    // The flash flickers over the logo during seconds 3, 5 and 6.
+    const bool skipped = ShowLogo(logo, [&flash](int64_t t) {
+      if (!flash) return;
+      const int64_t second = t / 1000;
+      double low = 0, high = 0;
+      if (second == 3) {
+        low = 0.3, high = 0.7;
+      } else if (second == 5) {
+        low = 0.7, high = 0.9;
+      } else if (second == 6) {
+        low = 0.6, high = 0.8;
+      } else {
+        return;
+      }
+      plat::SetAlpha(static_cast<float>(plat::Rnd(low, high)));
+      plat::DrawImage(flash, CentredX(flash), CentredY(flash));
+    });
+    if (skipped) channel.Stop();
+  }
+  ForgetInput();
+  plat::Cls();
+  EndFrame();
+}

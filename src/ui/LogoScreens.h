@@ -1,0 +1,10 @@
+// The logo screens shown once at start-up: the publishers' logos, then the studio's.
+#pragma once
+
+#include <cstdint>
+
+// Alpha of a logo shown for t milliseconds: fades in over the first second,
+// holds, and fades out over the last second of its ten.
+float LogoAlpha(int64_t t);
+void ShowPublisherLogos();
+void ShowStudioLogo();

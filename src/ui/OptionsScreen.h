@@ -1,0 +1,9 @@
+// The options screen: music and effect sliders, the full-screen box, and the help and credits
+// pages.
+#pragma once
+
+// Runs while GameState is 7; sets it to 1 and saves the options when it closes.
+void OptionsScreen();
+// The volume a slider knob dragged to cursor x gives: 0.1 per 23 pixels right of the track start,
+// 0..1.
+float SliderVolumeAt(float cursorX);

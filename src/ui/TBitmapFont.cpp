@@ -1,0 +1,200 @@
+// Bitmap fonts: the .fmf loader, measuring and the font's public drawing entry points.
+#include "ui/TBitmapFont.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/Files.h"
+#include "platform/Image.h"
+
+namespace {
+
+const char* const kCorruptFont =
+    "Unable to load the bitmapfont due to corrupted or unsuported file format";
+
+const TBitMapChar* Entry(const TPrivateBitmapFont::GlyphTable& table, int c) {
+  if (c < 0 || c > 255) return nullptr;
+  return table[c].get();
+}
+
+std::shared_ptr<TRectangle> InfoOf(const TBitMapChar* g) {
+  if (!g) return nullptr;
+  return TRectangle::Create(static_cast<float>(g->DrawOffsetX), static_cast<float>(g->DrawOffsetY),
+                            static_cast<float>(g->DrawWidth), static_cast<float>(g->DrawHeight));
+}
+
+std::shared_ptr<TDrawingPoint> OffsetOf(const TBitMapChar* g) {
+  if (!g) return TDrawingPoint::Create(0, 0);
+  return TDrawingPoint::Create(static_cast<float>(g->DrawOffsetX),
+                               static_cast<float>(g->DrawOffsetY));
+}
+
+[[noreturn]] void ThrowCorrupt(TBitmapFont& font) {
+  throw TBitmapFontLoadException(kCorruptFont, font.weak_from_this());
+}
+
+}  // namespace
+
+int TBitmapFont::Load(const std::string& path) {
+  plat::StreamPtr stream = plat::OpenRead(path);
+  if (!stream) return 0;
+  plat::Stream& s = *stream;
+
+  // Every integer of a record must be whole: a file that ends inside a record
+  // cannot give a usable font.
+  auto readInt = [&]() {
+    bool ok = false;
+    const int32_t v = s.ReadInt(&ok);
+    if (!ok) ThrowCorrupt(*this);
+    return v;
+  };
+
+  // Records go into fresh tables that replace the font's only once the whole
+  // file has been read, so a damaged file never leaves a half-filled font.
+  TPrivateBitmapFont::GlyphTable shadow, border, face;
+  while (!s.Eof()) {
+    const int32_t code = readInt();
+    // Codes outside the tables mean the file is damaged or misaligned.
+    if (code < 0 || code > 255) ThrowCorrupt(*this);
+    for (auto* table : {&shadow, &border, &face}) {
+      if (!(*table)[code]) (*table)[code] = std::make_unique<TBitMapChar>();
+    }
+
+    const std::string layer = s.ReadLine();
+    TBitMapChar* glyph = nullptr;
+    if (layer == "SHADOW") {
+      glyph = shadow[code].get();
+    } else if (layer == "BORDER") {
+      glyph = border[code].get();
+    } else if (layer == "FACE") {
+      glyph = face[code].get();
+    } else {
+      ThrowCorrupt(*this);
+    }
+
+    readInt();
+    plat::ImagePtr image = plat::LoadImageFromStream(s, plat::FILTEREDIMAGE | plat::MIPMAPPEDIMAGE);
+    if (!image) {
+      std::printf("ERROR LOADING PNG\n");
+      std::fflush(stdout);
+      ThrowCorrupt(*this);
+    }
+    image->SetHandle(0, 0);
+    glyph->Image = image;
+
+    s.ReadLine();
+    readInt();
+    glyph->DrawOffsetX = readInt();
+    glyph->DrawOffsetY = readInt();
+    glyph->DrawWidth = readInt();
+    glyph->DrawHeight = readInt();
+    glyph->Charwidth = readInt();
+    // Shadow and border sit displaced by their offsets from the pen; the face
+    // is drawn with its corner at the pen.
+    if (layer != "FACE") {
+      image->SetHandle(static_cast<float>(-glyph->DrawOffsetX),
+                       static_cast<float>(-glyph->DrawOffsetY));
+    }
+    s.ReadLine();
+
+    if (PrivateData.Progress && s.Size() > 0) {
+      PrivateData.Progress(static_cast<float>(s.Pos()) / static_cast<float>(s.Size()));
+    }
+  }
+
+  PrivateData.Shadow = std::move(shadow);
+  PrivateData.Border = std::move(border);
+  PrivateData.Face = std::move(face);
+  PrivateData.FontLoaded = 1;
+  return 0;
+}
+
+void TBitmapFont::DrawText(const std::string& text, float x, float y, int applyBlends) {
+  PrivateData.DrawTextLine(text, x, y, applyBlends, *this);
+}
+
+void TBitmapFont::DrawTextMaxWidth(const std::string& text, float x, float y, float maxWidth,
+                                   int applyBlends) {
+  // Breaks between characters: a character that would cross maxWidth (in
+  // drawn pixels) starts a new line.
+  float scaleX = 1, scaleY = 1;
+  plat::GetScale(scaleX, scaleY);
+  std::string broken;
+  float lineWidth = 0;
+  for (unsigned char byte : text) {
+    if (byte == 10) {
+      broken.push_back('\n');
+      lineWidth = 0;
+      continue;
+    }
+    const TBitMapChar* g = PrivateData.Face[byte].get();
+    const float advance = g ? scaleX * (g->Charwidth + Kerning.GetHKerning()) : 0;
+    const float visible = g ? scaleX * g->DrawWidth : 0;
+    if (lineWidth > 0 && lineWidth + visible > maxWidth) {
+      broken.push_back('\n');
+      lineWidth = 0;
+    }
+    broken.push_back(static_cast<char>(byte));
+    lineWidth += advance;
+  }
+  PrivateData.DrawTextLine(broken, x, y, applyBlends, *this);
+}
+
+int TBitmapFont::GetTxtWidth(const std::string& text) const {
+  int width = 0;
+  const TBitMapChar* last = nullptr;
+  for (unsigned char byte : text) {
+    const TBitMapChar* g = PrivateData.Face[byte].get();
+    if (!g) continue;
+    last = g;
+    width = static_cast<int>(width + g->Charwidth + Kerning.GetHKerning());
+  }
+  // The last character counts with what it shows, not with its advance.
+  if (last) width = width - last->Charwidth + last->DrawWidth;
+  return width;
+}
+
+int TBitmapFont::GetFontHeight() const {
+  const TBitMapChar* space = PrivateData.Face[32].get();
+  return space ? space->DrawHeight : 0;
+}
+
+plat::ImagePtr TBitmapFont::GetFaceImage(int c) const {
+  const TBitMapChar* g = Entry(PrivateData.Face, c);
+  return g ? g->Image : nullptr;
+}
+
+plat::ImagePtr TBitmapFont::GetBorderImage(int c) const {
+  const TBitMapChar* g = Entry(PrivateData.Border, c);
+  return g ? g->Image : nullptr;
+}
+
+plat::ImagePtr TBitmapFont::GetShadowImage(int c) const {
+  const TBitMapChar* g = Entry(PrivateData.Shadow, c);
+  return g ? g->Image : nullptr;
+}
+
+std::shared_ptr<TRectangle> TBitmapFont::GetFaceInfo(int c) const {
+  return InfoOf(Entry(PrivateData.Face, c));
+}
+
+std::shared_ptr<TRectangle> TBitmapFont::GetBorderInfo(int c) const {
+  return InfoOf(Entry(PrivateData.Border, c));
+}
+
+std::shared_ptr<TRectangle> TBitmapFont::GetShadowInfo(int c) const {
+  return InfoOf(Entry(PrivateData.Shadow, c));
+}
+
+int TBitmapFont::GetCharOffset(int c) const {
+  const TBitMapChar* g = Entry(PrivateData.Face, c);
+  return g ? g->Charwidth : 0;
+}
+
+std::shared_ptr<TDrawingPoint> TBitmapFont::GetCharBorderOffset(int c) const {
+  return OffsetOf(Entry(PrivateData.Border, c));
+}
+
+std::shared_ptr<TDrawingPoint> TBitmapFont::GetCharShadowOffset(int c) const {
+  return OffsetOf(Entry(PrivateData.Shadow, c));
+}

@@ -1,0 +1,281 @@
+// A headless game session for scenario tests: the real start-up and state loop run on their own thread, frame by frame under the test's control.
+#include "harness/GameHarness.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "app/Globals.h"
+#include "app/MouseType.h"
+#include "app/Startup.h"
+#include "platform/Clock.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/OsServices.h"
+#include "platform/System.h"
+#include "platform/TestInput.h"
+
+namespace fs = std::filesystem;
+
+namespace harness {
+
+namespace {
+struct StopScenario {};
+
+std::string MakeTempDir() {
+  std::string tmpl = (fs::temp_directory_path() / "kessa2-test-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+  return tmpl;
+}
+}  // namespace
+
+ScratchGame::ScratchGame(bool withLogos) {
+  root_ = MakeTempDir();
+  game_ = root_ + "/game";
+  data_ = root_ + "/data/";
+  fs::create_directories(game_);
+  fs::create_directories(data_);
+  const fs::path src = KESSA2_GAME_DIR;
+  for (const char* linked : {"media", "Fonts"})
+    if (fs::exists(src / linked)) fs::create_directory_symlink(src / linked, fs::path(game_) / linked);
+  if (withLogos && fs::exists(src / "Logos"))
+    fs::create_directory_symlink(src / "Logos", fs::path(game_) / "Logos");
+  // Text files are rewritten by the game (the scene catalogue at quit): a private copy.
+  if (fs::exists(src / "Text Files"))
+    fs::copy(src / "Text Files", fs::path(game_) / "Text Files", fs::copy_options::recursive);
+  oldCwd_ = fs::current_path().string();
+  fs::current_path(game_);
+  plat::SetCommonDataRoot(data_);
+}
+
+ScratchGame::~ScratchGame() {
+  plat::SetCommonDataRoot("");
+  std::error_code ec;
+  fs::current_path(oldCwd_, ec);
+  fs::remove_all(root_, ec);
+}
+
+void ScratchGame::WriteFile(const std::string& relPath, const std::string& bytes) const {
+  fs::path p = fs::path(root_) / relPath;
+  fs::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+std::string ScratchGame::ReadFile(const std::string& relPath) const {
+  std::ifstream in(fs::path(root_) / relPath, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+GameSession::GameSession(SessionOptions options)
+    : options_(std::move(options)), scratch_(options_.withLogos) {
+  if (!options_.optionsLine.empty())
+    scratch_.WriteFile("data/Kessa Drevlin 2/Options", options_.optionsLine + "\r\n");
+}
+
+GameSession::~GameSession() {
+  if (thread_.joinable()) {
+    {
+      std::lock_guard<std::mutex> lk(mu_);
+      stop_ = true;
+    }
+    cv_.notify_all();
+    thread_.join();
+  }
+}
+
+void GameSession::GameThread() {
+  try {
+    plat::Init(options_.realBackend ? plat::Backend::Real : plat::Backend::Headless);
+    plat::SetHeadlessDesktop(options_.desktopWidth, options_.desktopHeight);
+    plat::SetFrameHook([this] { Hook(); });
+    std::vector<std::string> args = {"kessa2"};
+    args.insert(args.end(), options_.args.begin(), options_.args.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    RunGame(int(args.size()), argv.data());
+  } catch (const plat::ExitRequest& e) {
+    std::lock_guard<std::mutex> lk(mu_);
+    exitStatus_ = e.status;
+    exitMessage_ = e.what();
+  } catch (const StopScenario&) {
+  }
+  plat::SetFrameHook(nullptr);
+  ResetStartUpForTests();
+  plat::Shutdown();
+  {
+    std::lock_guard<std::mutex> lk(mu_);
+    exited_ = true;
+    parked_ = true;
+  }
+  cv_.notify_all();
+}
+
+void GameSession::Hook() {
+  std::unique_lock<std::mutex> lk(mu_);
+  ++frames_;
+  if (framesToRun_ > 0) --framesToRun_;
+  for (;;) {
+    while (!tasks_.empty()) {
+      auto task = std::move(tasks_.front());
+      tasks_.pop_front();
+      lk.unlock();
+      task();
+      lk.lock();
+    }
+    if (stop_) throw StopScenario{};
+    if (framesToRun_ > 0) break;
+    parked_ = true;
+    cv_.notify_all();
+    cv_.wait(lk, [this] { return stop_ || framesToRun_ > 0 || !tasks_.empty(); });
+    parked_ = false;
+  }
+}
+
+void GameSession::WaitUntilParked() {
+  std::unique_lock<std::mutex> lk(mu_);
+  cv_.wait(lk, [this] { return parked_ || exited_; });
+}
+
+void GameSession::Start() {
+  if (started_) return;
+  started_ = true;
+  framesToRun_ = 1;
+  thread_ = std::thread([this] { GameThread(); });
+  WaitUntilParked();
+}
+
+void GameSession::RunFrames(int n) {
+  if (!started_) Start();
+  {
+    std::lock_guard<std::mutex> lk(mu_);
+    if (exited_) return;
+    framesToRun_ = n;
+    parked_ = false;
+  }
+  cv_.notify_all();
+  WaitUntilParked();
+}
+
+bool GameSession::RunUntil(const std::function<bool()>& pred, int maxFrames) {
+  if (!started_) Start();
+  for (int i = 0; i < maxFrames; ++i) {
+    if (exited_) return false;
+    if (pred()) return true;
+    RunFrames(1);
+  }
+  return !exited_ && pred();
+}
+
+void GameSession::OnGameThread(const std::function<void()>& fn) {
+  bool done = false;
+  {
+    std::lock_guard<std::mutex> lk(mu_);
+    if (exited_) return;
+    tasks_.push_back([&] {
+      fn();
+      std::lock_guard<std::mutex> inner(mu_);
+      done = true;
+    });
+    parked_ = false;
+  }
+  cv_.notify_all();
+  std::unique_lock<std::mutex> lk(mu_);
+  cv_.wait(lk, [&] { return (done && parked_) || exited_; });
+}
+
+void GameSession::StartToMenu() {
+  Start();
+  // Logo screens end on a typed key; the menu is ready once its buttons are live.
+  for (int i = 0; i < 3000 && !exited_; ++i) {
+    if (GameState == 1 && MenuActive) return;
+    if (GameState == 0) plat::test::PushChar(' ');
+    RunFrames(1);
+  }
+}
+
+void GameSession::MoveTo(float vx, float vy) {
+  int px, py;
+  MouseType::VirtualToSurface(vx, vy, px, py);
+  plat::test::PushMouseMove(px, py);
+}
+
+void GameSession::Click(float vx, float vy, int button) {
+  MoveTo(vx, vy);
+  plat::test::PushMouseButton(button, true);
+  plat::test::PushMouseButton(button, false);
+}
+
+void GameSession::PressKey(int key) {
+  plat::test::PushKey(key, true);
+  plat::test::PushKey(key, false);
+}
+
+void GameSession::HoldKey(int key, bool down) { plat::test::PushKey(key, down); }
+
+void GameSession::Type(const std::string& latin1) {
+  for (char c : latin1) plat::test::PushChar(static_cast<unsigned char>(c));
+}
+
+plat::Pixmap GameSession::Capture() {
+  plat::Pixmap pm;
+  OnGameThread([&] { pm = plat::GrabPixmap(); });
+  return pm;
+}
+
+bool SimilarImages(const plat::Pixmap& a, const plat::Pixmap& b, int tolerance,
+                   double maxBadFraction, std::string* why) {
+  if (a.width != b.width || a.height != b.height) {
+    if (why)
+      *why = "size " + std::to_string(a.width) + "x" + std::to_string(a.height) + " vs " +
+             std::to_string(b.width) + "x" + std::to_string(b.height);
+    return false;
+  }
+  size_t bad = 0;
+  const size_t n = size_t(a.width) * a.height;
+  for (size_t i = 0; i < n; ++i) {
+    for (int c = 0; c < 3; ++c) {
+      if (std::abs(int(a.rgba[i * 4 + c]) - int(b.rgba[i * 4 + c])) > tolerance) {
+        ++bad;
+        break;
+      }
+    }
+  }
+  const double fraction = n ? double(bad) / double(n) : 0;
+  if (why) *why = std::to_string(bad) + " of " + std::to_string(n) + " pixels differ";
+  return fraction <= maxBadFraction;
+}
+
+bool MatchesGolden(const plat::Pixmap& actual, const std::string& name, std::string* why) {
+  const fs::path golden = fs::path(KESSA2_FIXTURES_DIR).parent_path() / "golden" / (name + ".png");
+  const char* update = std::getenv("KESSA2_UPDATE_GOLDENS");
+  if (update && std::strcmp(update, "1") == 0) {
+    fs::create_directories(golden.parent_path());
+    plat::SavePng(actual, golden.string(), 9);
+    return true;
+  }
+  std::ifstream in(golden, std::ios::binary);
+  if (!in) {
+    if (why) *why = "missing golden " + golden.string() + " (set KESSA2_UPDATE_GOLDENS=1)";
+    return false;
+  }
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  plat::Pixmap expected;
+  if (!plat::DecodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), expected)) {
+    if (why) *why = "undecodable golden " + golden.string();
+    return false;
+  }
+  if (SimilarImages(actual, expected, 24, 0.01, why)) return true;
+  const fs::path out = fs::temp_directory_path() / ("kessa2-actual-" + name + ".png");
+  plat::SavePng(actual, out.string(), 6);
+  if (why) *why += "; actual saved to " + out.string();
+  return false;
+}
+
+}  // namespace harness

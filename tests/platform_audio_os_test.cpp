@@ -1,0 +1,241 @@
+// Tests of sound decoding and channel handles (stale ones included), and of the Linux services.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "app/EmbeddedResources.h"
+#include "harness/PlatformFixture.h"
+#include "platform/Audio.h"
+#include "platform/Files.h"
+#include "platform/OsServices.h"
+#include "platform/System.h"
+
+namespace {
+
+using kessa2test::TempDir;
+
+class AudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(plat::Init(plat::Backend::Headless));
+    RegisterEmbeddedResources();
+  }
+  void TearDown() override { plat::Shutdown(); }
+};
+
+TEST_F(AudioTest, LoadsVorbisAndRejectsOtherData) {
+  plat::SoundPtr s = plat::LoadSound("embed::Sounds\\ItemFound.ogg", false);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->Name(), "embed::Sounds\\ItemFound.ogg");
+  EXPECT_FALSE(s->Looping());
+  EXPECT_TRUE(plat::LoadSound("embed::Sounds\\ItemFound.ogg", true)->Looping());
+  EXPECT_FALSE(plat::LoadSound("embed::tahoma.ttf", false));
+  EXPECT_FALSE(plat::LoadSound("embed::Sounds\\Nothing.ogg", false));
+
+  // A damaged file fails to load instead of playing noise or crashing.
+  plat::StreamPtr bytes = plat::OpenRead("embed::Sounds\\ItemFound.ogg");
+  ASSERT_TRUE(bytes);
+  TempDir dir;
+  std::ofstream(dir / "cut.ogg", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes->Data()), 60);
+  EXPECT_FALSE(plat::LoadSound(dir / "cut.ogg", false));
+}
+
+TEST_F(AudioTest, ChannelsPauseResumeStopAndClampVolume) {
+  plat::SoundPtr loop = plat::LoadSound("embed::Sounds\\Pellam Vantorum.ogg", true);
+  ASSERT_TRUE(loop);
+  plat::Channel a = plat::PlaySound(loop);
+  ASSERT_TRUE(a.Valid());
+  EXPECT_TRUE(a.Playing());
+  EXPECT_FALSE(a.Paused());
+  EXPECT_FLOAT_EQ(a.Volume(), 1.0f);
+  a.SetVolume(0.25f);
+  EXPECT_FLOAT_EQ(a.Volume(), 0.25f);
+  a.SetVolume(3);
+  EXPECT_FLOAT_EQ(a.Volume(), 1.0f);
+  a.SetVolume(-1);
+  EXPECT_FLOAT_EQ(a.Volume(), 0.0f);
+  a.SetPan(-1);
+  a.Pause();
+  EXPECT_TRUE(a.Paused());
+  EXPECT_FALSE(a.Playing());
+  a.Resume();
+  EXPECT_TRUE(a.Playing());
+  a.Stop();
+  EXPECT_FALSE(a.Playing());
+  EXPECT_FALSE(a.Paused());
+
+  plat::Channel cued = plat::CueSound(loop);
+  EXPECT_TRUE(cued.Paused());
+  EXPECT_FLOAT_EQ(cued.Volume(), 1.0f);
+  cued.Resume();
+  EXPECT_TRUE(cued.Playing());
+
+  plat::Channel none;
+  EXPECT_FALSE(none.Valid());
+  none.Pause();
+  none.Resume();
+  none.Stop();
+  none.SetVolume(0.5f);
+  EXPECT_FALSE(none.Playing());
+  EXPECT_FALSE(plat::PlaySound(nullptr).Valid());
+}
+
+TEST_F(AudioTest, StaleHandlesNeverTouchTheSoundThatTookTheirChannel) {
+  plat::SoundPtr loop = plat::LoadSound("embed::Sounds\\Pellam Vantorum.ogg", true);
+  plat::SoundPtr other = plat::LoadSound("embed::Sounds\\Wyndlemar.ogg", true);
+  ASSERT_TRUE(loop && other);
+  plat::Channel old = plat::PlaySound(loop);
+  old.Stop();
+  // The freed mix channel is the first free one, so the next sound takes it over.
+  plat::Channel current = plat::PlaySound(other);
+  ASSERT_TRUE(current.Playing());
+  old.SetVolume(0.1f);
+  old.Pause();
+  old.Stop();
+  EXPECT_TRUE(current.Playing());
+  EXPECT_FLOAT_EQ(current.Volume(), 1.0f);
+  EXPECT_FALSE(old.Playing());
+
+  // Reusing a channel stops what it played; the earlier handle goes stale.
+  plat::Channel music = plat::CueSound(loop, &current);
+  EXPECT_TRUE(music.Paused());
+  EXPECT_FALSE(current.Playing());
+  EXPECT_FALSE(current.Paused());
+  current.Resume();
+  EXPECT_TRUE(music.Paused());
+  // A stale handle asked to be reused gets a fresh channel and leaves the live one alone.
+  plat::Channel fresh = plat::PlaySound(other, &current);
+  EXPECT_TRUE(fresh.Playing());
+  EXPECT_TRUE(music.Paused());
+
+  // Dropping a sound while it plays stops it; its handle stays safe.
+  plat::Channel dropped = plat::PlaySound(other);
+  other.reset();
+  EXPECT_FALSE(dropped.Playing());
+  dropped.SetVolume(0.5f);
+  dropped.Stop();
+  EXPECT_FALSE(fresh.Playing());
+  EXPECT_TRUE(music.Paused());
+}
+
+TEST_F(AudioTest, SoundsOutliveARestartOfThePlatform) {
+  plat::SoundPtr s = plat::LoadSound("embed::Sounds\\Pellam Vantorum.ogg", true);
+  ASSERT_TRUE(s);
+  plat::Channel before = plat::PlaySound(s);
+  EXPECT_TRUE(before.Playing());
+  plat::Shutdown();
+  EXPECT_FALSE(before.Playing());  // no device: every channel operation is a no-op
+  before.Stop();
+  EXPECT_FALSE(plat::PlaySound(s).Valid());
+  ASSERT_TRUE(plat::Init(plat::Backend::Headless));
+  plat::Channel after = plat::PlaySound(s);
+  EXPECT_TRUE(after.Playing());
+  plat::Shutdown();
+  s.reset();  // freed with the device closed: nothing may leak or crash
+  ASSERT_TRUE(plat::Init(plat::Backend::Headless));
+}
+
+TEST_F(AudioTest, PlayedSoundsAreLoggedInOrder) {
+  plat::ClearPlayedSounds();
+  plat::RecordPlayed("Sounds\\ItemFound.ogg", 0.5f, -0.25f);
+  plat::RecordPlayed("Sounds\\ItemNotFound.ogg", 1.0f, 0.0f);
+  ASSERT_EQ(plat::PlayedSounds().size(), 2u);
+  EXPECT_EQ(plat::PlayedSounds()[0].name, "Sounds\\ItemFound.ogg");
+  EXPECT_FLOAT_EQ(plat::PlayedSounds()[0].volume, 0.5f);
+  EXPECT_FLOAT_EQ(plat::PlayedSounds()[0].pan, -0.25f);
+  plat::ClearPlayedSounds();
+  EXPECT_TRUE(plat::PlayedSounds().empty());
+}
+
+// Runs `body` in a child process and returns its exit status.
+template <typename F>
+int InChild(F body) {
+  pid_t pid = fork();
+  if (pid == 0) _exit(body());
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(InstanceLock, SecondHolderIsRefusedUntilReleaseOrDeath) {
+  const std::string name = "platform test " + std::to_string(getpid());
+  // The child starts as a new process would: its inherited copy of our socket is closed first
+  // (the socket stays bound, since we still hold it).
+  auto otherProcessGetsIt = [&] {
+    return InChild([&] {
+             plat::ReleaseInstanceLock();
+             return plat::AcquireInstanceLock(name) ? 0 : 1;
+           }) == 0;
+  };
+
+  ASSERT_TRUE(plat::AcquireInstanceLock(name));
+  EXPECT_FALSE(otherProcessGetsIt());
+  plat::ReleaseInstanceLock();
+  EXPECT_TRUE(otherProcessGetsIt());  // and the child's death freed it again
+  ASSERT_TRUE(plat::AcquireInstanceLock(name));
+  plat::ReleaseInstanceLock();
+}
+
+TEST(OpenUrl, OnlyHttpAddressesStartTheHandlerWithoutAShell) {
+  TempDir dir;
+  std::string fake = dir / "xdg-open";
+  std::string seen = dir / "seen";
+  {
+    std::ofstream f(fake);
+    f << "#!/bin/sh\nprintf '%s' \"$1\" > '" << seen << ".tmp' && mv '" << seen << ".tmp' '" << seen
+      << "'\n";
+  }
+  chmod(fake.c_str(), 0755);
+  std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (dir.Path() + ":" + oldPath).c_str(), 1);
+
+  for (const char* bad : {"", "http://", "ftp://example.org/", "file:///etc/passwd",
+                          "javascript:alert(1)", " http://example.org", "httpx://example.org",
+                          "http://example.org/\nrm", "mailto:a@b.c", "-h", "http:/example.org"}) {
+    EXPECT_FALSE(plat::OpenUrl(bad)) << bad;
+  }
+  EXPECT_FALSE(std::filesystem::exists(seen));
+
+  const std::string url = "HTTPS://example.org/a?b=1&c=$(touch x);d";
+  ASSERT_TRUE(plat::OpenUrl(url));
+  for (int i = 0; i < 500 && !std::filesystem::exists(seen); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::ifstream in(seen);
+  std::string got((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(got, url);  // passed as one argument, untouched by any shell
+  EXPECT_FALSE(std::filesystem::exists(dir / "x"));
+  setenv("PATH", oldPath.c_str(), 1);
+}
+
+TEST(CommonDataRoot, OverridesAndEnvironment) {
+  TempDir dir;
+  plat::SetCommonDataRoot(dir.Path());
+  EXPECT_EQ(plat::CommonDataRoot(), dir.Path() + "/");
+  plat::SetCommonDataRoot("");
+  setenv("KESSA2_DATA_ROOT", dir.Path().c_str(), 1);
+  EXPECT_EQ(plat::CommonDataRoot(), dir.Path() + "/");
+  unsetenv("KESSA2_DATA_ROOT");
+  std::string def = plat::CommonDataRoot();
+  EXPECT_TRUE(def == "" || def == "/var/games/") << def;
+
+  std::string folder = dir / "Kessa Drevlin 2";
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  ASSERT_TRUE(plat::GrantAllUsersAccess(folder));
+  struct stat st;
+  ASSERT_EQ(stat(folder.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0777u);
+  std::ofstream(dir / "file") << "x";
+  EXPECT_FALSE(plat::GrantAllUsersAccess(dir / "file"));
+  EXPECT_FALSE(plat::GrantAllUsersAccess(dir / "missing"));
+
+  EXPECT_EQ(plat::SystemName().rfind("Linux ", 0), 0u) << plat::SystemName();
+}
+
+}  // namespace

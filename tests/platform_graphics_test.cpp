@@ -1,0 +1,282 @@
+// Tests of headless drawing read back from the back buffer: colour, alpha, blending, projection,
+// image transforms.
+#include <cmath>
+
+#include "app/EmbeddedResources.h"
+#include "harness/PlatformFixture.h"
+#include "platform/Graphics.h"
+#include "platform/Image.h"
+#include "platform/System.h"
+#include "platform/Window.h"
+
+namespace {
+
+using kessa2test::PlatformFixture;
+
+struct Rgb {
+  int r, g, b;
+};
+
+::testing::AssertionResult Near(const plat::Pixmap& pm, int x, int y, Rgb want, int tol = 3) {
+  if (x < 0 || y < 0 || x >= pm.width || y >= pm.height)
+    return ::testing::AssertionFailure() << "(" << x << "," << y << ") is off the surface";
+  const uint8_t* p = pm.Pixel(x, y);
+  if (std::abs(p[0] - want.r) <= tol && std::abs(p[1] - want.g) <= tol &&
+      std::abs(p[2] - want.b) <= tol)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "(" << x << "," << y << ") is " << int(p[0]) << "," << int(p[1]) << "," << int(p[2])
+         << ", expected " << want.r << "," << want.g << "," << want.b;
+}
+
+using GraphicsTest = PlatformFixture;
+
+TEST_F(GraphicsTest, ClsAndRectsWithColourAlphaAndBlendModes) {
+  EXPECT_EQ(plat::SurfaceWidth(), kWidth);
+  EXPECT_EQ(plat::SurfaceHeight(), kHeight);
+  plat::SetClsColor(100, 50, 20);
+  plat::Cls();
+  plat::SetColor(200, 100, 0);
+  plat::DrawRect(10, 10, 20, 20);  // opaque, alpha blending
+  plat::SetAlpha(0.5f);
+  plat::DrawRect(40, 10, 20, 20);  // half over the clear colour
+  plat::SetBlend(plat::LIGHTBLEND);
+  plat::SetColor(100, 100, 100);
+  plat::DrawRect(70, 10, 20, 20);  // adds half of 100
+  plat::SetAlpha(1);
+  plat::SetBlend(plat::SHADEBLEND);
+  plat::SetColor(128, 255, 0);
+  plat::DrawRect(100, 10, 20, 20);  // multiplies
+  plat::SetBlend(plat::SOLIDBLEND);
+  plat::SetAlpha(0.25f);
+  plat::SetColor(1, 2, 3);
+  plat::DrawRect(130, 10, 20, 20);  // replaces, whatever the alpha
+
+  plat::Pixmap pm = plat::GrabPixmap();
+  ASSERT_EQ(pm.width, kWidth);
+  EXPECT_TRUE(Near(pm, 5, 5, {100, 50, 20}));
+  EXPECT_TRUE(Near(pm, 20, 20, {200, 100, 0}));
+  EXPECT_TRUE(Near(pm, 10, 10, {200, 100, 0}));
+  EXPECT_TRUE(Near(pm, 29, 29, {200, 100, 0}));
+  EXPECT_TRUE(Near(pm, 30, 20, {100, 50, 20}));  // the rect ends before x = 30
+  EXPECT_TRUE(Near(pm, 50, 20, {150, 75, 10}));
+  // Blended shapes are drawn in pieces: no seam may be painted twice or left out.
+  int uneven = 0;
+  for (int y = 10; y < 30; ++y)
+    for (int x = 40; x < 60; ++x) {
+      if (!Near(pm, x, y, {150, 75, 10})) ++uneven;
+      if (!Near(pm, x + 30, y, {150, 100, 70})) ++uneven;
+    }
+  EXPECT_EQ(uneven, 0);
+  EXPECT_TRUE(Near(pm, 80, 20, {150, 100, 70}));
+  EXPECT_TRUE(Near(pm, 110, 20, {50, 50, 0}));
+  EXPECT_TRUE(Near(pm, 140, 20, {1, 2, 3}));
+  EXPECT_EQ(pm.Pixel(140, 20)[3], 255);
+}
+
+TEST_F(GraphicsTest, ProjectionOriginHandleAndViewportPlaceDrawing) {
+  plat::SetClsColor(0, 0, 0);
+  plat::Cls();
+  // Half the surface's size in projection units: everything lands at twice the size.
+  plat::SetProjection(kWidth / 2.0f, kHeight / 2.0f);
+  plat::SetColor(255, 255, 255);
+  plat::DrawRect(10, 10, 20, 10);  // surface 20..60 x 20..40
+  plat::SetOrigin(100, 0);
+  plat::SetHandle(5, 5);
+  plat::SetColor(0, 255, 0);
+  plat::DrawRect(10, 50, 10, 10);  // projection 105..115 x 45..55: surface 210..230 x 90..110
+  plat::SetOrigin(0, 0);
+  plat::SetHandle(0, 0);
+  plat::SetProjection(kWidth, kHeight);
+  plat::SetViewport(0, 150, 50, 50);
+  plat::SetColor(255, 0, 0);
+  plat::DrawRect(0, 0, kWidth, kHeight);  // only the viewport is painted
+  int vx, vy, vw, vh;
+  plat::GetViewport(vx, vy, vw, vh);
+  EXPECT_EQ(vy, 150);
+  EXPECT_EQ(vw, 50);
+  plat::SetViewport(0, 0, kWidth, kHeight);
+
+  plat::Pixmap pm = plat::GrabPixmap();
+  EXPECT_TRUE(Near(pm, 21, 21, {255, 255, 255}));
+  EXPECT_TRUE(Near(pm, 58, 38, {255, 255, 255}));
+  EXPECT_TRUE(Near(pm, 62, 30, {0, 0, 0}));
+  EXPECT_TRUE(Near(pm, 40, 42, {0, 0, 0}));
+  EXPECT_TRUE(Near(pm, 212, 92, {0, 255, 0}));
+  EXPECT_TRUE(Near(pm, 228, 108, {0, 255, 0}));
+  EXPECT_TRUE(Near(pm, 205, 100, {0, 0, 0}));
+  EXPECT_TRUE(Near(pm, 25, 175, {255, 0, 0}));
+  EXPECT_TRUE(Near(pm, 60, 175, {0, 0, 0}));
+  EXPECT_TRUE(Near(pm, 25, 140, {0, 0, 0}));
+}
+
+// A 4 x 2 image: left half red, right half blue, top-left pixel white.
+plat::ImagePtr Marker() {
+  plat::Pixmap pm;
+  pm.width = 4;
+  pm.height = 2;
+  pm.rgba.resize(32);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) {
+      uint8_t* p = pm.Pixel(x, y);
+      p[0] = x < 2 ? 255 : 0;
+      p[1] = 0;
+      p[2] = x < 2 ? 0 : 255;
+      p[3] = 255;
+    }
+  uint8_t* tl = pm.Pixel(0, 0);
+  tl[1] = tl[2] = 255;
+  return plat::CreateImageFromPixmap(pm, 0);
+}
+
+TEST_F(GraphicsTest, ImagesLandScaledRotatedAndMirroredAboutTheirHandle) {
+  plat::ImagePtr img = Marker();
+  ASSERT_TRUE(img);
+  const Rgb white{255, 255, 255}, red{255, 0, 0}, blue{0, 0, 255}, black{0, 0, 0};
+  struct Case {
+    const char* what;
+    float sx, sy, rot;
+    struct Probe {
+      int x, y;
+      Rgb colour;
+    } probes[4];
+  } cases[] = {
+      // Handle (2, 1) at (100, 100); scale 10: x 80..120, y 90..110.
+      {"scaled", 10, 10, 0, {{82, 92, white}, {95, 105, red}, {115, 95, blue}, {125, 100, black}}},
+      {"mirrored",
+       -10,
+       10,
+       0,
+       {{118, 92, white}, {105, 105, red}, {85, 95, blue}, {75, 100, black}}},
+      // Turned 90 degrees clockwise: the image's top edge is on the right, x 90..110, y 80..120.
+      {"turned", 10, 10, 90, {{108, 82, white}, {95, 95, red}, {95, 115, blue}, {100, 125, black}}},
+      {"flipped",
+       10,
+       -10,
+       0,
+       {{82, 108, white}, {95, 95, red}, {115, 105, blue}, {100, 85, black}}},
+  };
+  for (const Case& c : cases) {
+    plat::SetClsColor(0, 0, 0);
+    plat::Cls();
+    img->SetHandle(2, 1);
+    plat::SetScale(c.sx, c.sy);
+    plat::SetRotation(c.rot);
+    plat::DrawImage(img, 100, 100);
+    plat::SetScale(1, 1);
+    plat::SetRotation(0);
+    plat::Pixmap pm = plat::GrabPixmap();
+    for (const auto& p : c.probes) EXPECT_TRUE(Near(pm, p.x, p.y, p.colour)) << c.what;
+  }
+}
+
+TEST_F(GraphicsTest, ImageColourModulationAlphaFramesAndCaptures) {
+  plat::Pixmap pm;
+  pm.width = 4;
+  pm.height = 2;  // two 2 x 2 frames: white, then transparent
+  pm.rgba.assign(32, 0);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) std::fill_n(pm.Pixel(x, y), 4, uint8_t{255});
+  plat::ImagePtr white = plat::CreateImageFromPixmap(pm, 0);
+  plat::SetClsColor(0, 0, 100);
+  plat::Cls();
+  plat::SetScale(10, 10);
+  plat::SetColor(255, 128, 0);
+  plat::DrawImage(white, 0, 0);
+  plat::SetAlpha(0.5f);
+  plat::SetColor(255, 255, 255);
+  plat::DrawImage(white, 40, 0);
+  plat::SetAlpha(1);
+  plat::SetScale(1, 1);
+
+  plat::Pixmap shot = plat::GrabPixmap();
+  EXPECT_TRUE(Near(shot, 10, 10, {255, 128, 0}));
+  EXPECT_TRUE(Near(shot, 50, 10, {128, 128, 178}));
+  EXPECT_TRUE(Near(shot, 70, 10, {0, 0, 100}));
+
+  plat::ImagePtr grab = plat::GrabImage(5, 5, 50, 10);
+  ASSERT_TRUE(grab);
+  EXPECT_EQ(grab->Width(), 50);
+  EXPECT_EQ(grab->Pixels().Pixel(0, 0)[0], 255);
+  EXPECT_EQ(grab->Pixels().Pixel(45, 0)[2], shot.Pixel(50, 5)[2]);
+  // A capture is an image like any other: drawn elsewhere it shows the same pixels.
+  plat::DrawImage(grab, 100, 100);
+  plat::Pixmap again = plat::GrabPixmap();
+  EXPECT_TRUE(Near(again, 105, 105, {255, 128, 0}));
+  EXPECT_TRUE(Near(again, 145, 105, {128, 128, 178}));
+}
+
+TEST_F(GraphicsTest, FullScreenUsesTheDesktopSizeAndWindowedComesBack) {
+  plat::SetHeadlessDesktop(400, 300);
+  EXPECT_EQ(plat::DesktopSize().width, 400);
+  EXPECT_TRUE(plat::FullscreenModeExists(400, 300, 32));
+  EXPECT_FALSE(plat::FullscreenModeExists(400, 300, 8));
+  ASSERT_TRUE(plat::SetFullscreen(400, 300, 32));
+  EXPECT_TRUE(plat::IsFullscreen());
+  EXPECT_EQ(plat::SurfaceWidth(), 400);
+  EXPECT_EQ(plat::SurfaceHeight(), 300);
+  // Drawing still works on the resized surface, in its projection.
+  plat::SetProjection(400, 300);
+  plat::SetClsColor(0, 0, 0);
+  plat::Cls();
+  plat::SetColor(255, 255, 255);
+  plat::DrawRect(380, 280, 20, 20);
+  plat::Pixmap pm = plat::GrabPixmap();
+  ASSERT_EQ(pm.width, 400);
+  EXPECT_TRUE(Near(pm, 395, 295, {255, 255, 255}));
+  ASSERT_TRUE(plat::SetWindowed(kWidth, kHeight));
+  EXPECT_FALSE(plat::IsFullscreen());
+  EXPECT_EQ(plat::SurfaceWidth(), kWidth);
+  EXPECT_EQ(plat::SurfaceHeight(), kHeight);
+}
+
+TEST_F(GraphicsTest, OvalsAndLinesAreFilled) {
+  plat::SetClsColor(0, 0, 0);
+  plat::Cls();
+  plat::SetColor(255, 255, 255);
+  plat::DrawOval(100, 100, 40, 20);
+  plat::SetLineWidth(4);
+  plat::DrawLine(10, 200, 60, 200);
+  plat::Pixmap pm = plat::GrabPixmap();
+  EXPECT_TRUE(Near(pm, 120, 110, {255, 255, 255}));
+  EXPECT_TRUE(Near(pm, 102, 110, {255, 255, 255}));
+  EXPECT_TRUE(Near(pm, 102, 102, {0, 0, 0}));  // outside the ellipse, inside its box
+  EXPECT_TRUE(Near(pm, 35, 200, {255, 255, 255}));
+  EXPECT_TRUE(Near(pm, 35, 201, {255, 255, 255}));
+  EXPECT_TRUE(Near(pm, 35, 205, {0, 0, 0}));
+  EXPECT_TRUE(Near(pm, 65, 200, {0, 0, 0}));
+}
+
+TEST_F(GraphicsTest, PlainFontDrawsAndMeasuresLatin1Text) {
+  RegisterEmbeddedResources();
+  plat::ImageFontPtr font = plat::LoadImageFont("embed::tahoma.ttf", 10, false);
+  ASSERT_TRUE(font);
+  EXPECT_FALSE(plat::LoadImageFont("embed::missing.ttf", 10, false));
+  plat::SetImageFont(font);
+  EXPECT_GE(plat::TextHeight("X"), 10);
+  int w1 = plat::TextWidth("M"), w3 = plat::TextWidth("MMM");
+  EXPECT_GT(w1, 2);
+  EXPECT_EQ(w3, 3 * w1);
+  EXPECT_GT(plat::TextWidth("\xe9"), 0);  // Latin-1 e acute
+
+  plat::SetClsColor(0, 0, 0);
+  plat::Cls();
+  plat::SetColor(255, 0, 0);
+  plat::DrawText("MMMM", 20, 20);
+  plat::Pixmap pm = plat::GrabPixmap();
+  int lit = 0, outside = 0;
+  for (int y = 0; y < pm.height; ++y)
+    for (int x = 0; x < pm.width; ++x) {
+      const uint8_t* p = pm.Pixel(x, y);
+      if (p[0] > 128) {
+        bool inBox = x >= 20 && x < 20 + 4 * w1 + 1 && y >= 20 && y < 20 + plat::TextHeight("M");
+        (inBox ? lit : outside)++;
+        EXPECT_EQ(p[1], 0);
+      }
+    }
+  EXPECT_GT(lit, 20);
+  EXPECT_EQ(outside, 0);
+  plat::SetImageFont(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// Tests of the manual clock, the random generator, polled input through real events, and window
+// events.
+#include "harness/PlatformFixture.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/System.h"
+#include "platform/TestInput.h"
+#include "platform/Window.h"
+
+namespace {
+
+using kessa2test::PlatformFixture;
+
+// Applies pending events to the input state; returns the window-system events seen on the way.
+std::vector<plat::AppEvent> Pump() {
+  std::vector<plat::AppEvent> seen;
+  for (plat::AppEvent e; (e = plat::PollEvent()) != plat::AppEvent::None;) seen.push_back(e);
+  return seen;
+}
+
+TEST(ManualClock, AdvancesExactlyOneSixtiethOfASecondPerFrameAndCallsTheHook) {
+  ASSERT_TRUE(plat::Init(plat::Backend::Headless));
+  EXPECT_EQ(plat::Millis(), 1000000);
+  std::vector<int64_t> seen;
+  plat::SetFrameHook([&] { seen.push_back(plat::Millis()); });
+  for (int i = 0; i < 60; ++i) plat::WaitFrame();
+  ASSERT_EQ(seen.size(), 60u);
+  EXPECT_EQ(seen[0], 1000016);
+  EXPECT_EQ(seen[1], 1000033);
+  EXPECT_EQ(seen[2], 1000050);
+  EXPECT_EQ(seen.back(), 1001000);  // sixty frames are one second, no drift
+  plat::AdvanceClock(250);
+  EXPECT_EQ(plat::Millis(), 1001250);
+  // A scenario ends by throwing from the hook; exits become exceptions too.
+  plat::SetFrameHook([] { plat::ExitProcess(3, "done"); });
+  try {
+    plat::WaitFrame();
+    FAIL() << "the hook did not end the frame";
+  } catch (const plat::ExitRequest& e) {
+    EXPECT_EQ(e.status, 3);
+    EXPECT_STREQ(e.what(), "done");
+  }
+  // Starting again starts from the same clock and without the hook.
+  ASSERT_TRUE(plat::Init(plat::Backend::Headless));
+  EXPECT_EQ(plat::Millis(), 1000000);
+  plat::WaitFrame();
+  plat::Shutdown();
+}
+
+TEST(Random, IsSeededAndRespectsBoundsInEitherOrder) {
+  plat::SeedRnd(42);
+  std::vector<int> first;
+  for (int i = 0; i < 20; ++i) first.push_back(plat::Rand(1, 6));
+  plat::SeedRnd(42);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(plat::Rand(1, 6), first[static_cast<size_t>(i)]);
+  bool sawLow = false, sawHigh = false;
+  for (int i = 0; i < 2000; ++i) {
+    int v = plat::Rand(5, -2);
+    ASSERT_GE(v, -2);
+    ASSERT_LE(v, 5);
+    sawLow |= v == -2;
+    sawHigh |= v == 5;
+    double d = plat::Rnd();
+    ASSERT_GE(d, 0.0);
+    ASSERT_LT(d, 1.0);
+    double r = plat::Rnd(10, 20);
+    ASSERT_GE(r, 10.0);
+    ASSERT_LT(r, 20.0);
+  }
+  EXPECT_TRUE(sawLow && sawHigh);
+  EXPECT_EQ(plat::Rand(7, 7), 7);
+}
+
+using InputTest = PlatformFixture;
+
+TEST_F(InputTest, KeyHitsCountPressesUntilRead) {
+  plat::test::PushKey(plat::KEY_SPACE, true);
+  plat::test::PushKey(plat::KEY_SPACE, false);
+  plat::test::PushKey(plat::KEY_SPACE, true);
+  EXPECT_EQ(plat::KeyHit(plat::KEY_SPACE), 0);  // nothing before the frame's poll
+  Pump();
+  EXPECT_TRUE(plat::KeyDown(plat::KEY_SPACE));
+  EXPECT_EQ(plat::KeyHit(plat::KEY_SPACE), 2);
+  EXPECT_EQ(plat::KeyHit(plat::KEY_SPACE), 0);
+  plat::test::PushKey(plat::KEY_SPACE, false);
+  plat::test::PushKey(plat::KEY_F12, true);
+  Pump();
+  EXPECT_FALSE(plat::KeyDown(plat::KEY_SPACE));
+  plat::FlushKeys();
+  EXPECT_EQ(plat::KeyHit(plat::KEY_F12), 0);
+  EXPECT_TRUE(plat::KeyDown(plat::KEY_F12));  // flushing forgets presses, not held keys
+  EXPECT_EQ(plat::KeyHit(-1), 0);
+  EXPECT_EQ(plat::KeyHit(plat::KEY_COUNT), 0);
+}
+
+TEST_F(InputTest, MouseHitsAndPointerPosition) {
+  plat::test::PushMouseMove(100, 50);
+  plat::test::PushMouseButton(1, true);
+  plat::test::PushMouseButton(1, false);
+  plat::test::PushMouseButton(2, true);
+  Pump();
+  EXPECT_EQ(plat::MouseX(), 100);
+  EXPECT_EQ(plat::MouseY(), 50);
+  EXPECT_EQ(plat::MouseHit(1), 1);
+  EXPECT_EQ(plat::MouseHit(1), 0);
+  EXPECT_FALSE(plat::MouseDown(1));
+  EXPECT_TRUE(plat::MouseDown(2));
+  plat::FlushMouse();
+  EXPECT_EQ(plat::MouseHit(2), 0);
+  // The wake-up click after a mode switch is button 0: no hit, no movement, no crash.
+  plat::PostMouseDownEvent();
+  Pump();
+  for (int b = 0; b <= 3; ++b) EXPECT_EQ(plat::MouseHit(b), 0) << b;
+  EXPECT_EQ(plat::MouseX(), 100);
+  plat::MoveMouse(30, 40);
+  EXPECT_EQ(plat::MouseX(), 30);
+  EXPECT_EQ(plat::MouseY(), 40);
+  // A click pushed without a move lands where the game put the pointer.
+  plat::test::PushMouseButton(1, true);
+  Pump();
+  EXPECT_EQ(plat::MouseHit(1), 1);
+  EXPECT_EQ(plat::MouseX(), 30);
+  EXPECT_EQ(plat::MouseY(), 40);
+}
+
+TEST_F(InputTest, TypedCharactersArriveAsLatin1WithEditingKeys) {
+  for (int c : std::vector<int>{'K', 'e', 0xE9, 0xFF, 13, 8, 27}) plat::test::PushChar(c);
+  Pump();
+  std::vector<int> got;
+  for (int c; (c = plat::GetChar()) != 0;) got.push_back(c);
+  EXPECT_EQ(got, (std::vector<int>{'K', 'e', 0xE9, 0xFF, 13, 8, 27}));
+  EXPECT_EQ(plat::KeyHit(plat::KEY_ESCAPE), 1);  // Escape is a key as well as a character
+
+  plat::test::PushChar('x');
+  Pump();
+  plat::FlushKeys();
+  EXPECT_EQ(plat::GetChar(), 0);
+}
+
+TEST_F(InputTest, WindowEventsComeOutOneByOneAndInputStillApplies) {
+  plat::test::PushFocus(false);
+  plat::test::PushKey(plat::KEY_A, true);
+  plat::test::PushFocus(true);
+  plat::test::PushWindowClose();
+  std::vector<plat::AppEvent> seen = Pump();
+  EXPECT_EQ(seen, (std::vector<plat::AppEvent>{plat::AppEvent::Suspend, plat::AppEvent::Resume,
+                                               plat::AppEvent::Close}));
+  EXPECT_EQ(plat::KeyHit(plat::KEY_A), 1);
+  EXPECT_FALSE(plat::AppTerminateRequested());
+
+  plat::test::PushFocus(false);
+  plat::FlushEvents();
+  EXPECT_TRUE(Pump().empty());
+}
+
+TEST_F(InputTest, HeadlessExitThrowsWithStatusAndMessage) {
+  try {
+    plat::ExitProcess(-1, "Error in Application.SetWindowed() : Could not create canvas!");
+    FAIL();
+  } catch (const plat::ExitRequest& e) {
+    EXPECT_EQ(e.status, -1);
+    EXPECT_STREQ(e.what(), "Error in Application.SetWindowed() : Could not create canvas!");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+// Scenarios that drive the real start-up, main menu and frame end headlessly.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/GameSound.h"
+#include "app/Globals.h"
+#include "harness/GameHarness.h"
+#include "platform/Audio.h"
+#include "platform/Input.h"
+#include "platform/OsServices.h"
+#include "platform/TestInput.h"
+
+using harness::GameSession;
+using harness::SessionOptions;
+
+namespace {
+
+// A profile file with one player at the start of the game.
+std::string OneProfile(const std::string& name) {
+  std::string s = "0\r\n" + name + "|0|0|0|0|0|0|-1|0|-1|0|0\r\n";
+  for (int i = 0; i < 16; ++i) s += std::string(i ? "|" : "") + "-1|-1|0";
+  s += "\r\n\r\n";
+  return s;
+}
+
+// Sounds are named by the path they were loaded from; match its end.
+bool PlayedSince(size_t from, const std::string& name) {
+  const auto& played = plat::PlayedSounds();
+  for (size_t i = from; i < played.size(); ++i) {
+    const std::string& n = played[i].name;
+    if (n.size() >= name.size() && n.compare(n.size() - name.size(), name.size(), name) == 0)
+      return true;
+  }
+  return false;
+}
+
+// Another process that holds the game's lock for the current data folder
+// until it is killed.
+class OtherCopy {
+ public:
+  OtherCopy() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      const char ok = plat::AcquireInstanceLock(GameName + " Pellam Vantorum") ? 1 : 0;
+      (void)!write(fds[1], &ok, 1);
+      pause();
+      _exit(0);
+    }
+    close(fds[1]);
+    char ok = 0;
+    held_ = read(fds[0], &ok, 1) == 1 && ok == 1;
+    close(fds[0]);
+  }
+  ~OtherCopy() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool Held() const { return held_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool held_ = false;
+};
+
+}  // namespace
+
+TEST(StartUp, ReachesTheMainMenuAndAsksANewPlayerForAName) {
+  GameSession s;
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
+  ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+  EXPECT_EQ(GameState, 1);
+  // No profile yet: once the title has slid in, the name dialog takes over.
+  EXPECT_TRUE(PlayersList.Players[0].Name.empty());
+  s.Type("Ann");
+  s.Type("\r");
+  ASSERT_TRUE(s.RunUntil([] { return MenuActive == 1; }, 120));
+  EXPECT_EQ(PlayersList.Players[0].Name, "Ann");
+  EXPECT_NE(WelcomeLines[0].Text.find("Ann"), std::string::npos);
+}
+
+TEST(StartUp, ASecondCopyEndsAtOnceWithoutAWindow) {
+  GameSession s;
+  OtherCopy other;
+  ASSERT_TRUE(other.Held());
+  s.Start();
+  EXPECT_TRUE(s.Exited());
+  EXPECT_EQ(s.ExitStatus(), 0);
+  EXPECT_EQ(ScreenWidth, 0) << "no window may open";
+  EXPECT_EQ(s.FramesRun(), 0);
+}
+
+TEST(MainMenu, EscapePausesAndResumesTheMusic) {
+  GameSession s;
+  s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", OneProfile("Ann"));
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
+  ASSERT_EQ(MenuActive, 1) << s.ExitMessage();
+  s.RunFrames(120);
+  ASSERT_GT(MusicFadeVolume, 0.5f);
+  const size_t before = plat::PlayedSounds().size();
+  s.PressKey(plat::KEY_ESCAPE);
+  s.RunFrames(2);
+  EXPECT_EQ(Paused, 1);
+  EXPECT_EQ(MenuActive, 0);
+  EXPECT_TRUE(MusicChannel.Paused());
+  EXPECT_TRUE(PlayedSince(before, "Sounds\\EscapeKeyHit.ogg"));
+
+  // A click while paused resumes; the music restarts silently and fades in.
+  // Input reaches the game at a frame end and is handled in the next frame.
+  s.Click(900, 100);
+  s.RunFrames(2);
+  EXPECT_EQ(Paused, 0);
+  EXPECT_EQ(MenuActive, 1);
+  EXPECT_FALSE(MusicChannel.Paused());
+  EXPECT_LT(MusicFadeVolume, 0.05f);
+  s.RunFrames(30);
+  EXPECT_NEAR(MusicFadeVolume, 0.30f, 0.03f);
+}
+
+TEST(MainMenu, AClickOnNothingSoundsAMiss) {
+  GameSession s;
+  s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", OneProfile("Ann"));
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
+  const size_t before = plat::PlayedSounds().size();
+  s.Click(900, 300);
+  s.RunFrames(2);
+  EXPECT_TRUE(PlayedSince(before, "Sounds\\ItemNotFound.ogg"));
+  EXPECT_EQ(GameState, 1);
+}
+
+TEST(Quit, AWindowCloseWritesOptionsProfilesAndScenes) {
+  {
+    GameSession s;
+    s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", OneProfile("Ann"));
+    s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
+    plat::test::PushWindowClose();
+    s.RunFrames(2);
+    ASSERT_TRUE(s.Exited());
+    EXPECT_EQ(s.ExitStatus(), 0) << s.ExitMessage();
+    EXPECT_EQ(s.Game().ReadFile("data/Kessa Drevlin 2/Options"), "0.800000012|0.800000012|0\r\n");
+    EXPECT_NE(s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2").find("Ann|"), std::string::npos);
+  }
+}
+
+TEST(Quit, TheSceneCatalogueIsWrittenLast) {
+  namespace fs = std::filesystem;
+  {
+    // When the catalogue can't be written the other two files already are,
+    // and the game stops with its message.
+    SessionOptions o;
+    o.optionsLine = "0.5|0.25|0";
+    GameSession s(o);
+    s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", OneProfile("Bea"));
+    s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
+    const std::string scenes = s.Game().GameDir() + "/Text Files/SceneList.TXT";
+    fs::remove(scenes);
+    fs::create_directory(scenes);  // a folder where the file must go: the write fails
+    plat::test::PushWindowClose();
+    s.RunFrames(2);
+    ASSERT_TRUE(s.Exited());
+    EXPECT_EQ(s.ExitStatus(), -1);
+    EXPECT_EQ(s.ExitMessage(), " unable to open Text Files\\SceneList.TXT For writing.");
+    EXPECT_EQ(s.Game().ReadFile("data/Kessa Drevlin 2/Options"), "0.500000000|0.250000000|0\r\n");
+    EXPECT_NE(s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2").find("Bea|"), std::string::npos);
+  }
+}
+
+TEST(Display, AltEnterTwiceReturnsToTheSameModeAndTheLetterboxFollows) {
+  SessionOptions o;
+  o.desktopWidth = 1920;
+  o.desktopHeight = 1080;
+  o.optionsLine = "0.8|0.8|0";
+  GameSession s(o);
+  s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", OneProfile("Ann"));
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
+  ASSERT_EQ(Fullscreen, 0);
+  EXPECT_EQ(ScreenWidth, 1024);
+  EXPECT_EQ(ProjectionWidth, 1024);
+  EXPECT_EQ(LetterboxOriginX, 0);
+
+  auto altEnter = [&] {
+    s.HoldKey(plat::KEY_LALT, true);
+    s.PressKey(plat::KEY_ENTER);
+    s.RunFrames(1);
+    s.HoldKey(plat::KEY_LALT, false);
+    s.RunFrames(1);
+  };
+  altEnter();
+  EXPECT_EQ(Fullscreen, 1);
+  EXPECT_EQ(ScreenWidth, 1920);
+  EXPECT_EQ(ScreenHeight, 1080);
+  EXPECT_EQ(ProjectionWidth, 1365);
+  EXPECT_EQ(ProjectionHeight, 768);
+  EXPECT_EQ(LetterboxOriginX, 170);
+  EXPECT_FLOAT_EQ(GrabRect.Width, 1440);
+  EXPECT_FLOAT_EQ(GrabRect.X, 240);
+
+  // The pointer maps onto the letterboxed picture: the cursor stays under it.
+  s.MoveTo(512, 384);
+  s.RunFrames(2);
+  EXPECT_NEAR(Mouse.X, 512, 1);
+  EXPECT_NEAR(Mouse.Y, 384, 1);
+  // The bars are black and the picture is inside them.
+  const plat::Pixmap frame = s.Capture();
+  ASSERT_EQ(frame.width, 1920);
+  const uint8_t* bar = frame.Pixel(100, 540);
+  EXPECT_EQ(bar[0] + bar[1] + bar[2], 0);
+
+  altEnter();
+  EXPECT_EQ(Fullscreen, 0);
+  EXPECT_EQ(ScreenWidth, 1024);
+  EXPECT_EQ(ProjectionWidth, 1024);
+  EXPECT_EQ(LetterboxOriginX, 0);
+  EXPECT_FLOAT_EQ(GrabRect.Width, 1024);
+}
+
+TEST(Display, ASmallWindowShowsTheWholeVirtualScreen) {
+  SessionOptions o;
+  o.desktopWidth = 800;
+  o.desktopHeight = 600;
+  o.optionsLine = "0.8|0.8|0";
+  GameSession s(o);
+  s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", OneProfile("Ann"));
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
+  EXPECT_EQ(ScreenWidth, 640);
+  EXPECT_EQ(ScreenHeight, 480);
+  EXPECT_EQ(ProjectionWidth, 1024);
+  EXPECT_EQ(ProjectionHeight, 768);
+  s.MoveTo(1000, 700);
+  s.RunFrames(2);
+  EXPECT_NEAR(Mouse.X, 1000, 2);
+  EXPECT_NEAR(Mouse.Y, 700, 2);
+  // The cursor stays on screen.
+  s.MoveTo(1023, 767);
+  s.RunFrames(2);
+  EXPECT_EQ(Mouse.X, 1014);
+  EXPECT_EQ(Mouse.Y, 758);
+}

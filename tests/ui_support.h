@@ -1,0 +1,213 @@
+// Test helpers of the menu and text code: a writer of small .fmf fonts and working-folder switches.
+#pragma once
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/EmbeddedResources.h"
+#include "app/GameSound.h"
+#include "app/Globals.h"
+#include "platform/Audio.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Image.h"
+#include "ui/TBitmapFont.h"
+
+namespace uitest {
+
+// The bytes of a PNG of one solid colour.
+inline std::vector<uint8_t> SolidPng(const std::string& scratchFolder, int w, int h, uint8_t r,
+                                     uint8_t g, uint8_t b, uint8_t a) {
+  plat::Pixmap pm;
+  pm.width = w;
+  pm.height = h;
+  pm.rgba.resize(static_cast<size_t>(w) * h * 4);
+  for (size_t i = 0; i < pm.rgba.size(); i += 4) {
+    pm.rgba[i] = r;
+    pm.rgba[i + 1] = g;
+    pm.rgba[i + 2] = b;
+    pm.rgba[i + 3] = a;
+  }
+  const std::string path = scratchFolder + "/glyph.png";
+  if (!plat::SavePng(pm, path, 6)) throw std::runtime_error("cannot write " + path);
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+struct FmfRecord {
+  int32_t Code = 0;
+  std::string Layer;
+  std::vector<uint8_t> Png;
+  int32_t OffsetX = 0, OffsetY = 0, Width = 0, Height = 0, Advance = 0;
+};
+
+// Builds a .fmf file record by record, and remembers where each record's
+// numbers end and where the record ends, so that tests know which cuts leave
+// whole records.
+class FmfWriter {
+ public:
+  struct Extent {
+    size_t NumbersEnd;
+    size_t End;
+  };
+
+  void Add(const FmfRecord& r) {
+    Int(r.Code);
+    Text(r.Layer + "\r\n");
+    Int(0x1234);
+    bytes_.insert(bytes_.end(), r.Png.begin(), r.Png.end());
+    Text("\r\n");
+    Int(0);
+    Int(r.OffsetX);
+    Int(r.OffsetY);
+    Int(r.Width);
+    Int(r.Height);
+    Int(r.Advance);
+    const size_t numbersEnd = bytes_.size();
+    Text("\r\n");
+    extents_.push_back({numbersEnd, bytes_.size()});
+  }
+  const std::vector<uint8_t>& Bytes() const { return bytes_; }
+  const std::vector<Extent>& Extents() const { return extents_; }
+
+ private:
+  void Int(int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<uint8_t>(u >> (8 * i)));
+  }
+  void Text(const std::string& s) { bytes_.insert(bytes_.end(), s.begin(), s.end()); }
+  std::vector<uint8_t> bytes_;
+  std::vector<Extent> extents_;
+};
+
+inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+inline void WriteText(const std::string& path, const std::string& text) {
+  WriteBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+// The test font: "A" has a 6 x 6 red face (advance 30, visible width 6,
+// offsets 7, 7 that the face ignores), a blue shadow displaced by (20, 0) and
+// a green border displaced by (0, 20); the space is invisible and 40 high;
+// "B" has only a face (advance 10, width 6). Nothing else has a glyph.
+inline FmfWriter TestFont(const std::string& scratch) {
+  const auto red = SolidPng(scratch, 6, 6, 255, 0, 0, 255);
+  const auto green = SolidPng(scratch, 6, 6, 0, 255, 0, 255);
+  const auto blue = SolidPng(scratch, 6, 6, 0, 0, 255, 255);
+  const auto clear = SolidPng(scratch, 1, 1, 0, 0, 0, 0);
+  FmfWriter w;
+  w.Add({'A', "SHADOW", blue, 20, 0, 6, 6, 30});
+  w.Add({'A', "BORDER", green, 0, 20, 6, 6, 30});
+  w.Add({'A', "FACE", red, 7, 7, 6, 6, 30});
+  w.Add({' ', "FACE", clear, 0, 0, 1, 40, 12});
+  w.Add({'B', "FACE", red, 0, 0, 6, 6, 10});
+  return w;
+}
+
+// Runs a test body in another working folder and comes back.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const std::string& path) : old_(std::filesystem::current_path()) {
+    std::filesystem::current_path(path);
+  }
+  ~WorkingFolder() { std::filesystem::current_path(old_); }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+ private:
+  std::filesystem::path old_;
+};
+
+// Records every callback; with `handle` set it keeps the pass from drawing.
+class RecordingFX : public iTextRendererFXBase {
+ public:
+  struct Call {
+    int Status;
+    int Char;
+    float X, Y;
+    float ScaleX, ScaleY;
+    int Blend;
+    float Alpha;
+  };
+  bool handle = true;
+  int begins = 0, ends = 0;
+  std::vector<Call> calls;
+  // Swaps every face 'A' for this code when not 0.
+  int swapFaceA = 0;
+
+  std::vector<std::string> texts;
+  int DrawTextBegin(TDrawTextAction& a) override {
+    texts.push_back(a.Text);
+    return ++begins, 0;
+  }
+  int DrawTextEnd(TDrawTextAction&) override { return ++ends, 0; }
+  int DrawShadowChar(TDrawCharAction& a) override { return Record(a); }
+  int DrawBorderChar(TDrawCharAction& a) override { return Record(a); }
+  int DrawFaceChar(TDrawCharAction& a) override {
+    if (swapFaceA && a.Char == 'A') a.Char = swapFaceA;
+    return Record(a);
+  }
+  std::vector<Call> Of(int status) const {
+    std::vector<Call> out;
+    for (const Call& c : calls) {
+      if (c.Status == status) out.push_back(c);
+    }
+    return out;
+  }
+
+ private:
+  int Record(TDrawCharAction& a) {
+    calls.push_back({a.Status, a.Char, a.X, a.Y, a.CurrentScaleX, a.CurrentScaleY, plat::GetBlend(),
+                     plat::GetAlpha()});
+    if (handle) a.Handled = 1;
+    return 0;
+  }
+};
+
+// Keeps the five font globals of the game as they were.
+class FontGlobalsGuard {
+ public:
+  FontGlobalsGuard() : saved_{TitleFont, KessaFont, GameFont, HelpFont, ListFont} {}
+  ~FontGlobalsGuard() {
+    TitleFont = saved_[0];
+    KessaFont = saved_[1];
+    GameFont = saved_[2];
+    HelpFont = saved_[3];
+    ListFont = saved_[4];
+  }
+
+ private:
+  std::array<std::shared_ptr<TBitmapFont>, 5> saved_;
+};
+
+// Loads the game's sounds from the resources linked into the tests, once.
+inline void EnsureGameSounds() {
+  if (ButtonRollOverSound) return;
+  if (plat::EmbeddedNames().empty()) RegisterEmbeddedResources();
+  LoadSounds();
+}
+
+// How many times a sound was started since the record was last cleared.
+inline int TimesPlayed(const plat::SoundPtr& sound) {
+  int n = 0;
+  for (const auto& played : plat::PlayedSounds()) {
+    if (sound && played.name == sound->Name()) ++n;
+  }
+  return n;
+}
+
+}  // namespace uitest

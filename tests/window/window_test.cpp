@@ -1,0 +1,92 @@
+// Real-window tests under Xvfb: the real pointer, moved and clicked by xdotool, lands where the cursor says.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/Display.h"
+#include "app/Globals.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/System.h"
+#include "platform/Window.h"
+
+namespace {
+
+std::string Shell(const std::string& cmd) {
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return out;
+  char buf[256];
+  while (fgets(buf, sizeof buf, p)) out += buf;
+  pclose(p);
+  while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+  return out;
+}
+
+// Lets the window system deliver what xdotool did.
+void Pump(int frames = 20) {
+  for (int i = 0; i < frames; ++i) {
+    while (plat::PollEvent() != plat::AppEvent::None) {
+    }
+    plat::WaitFrame();
+  }
+}
+
+class RealWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+    ASSERT_TRUE(plat::Init(plat::Backend::Real));
+    Fullscreen = 0;
+    WindowWidth = 800;
+    WindowHeight = 600;
+    const plat::DesktopMode d = plat::DesktopSize();
+    App::Create("KessaWindowTest", d.width, d.height, 0, 0);
+    Mouse.Load();
+    Pump();
+    window_ = Shell("xdotool search --name KessaWindowTest | head -n 1");
+    ASSERT_FALSE(window_.empty()) << "the window is not on the display";
+  }
+  void TearDown() override { plat::Shutdown(); }
+  std::string window_;
+};
+
+TEST_F(RealWindow, ThePointerMapsOntoTheVirtualScreen) {
+  EXPECT_EQ(ScreenWidth, 800);
+  // 400 x 300 of an 800 x 600 window is the middle of the virtual screen.
+  Shell("xdotool mousemove --window " + window_ + " 400 300");
+  Pump();
+  Mouse.Draw();
+  EXPECT_NEAR(Mouse.X, 512, 2);
+  EXPECT_NEAR(Mouse.Y, 384, 2);
+
+  Shell("xdotool mousemove --window " + window_ + " 100 450 click 1");
+  Pump();
+  Mouse.Draw();
+  EXPECT_NEAR(Mouse.X, 128, 2);
+  EXPECT_NEAR(Mouse.Y, 576, 2);
+  EXPECT_EQ(plat::MouseHit(1), 1);
+  EXPECT_EQ(plat::MouseHit(1), 0) << "a click counts once";
+}
+
+TEST_F(RealWindow, FullScreenKeepsTheCursorUnderThePointer) {
+  App::ToggleFullscreen();
+  Pump();
+  ASSERT_EQ(Fullscreen, 1);
+  const plat::DesktopMode d = plat::DesktopSize();
+  EXPECT_EQ(ScreenWidth, d.width);
+  // The middle of the screen is the middle of the letterboxed picture.
+  Shell("xdotool mousemove " + std::to_string(d.width / 2) + " " + std::to_string(d.height / 2));
+  Pump();
+  Mouse.Draw();
+  EXPECT_NEAR(Mouse.X, 512, 2);
+  EXPECT_NEAR(Mouse.Y, 384, 2);
+  App::ToggleFullscreen();
+  Pump();
+  EXPECT_EQ(Fullscreen, 0);
+  EXPECT_EQ(ScreenWidth, 800);
+}
+
+}  // namespace
