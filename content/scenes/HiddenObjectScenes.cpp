@@ -30,7 +30,17 @@ void GenerateHiddenObjectScene(const OutputDirs& out, const HiddenSceneDef& def,
                                EmojiSource& emoji) {
   const std::string folder = story::kScenes[static_cast<size_t>(def.scene)].folder;
   SceneRandom rng(static_cast<uint64_t>(def.scene) * 7919 + 17);
-  Painting painting = PaintPlace(def.theme, 1024, 768, 40, 625, rng, emoji);
+  // Big furniture must not look like something on the list (a huge globe next to the globe
+  // to find), so decor that shares a picture with any object of the scene is left out.
+  std::set<uint32_t> sceneGlyphs;
+  for (const auto& n : def.finds) sceneGlyphs.insert(GlyphOf(n));
+  for (const auto& n : def.clutter) sceneGlyphs.insert(GlyphOf(n));
+  for (const ClueDef& c : Clues())
+    if (c.scene == def.scene) sceneGlyphs.insert(GlyphOf(c.glyph));
+  Theme theme = def.theme;
+  std::erase_if(theme.decor,
+                [&](const std::string& d) { return sceneGlyphs.count(GlyphOf(d)) > 0; });
+  Painting painting = PaintPlace(theme, 1024, 768, 40, 625, rng, emoji);
 
   // What the tools used here look like before they are used.
   std::vector<const ToolDef*> usedHere;
@@ -47,6 +57,7 @@ void GenerateHiddenObjectScene(const OutputDirs& out, const HiddenSceneDef& def,
   // The listed objects: tutorial objects, tools found here, the clue page, then ordinary finds.
   std::vector<SceneObject> listed;
   std::set<std::string> names;
+  std::set<uint32_t> listedGlyphs;  // clutter never looks like a listed object
   auto add = [&](const std::string& file, const std::string& display, const RgbaImage& pic) {
     listed.push_back(MakeObject(file, display, pic, true));
     names.insert(display);
@@ -56,18 +67,26 @@ void GenerateHiddenObjectScene(const OutputDirs& out, const HiddenSceneDef& def,
     add("^Backpack", "Backpack", emoji.Render(GlyphOf("Backpack"), 74));
     add("^Clue Book", "Clue Book", emoji.Render(GlyphOf("Clue Book"), 64));
     add("^Telephone", "Telephone", emoji.Render(GlyphOf("Telephone"), 66));
+    for (const char* n : {"Backpack", "Clue Book", "Telephone"}) listedGlyphs.insert(GlyphOf(n));
   }
   for (const ToolDef& t : Tools())
-    if (t.foundScene == def.scene) add(t.fileName, t.displayName, ToolObjectImage(t, emoji));
+    if (t.foundScene == def.scene) {
+      add(t.fileName, t.displayName, ToolObjectImage(t, emoji));
+      if (*ToolGlyphName(t)) listedGlyphs.insert(GlyphOf(ToolGlyphName(t)));
+    }
   for (const ClueDef& c : Clues())
-    if (c.scene == def.scene) add(c.fileName, c.displayName, emoji.Render(GlyphOf(c.glyph), 60));
+    if (c.scene == def.scene) {
+      add(c.fileName, c.displayName, emoji.Render(GlyphOf(c.glyph), 60));
+      listedGlyphs.insert(GlyphOf(c.glyph));
+    }
   // When the finds run short, a few clutter things become finds.
   std::vector<std::string> candidates = def.finds;
   candidates.insert(candidates.end(), def.clutter.begin(), def.clutter.end());
   for (const std::string& n : candidates) {
     if (static_cast<int>(listed.size()) >= kListedCount) break;
-    if (names.count(n)) continue;
+    if (names.count(n) || listedGlyphs.count(GlyphOf(n))) continue;
     add("^" + n, n, emoji.Render(GlyphOf(n), size()));
+    listedGlyphs.insert(GlyphOf(n));
   }
   if (static_cast<int>(listed.size()) != kListedCount)
     throw std::runtime_error(folder + ": only " + std::to_string(listed.size()) +
@@ -110,7 +129,7 @@ void GenerateHiddenObjectScene(const OutputDirs& out, const HiddenSceneDef& def,
   // Two rounds of clutter; the second round's files get their own names.
   for (int round = 0; round < 2; ++round)
     for (const std::string& n : def.clutter) {
-      if (names.count(n)) continue;
+      if (names.count(n) || listedGlyphs.count(GlyphOf(n))) continue;
       std::string file = round == 0 ? n : n + " " + std::to_string(round + 1);
       clutter.push_back(MakeObject(file, n, emoji.Render(GlyphOf(n), rng.Int(40, 66)), false));
     }
