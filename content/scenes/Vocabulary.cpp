@@ -22,7 +22,7 @@ const std::map<std::string, uint32_t>& Table() {
       {"Battery", 0x1F50B},
       {"Bear", 0x1F9F8},
       {"Bee", 0x1F41D},
-      {"Bell", 0x1F6CE},
+      {"Bell", 0x1F514},
       {"Bird", 0x1F426},
       {"Blue Book", 0x1F4D8},
       {"Bone", 0x1F9B4},
