@@ -65,7 +65,12 @@ class SceneChecker : public ::testing::Test {
       names.push_back("%Bear");
       lists_[s].clear();
       for (size_t i = 0; i < names.size(); ++i) {
-        int x = 60 + static_cast<int>(i % 8) * 110, y = 80 + static_cast<int>(i / 8) * 200;
+        int x = 60 + static_cast<int>(i % 8) * 110, y = 80 + static_cast<int>(i / 8) * 100;
+        // The tutorial's help arrows point at fixed places.
+        if (names[i] == "^Backpack") x = 760, y = 500;
+        if (names[i] == "^Clue Book") x = 520, y = 420;
+        if (names[i] == "#Motel Note") x = 30, y = 290;
+        if (names[i] == "%Bear") x = 170, y = 460;
         AddObject(s, names[i], x, y, 40);
       }
       WriteList(s);
@@ -129,7 +134,7 @@ struct BreakCase {
 
 // Each fault is small and alone, so the problem it provokes must be the one named.
 TEST_F(SceneChecker, EachCheckFires) {
-  const std::vector<BreakCase> cases = {
+  std::vector<BreakCase> cases = {
       {"missing image",
        [](SceneChecker& g, std::vector<std::string>*) {
          fs::remove(g.Path("media\\Scene1\\^Thing3.png"));
@@ -185,6 +190,12 @@ TEST_F(SceneChecker, EachCheckFires) {
        },
        "Scene0", "^Telephone", 0},
   };
+  cases.push_back({"tutorial object away from its arrow",
+                   [](SceneChecker& g, std::vector<std::string>* lists) {
+                     lists[0][0] = "^Backpack|Backpack|300|500";
+                     g.WriteList(0);
+                   },
+                   "Scene0", "far from the help arrow", 1});
   for (const BreakCase& c : cases) {
     SCOPED_TRACE(c.what);
     TearDown();

@@ -18,6 +18,20 @@ namespace {
 
 constexpr int kListedCount = 15;
 
+// The tutorial's help arrows point at fixed places of the motel room (their tips, worked out
+// from the arrow's position and turn); the objects they ask for lie just beyond the tips.
+struct TutorialSpot {
+  const char* fileName;
+  int centreX, bottomY;
+};
+constexpr TutorialSpot kTutorialSpots[] = {
+    {"^Backpack", 745, 525},   // arrow of help 0, tip at (778, 520)
+    {"^Clue Book", 512, -1},   // arrow of help 1, tip at (538, 440): on the table
+    {"#Motel Note", 44, 320},  // arrow of help 2, tip at (48, 310): pinned by the door
+    {"%Bear", 214, 478},       // arrow of help 4, tip at (190, 478)
+};
+constexpr int kTutorialTableX = 380;
+
 bool Vanishes(ToolArt a) {
   return a == ToolArt::Crate || a == ToolArt::Safe || a == ToolArt::Locker ||
          a == ToolArt::Darkness || a == ToolArt::Net || a == ToolArt::Rocks ||
@@ -38,6 +52,7 @@ void GenerateHiddenObjectScene(const OutputDirs& out, const HiddenSceneDef& def,
   for (const ClueDef& c : Clues())
     if (c.scene == def.scene) sceneGlyphs.insert(GlyphOf(c.glyph));
   Theme theme = def.theme;
+  if (def.scene == 0) theme.tableX = kTutorialTableX;
   std::erase_if(theme.decor,
                 [&](const std::string& d) { return sceneGlyphs.count(GlyphOf(d)) > 0; });
   Painting painting = PaintPlace(theme, 1024, 768, 40, 625, rng, emoji);
@@ -117,6 +132,24 @@ void GenerateHiddenObjectScene(const OutputDirs& out, const HiddenSceneDef& def,
     else
       rest.push_back(std::move(o));
   }
+  if (def.scene == 0) {
+    // The table top is where the painter put it: its surface starts at kTutorialTableX + 10.
+    int tableTop = 0;
+    for (const Surface& s : painting.surfaces)
+      if (s.depth == 0 && s.x0 == kTutorialTableX + 10) tableTop = s.y;
+    rest.push_back(MakeObject("%Bear", "Bear", emoji.Render(GlyphOf("Bear"), 50), true));
+    for (const TutorialSpot& spot : kTutorialSpots) {
+      auto it = std::find_if(rest.begin(), rest.end(),
+                             [&](const SceneObject& o) { return o.fileName == spot.fileName; });
+      if (it == rest.end())
+        throw std::runtime_error(std::string("tutorial object missing: ") + spot.fileName);
+      int bottom = spot.bottomY >= 0 ? spot.bottomY : tableTop + 2;
+      int x = spot.centreX - it->cropped.width / 2, y = bottom - it->cropped.height;
+      if (!placer.PlaceAt(std::move(*it), std::max(0, x), y))
+        throw std::runtime_error(std::string("no room for ") + spot.fileName);
+      rest.erase(it);
+    }
+  }
   for (size_t i = 0; i < hiddenUnder.size(); ++i) {
     const Rect& r = obstacles[i % obstacles.size()];
     Rect inner{r.x + 10, r.y + 10, r.w - 20, r.h - 20};
@@ -133,7 +166,8 @@ void GenerateHiddenObjectScene(const OutputDirs& out, const HiddenSceneDef& def,
       std::string file = round == 0 ? n : n + " " + std::to_string(round + 1);
       clutter.push_back(MakeObject(file, n, emoji.Render(GlyphOf(n), rng.Int(40, 66)), false));
     }
-  rest.push_back(MakeObject("%Bear", "Bear", emoji.Render(GlyphOf("Bear"), 46), true));
+  if (def.scene != 0)
+    rest.push_back(MakeObject("%Bear", "Bear", emoji.Render(GlyphOf("Bear"), 46), true));
   std::vector<SceneObject> order;
   size_t ci = 0;
   for (size_t i = 0; i < clutter.size() / 2; ++i) order.push_back(std::move(clutter[ci++]));

@@ -422,6 +422,7 @@ Painting PaintPlace(const Theme& t, int w, int h, int top, int bottom, SceneRand
     if (t.table) {
       double tw = std::min(w * 0.4, 360.0);
       double tx = rng.Real(w * 0.15, w * 0.85 - tw), ty = horizon + (bottom - horizon) * 0.25;
+      if (t.tableX >= 0) tx = t.tableX;
       PaintTable(cr, tx, ty, tw, Rgb{0.55, 0.36, 0.2});
       p.surfaces.push_back(
           {static_cast<int>(tx + 10), static_cast<int>(tx + tw - 10), static_cast<int>(ty + 6)});

@@ -646,6 +646,34 @@ void ContentChecker::CheckStoryObjects() {
       if (!has(0, name))
         Report(folders_[0], ObjectListPath(folders_[0]), 0,
                std::string("the tutorial needs \"") + name + "\" here");
+  // The help arrows of the first scene point at fixed places; each named object must lie
+  // near its arrow's tip (the arrow image points down from its top-left handle, 86 px long,
+  // and is turned clockwise about the handle).
+  struct ArrowTip {
+    const char* name;
+    double x, y, rot;
+  };
+  const ArrowTip tips[] = {{"^Backpack", 860, 560, 135},
+                           {"^Clue Book", 620, 480, 135},
+                           {"#Motel Note", 130, 350, 135},
+                           {"%Bear", 150, 560, 225}};
+  if (!objects_.empty())
+    for (const ArrowTip& a : tips) {
+      double r = a.rot * M_PI / 180, tx = a.x + 30 * std::cos(r) - 86 * std::sin(r),
+             ty = a.y + 30 * std::sin(r) + 86 * std::cos(r);
+      for (const auto& o : objects_[0]) {
+        if (o.fileName != a.name) continue;
+        Footprint f = Measure(o.cropped, 0, 0);
+        if (f.solid == 0) continue;
+        double dx = std::max({o.x + f.x0 - tx, 0.0, tx - (o.x + f.x1)});
+        double dy = std::max({o.y + f.y0 - ty, 0.0, ty - (o.y + f.y1)});
+        if (std::hypot(dx, dy) > 60)
+          Report(folders_[0], ObjectListPath(folders_[0]), o.line,
+                 std::string("\"") + a.name + "\" is far from the help arrow that points at it (" +
+                     std::to_string(static_cast<int>(tx)) + ", " +
+                     std::to_string(static_cast<int>(ty)) + ")");
+      }
+    }
   if (folders_.size() > 4) {
     bool crowBar = false;
     for (const Tool& t : tools_)
