@@ -35,7 +35,7 @@ const Rgb kCream{0.93, 0.86, 0.7}, kSage{0.62, 0.72, 0.6}, kRose{0.85, 0.68, 0.6
 
 const std::vector<ToolDef>& Tools() {
   static const std::vector<ToolDef> tools = {
-      {"$Crow Bar", "Crow Bar", 4, 4, ToolArt::Crate, 560, 330, 230, 200},
+      {"$Crow Bar", "Crow Bar", 4, 4, ToolArt::Crate, 760, 200, 230, 200},
       {"$Door Key", "Door Key", 7, 9, ToolArt::KeyInLock, 880, 250, 70, 96},
       {"$Board", "Board", 9, 11, ToolArt::BoardOverHole, 110, 500, 220, 80},
       {"$Combination", "Combination", 12, 14, ToolArt::Safe, 640, 280, 210, 220},
