@@ -42,7 +42,7 @@ TEST(ContentScenes, GeneratedGameHasNoProblems) {
 
 // A tiny game of 47 scenes of which the first three are hidden-object scenes with square
 // objects; the other scenes are missing, so tests look only at the problems they provoke.
-class BrokenGame : public ::testing::Test {
+class SceneChecker : public ::testing::Test {
  public:
   void SetUp() override {
     root_ = fs::temp_directory_path() /
@@ -65,7 +65,12 @@ class BrokenGame : public ::testing::Test {
       names.push_back("%Bear");
       lists_[s].clear();
       for (size_t i = 0; i < names.size(); ++i) {
-        int x = 60 + static_cast<int>(i % 8) * 110, y = 80 + static_cast<int>(i / 8) * 200;
+        int x = 60 + static_cast<int>(i % 8) * 110, y = 80 + static_cast<int>(i / 8) * 100;
+        // The tutorial's help arrows point at fixed places.
+        if (names[i] == "^Backpack") x = 760, y = 500;
+        if (names[i] == "^Clue Book") x = 520, y = 420;
+        if (names[i] == "#Motel Note") x = 30, y = 290;
+        if (names[i] == "%Bear") x = 170, y = 460;
         AddObject(s, names[i], x, y, 40);
       }
       WriteList(s);
@@ -112,7 +117,7 @@ class BrokenGame : public ::testing::Test {
   std::vector<std::string> lists_[3];
 };
 
-TEST_F(BrokenGame, SoundScenesRaiseNoSceneProblems) {
+TEST_F(SceneChecker, SoundScenesRaiseNoSceneProblems) {
   for (const char* scene : {"Scene0", "Scene1", "Scene2"}) {
     auto ps = ProblemsOf(scene);
     EXPECT_TRUE(ps.empty()) << scene << ":\n" << Describe(ps);
@@ -121,40 +126,40 @@ TEST_F(BrokenGame, SoundScenesRaiseNoSceneProblems) {
 
 struct BreakCase {
   const char* what;
-  std::function<void(BrokenGame&, std::vector<std::string>* lists)> breakIt;
+  std::function<void(SceneChecker&, std::vector<std::string>* lists)> breakIt;
   const char* scene;     // where the problem is reported ("" for game-wide)
   const char* mentions;  // text in the message or file name
   int line;              // expected line, 0 = do not care
 };
 
 // Each fault is small and alone, so the problem it provokes must be the one named.
-TEST_F(BrokenGame, EachCheckFires) {
-  const std::vector<BreakCase> cases = {
+TEST_F(SceneChecker, EachCheckFires) {
+  std::vector<BreakCase> cases = {
       {"missing image",
-       [](BrokenGame& g, std::vector<std::string>*) {
+       [](SceneChecker& g, std::vector<std::string>*) {
          fs::remove(g.Path("media\\Scene1\\^Thing3.png"));
        },
        "Scene1", "^Thing3.png", 0},
       {"fourteen listed objects",
-       [](BrokenGame& g, std::vector<std::string>* lists) {
+       [](SceneChecker& g, std::vector<std::string>* lists) {
          lists[1].erase(lists[1].begin() + 2);
          g.WriteList(1);
        },
        "Scene1", "14 listed objects", 0},
       {"object under the panel",
-       [](BrokenGame& g, std::vector<std::string>* lists) {
+       [](SceneChecker& g, std::vector<std::string>* lists) {
          lists[2][5] = "^Thing5|Thing5|500|610";
          g.WriteList(2);
        },
        "Scene2", "under the panel", 6},
       {"object covered by a later one",
-       [](BrokenGame& g, std::vector<std::string>*) {
+       [](SceneChecker& g, std::vector<std::string>*) {
          g.AddObject(1, "Cushion", 60, 80, 44);  // over ^Thing0 at (60, 80)
          g.WriteList(1);
        },
        "Scene1", "mostly covered", 1},
       {"tool used before it is found",
-       [](BrokenGame& g, std::vector<std::string>*) {
+       [](SceneChecker& g, std::vector<std::string>*) {
          g.AddObject(2, "$Board", 900, 480, 40);
          g.WriteList(2);
          content::WritePng(g.Path("media\\Tools\\$Board.png"), Square(30));
@@ -164,7 +169,7 @@ TEST_F(BrokenGame, EachCheckFires) {
        },
        "", "found only in level 2", 1},
       {"obstacle that no tool removes",
-       [](BrokenGame& g, std::vector<std::string>*) {
+       [](SceneChecker& g, std::vector<std::string>*) {
          // The crow bar is used in scene 1 but nowhere found: its crate stays over ^Thing0.
          content::WritePng(g.Path("media\\Tools\\$Crow Bar.png"), Square(60));
          content::WritePng(g.Path("media\\Tools\\$Crow Bar(Tablet).png"), Square(90));
@@ -173,18 +178,24 @@ TEST_F(BrokenGame, EachCheckFires) {
        },
        "Scene1", "no tool removes", 1},
       {"object too small to click",
-       [](BrokenGame& g, std::vector<std::string>*) {
+       [](SceneChecker& g, std::vector<std::string>*) {
          content::WritePng(g.Path("media\\Scene1\\^Thing7(cropped).png"), Square(12));
        },
        "Scene1", "too small", 8},
       {"tutorial object missing",
-       [](BrokenGame& g, std::vector<std::string>* lists) {
+       [](SceneChecker& g, std::vector<std::string>* lists) {
          lists[0][3] = "^Phone|Phone|390|80";
          content::WritePng(g.Path("media\\Scene0\\^Phone.png"), Square(40));
          g.WriteList(0);
        },
        "Scene0", "^Telephone", 0},
   };
+  cases.push_back({"tutorial object away from its arrow",
+                   [](SceneChecker& g, std::vector<std::string>* lists) {
+                     lists[0][0] = "^Backpack|Backpack|300|500";
+                     g.WriteList(0);
+                   },
+                   "Scene0", "far from the help arrow", 1});
   for (const BreakCase& c : cases) {
     SCOPED_TRACE(c.what);
     TearDown();
@@ -202,7 +213,7 @@ TEST_F(BrokenGame, EachCheckFires) {
   }
 }
 
-TEST_F(BrokenGame, NamesMatchFilesWithoutRegardToCase) {
+TEST_F(SceneChecker, NamesMatchFilesWithoutRegardToCase) {
   // The game opens "^thing4.png" when the list says so and the disk holds "^Thing4.png".
   lists_[1][4] = "^thing4|Thing4|500|80";
   WriteList(1);
@@ -210,13 +221,13 @@ TEST_F(BrokenGame, NamesMatchFilesWithoutRegardToCase) {
   EXPECT_FALSE(Mentions(ps, "missing")) << Describe(ps);
 }
 
-TEST_F(BrokenGame, CountsTheClueBookPages) {
+TEST_F(SceneChecker, CountsTheClueBookPages) {
   // Only the motel note is a clue here; the book has 22 pages.
   auto ps = ProblemsOf("");
   EXPECT_TRUE(Mentions(ps, "1 clue pages")) << Describe(ps);
 }
 
-TEST_F(BrokenGame, CommandExitsNonZeroOnProblems) {
+TEST_F(SceneChecker, CommandExitsNonZeroOnProblems) {
 #ifdef KESSA2_CHECK_TOOL
   std::string cmd =
       std::string("\"") + KESSA2_CHECK_TOOL + "\" \"" + root_.string() + "\" > /dev/null";

@@ -197,7 +197,11 @@ void GenerateDifferenceScene(const OutputDirs& out, const PairSceneDef& def, Emo
     int w = std::max(a.width, presentInB ? b.width : 0) + 8;
     int h = std::max(a.height, presentInB ? b.height : 0) + 8;
     int px = 0, py = 0;
-    if (!freeBox(w, h, true, &px, &py))
+    if (def.scene == 3 && name == "Ball") {
+      // The help arrows of this first board point at (908, 220) and (908, 527).
+      px = 880 - w / 2, py = 190 - L.copy1Y - h / 2;
+      taken.push_back({px, py, w, h});
+    } else if (!freeBox(w, h, true, &px, &py))
       throw std::runtime_error(folder + ": no room for difference " + name);
     auto mask = UnionMask(a, presentInB ? b : a, w, h, 3);
     bool swap = rng.Chance(0.5);  // which copy holds which version

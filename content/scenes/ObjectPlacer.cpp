@@ -17,6 +17,9 @@ bool ObjectPlacer::Fits(const SceneObject& obj, int x, int y, bool ignoreKeepOut
   const RgbaImage& img = obj.cropped;
   if (x < 0 || y < kAreaTop || x + img.width > width_ || y + img.height >= kAreaBottom)
     return false;
+  if (!ignoreKeepOut)
+    for (const Rect& r : clear_)
+      if (r.Overlaps(x, y, img.width, img.height)) return false;
   if (obj.listed && !ignoreKeepOut)
     for (const Rect& r : keepOut_)
       if (r.Overlaps(x, y, img.width, img.height)) return false;

@@ -37,6 +37,8 @@ class ObjectPlacer {
   ObjectPlacer(int width, int height);
   // Listed objects must keep clear of these (tool pictures that block clicks).
   void AddKeepOut(const Rect& r) { keepOut_.push_back(r); }
+  // No object at all may cover these (the painted places where tools are used).
+  void AddClearArea(const Rect& r) { clear_.push_back(r); }
   // Tries to put `obj` on one of the surfaces, or inside `inside` when given; on success the
   // object is appended to Objects() (drawn above everything placed before).
   bool Place(SceneObject obj, const std::vector<Surface>& surfaces, SceneRandom& rng,
@@ -52,7 +54,7 @@ class ObjectPlacer {
   std::vector<int> owner_;  // index of the topmost object with a solid pixel there, or -1
   std::vector<int> solid_, visible_;
   std::vector<SceneObject> objects_;
-  std::vector<Rect> keepOut_;
+  std::vector<Rect> keepOut_, clear_;
 };
 
 // An object image for a scene: the emoji picture with a soft shadow, cropped and full.

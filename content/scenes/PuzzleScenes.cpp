@@ -63,28 +63,36 @@ RgbaImage PaintPicture(const PuzzleDef& p, SceneRandom& rng, EmojiSource& emoji)
   switch (p.kind) {
     case 0: {  // Ulvara's photograph: Pellam and a young woman before the library, in sepia
       Paper(cr, w, h, 0.86, 0.76, 0.6);
-      cairo_set_source_rgb(cr, 0.55, 0.45, 0.32);
-      cairo_rectangle(cr, w * 0.12, h * 0.12, w * 0.76, h * 0.5);
+      cairo_set_source_rgb(cr, 0.62, 0.52, 0.38);
+      cairo_rectangle(cr, w * 0.1, h * 0.16, w * 0.8, h * 0.56);
       cairo_fill(cr);
-      cairo_set_source_rgb(cr, 0.45, 0.36, 0.25);
+      cairo_set_source_rgb(cr, 0.5, 0.4, 0.28);
       for (int i = 0; i < 6; ++i)
-        cairo_rectangle(cr, w * (0.16 + i * 0.12), h * 0.22, w * 0.05, h * 0.4);
+        cairo_rectangle(cr, w * (0.14 + i * 0.13), h * 0.26, w * 0.05, h * 0.46);
       cairo_fill(cr);
-      cairo_move_to(cr, w * 0.08, h * 0.14);
-      cairo_line_to(cr, w * 0.5, h * 0.02);
-      cairo_line_to(cr, w * 0.92, h * 0.14);
+      cairo_move_to(cr, w * 0.06, h * 0.18);
+      cairo_line_to(cr, w * 0.5, h * 0.04);
+      cairo_line_to(cr, w * 0.94, h * 0.18);
       cairo_fill(cr);
-      for (int k = 0; k < 2; ++k) {
-        double x = w * (0.38 + k * 0.24), y = h * 0.5;
-        cairo_set_source_rgb(cr, 0.3, 0.22, 0.15);
-        cairo_arc(cr, x, y, h * 0.07, 0, 2 * M_PI);
-        cairo_fill(cr);
-        cairo_move_to(cr, x - h * 0.12, h * 0.95);
-        cairo_curve_to(cr, x - h * 0.1, h * 0.6, x + h * 0.1, h * 0.6, x + h * 0.12, h * 0.95);
-        cairo_fill(cr);
-      }
       cairo_set_source_rgb(cr, 0.35, 0.25, 0.15);
-      Text(cr, "LIBRARY", w * 0.36, h * 0.19, h * 0.06, true);
+      Text(cr, "LIBRARY", w * 0.37, h * 0.155, h * 0.05, true);
+      // Two people in front, old Pellam in his hat and young Lisavet; the photo is sepia.
+      const char* people[] = {"Old Man", "Woman"};
+      for (int k = 0; k < 2; ++k) {
+        double x = w * (0.36 + k * 0.28);
+        cairo_set_source_rgb(cr, 0.3, 0.22, 0.14);
+        cairo_move_to(cr, x - h * 0.16, h * 0.98);
+        cairo_curve_to(cr, x - h * 0.15, h * 0.66, x + h * 0.15, h * 0.66, x + h * 0.16, h * 0.98);
+        cairo_fill(cr);
+        RgbaImage face = emoji.Render(GlyphOf(people[k]), static_cast<int>(h * 0.3));
+        for (size_t i = 0; i < face.rgba.size(); i += 4) {
+          double g = 0.3 * face.rgba[i] + 0.59 * face.rgba[i + 1] + 0.11 * face.rgba[i + 2];
+          face.rgba[i] = static_cast<uint8_t>(std::min(255.0, g * 1.05));
+          face.rgba[i + 1] = static_cast<uint8_t>(g * 0.85);
+          face.rgba[i + 2] = static_cast<uint8_t>(g * 0.62);
+        }
+        c.DrawImage(face, x - face.width / 2.0, h * 0.7 - face.height);
+      }
       cairo_set_source_rgb(cr, 1, 1, 1);
       cairo_set_line_width(cr, 10);
       cairo_rectangle(cr, 5, 5, w - 10, h - 10);

@@ -400,10 +400,29 @@ Painting PaintPlace(const Theme& t, int w, int h, int top, int bottom, SceneRand
       cairo_set_source_rgb(cr, 0.85, 0.65, 0.25);
       cairo_stroke(cr);
     }
+    if (t.shelves > 0) {
+      // A low chest of drawers against the wall: another place where things lie about.
+      double dw = std::min(w * 0.22, 220.0), dh = 110 * k;
+      double dx = rng.Real(w * 0.05, w * 0.95 - dw), dy = horizon + 12 * k - dh;
+      Board(cr, dx, dy, dw, dh, Rgb{0.5, 0.3, 0.16});
+      for (int r = 0; r < 3; ++r) {
+        double ry = dy + 14 + r * (dh - 18) / 3;
+        SetRgb(cr, Rgb{0.58, 0.36, 0.2});
+        cairo_rectangle(cr, dx + 8, ry, dw - 16, (dh - 18) / 3 - 6);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.85, 0.7, 0.35);
+        cairo_arc(cr, dx + dw / 2, ry + ((dh - 18) / 3 - 6) / 2, 4, 0, 2 * M_PI);
+        cairo_fill(cr);
+      }
+      Board(cr, dx - 6, dy - 8, dw + 12, 10, Rgb{0.45, 0.27, 0.14});
+      p.surfaces.push_back(
+          {static_cast<int>(dx + 4), static_cast<int>(dx + dw - 4), static_cast<int>(dy - 7)});
+    }
     paintDecor(horizon);
     if (t.table) {
       double tw = std::min(w * 0.4, 360.0);
       double tx = rng.Real(w * 0.15, w * 0.85 - tw), ty = horizon + (bottom - horizon) * 0.25;
+      if (t.tableX >= 0) tx = t.tableX;
       PaintTable(cr, tx, ty, tw, Rgb{0.55, 0.36, 0.2});
       p.surfaces.push_back(
           {static_cast<int>(tx + 10), static_cast<int>(tx + tw - 10), static_cast<int>(ty + 6)});

@@ -31,6 +31,7 @@ struct Theme {
   int shelves = 2;                 // indoor wall shelves; outdoor: rocks and stumps
   int bookcases = 0;               // indoor tall bookcases; outdoor: pine trees (x10)
   bool table = true;               // indoor table; outdoor wooden bench
+  int tableX = -1;                 // indoor: left end of the table, -1 for anywhere
   bool rug = false;                // indoor rug; outdoor river
   bool night = false;              // darker, warm lamp light
   std::vector<std::string> decor;  // big things painted into the picture (emoji names)

@@ -146,6 +146,17 @@ RgbaImage DrawnTool(const ToolDef& tool) {
 
 }  // namespace
 
+const char* ToolGlyphName(const ToolDef& tool) {
+  const std::string& n = tool.fileName;
+  if (n == "$Door Key" || n == "$Strange Key") return "Old Key";
+  if (n == "$Claw Hammer") return "Hammer";
+  if (n == "$Axe") return "Axe";
+  if (n == "$Locker Key" || n == "$Strong Box Key") return "Key";
+  if (n == "$Knife") return "Knife";
+  if (n == "$Pick Hammer") return "Pick";
+  return "";
+}
+
 RgbaImage ToolObjectImage(const ToolDef& tool, EmojiSource& emoji) {
   RgbaImage img;
   const std::string& n = tool.fileName;

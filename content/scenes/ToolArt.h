@@ -11,6 +11,8 @@ namespace content::scenes {
 
 // The tool as it lies in the scene where it is found (also carried under the cursor).
 RgbaImage ToolObjectImage(const ToolDef& tool, EmojiSource& emoji);
+// The emoji a tool's picture is made from, "" for tools drawn by hand.
+const char* ToolGlyphName(const ToolDef& tool);
 // The 90 x 90 icon of the tools bar.
 RgbaImage ToolTabletImage(const ToolDef& tool, EmojiSource& emoji);
 // The picture that appears (a key in its lock) or the obstacle that vanishes (a crate),

@@ -50,6 +50,14 @@ int SolidCountOf(const RgbaImage& img) {
   return n;
 }
 
+// Where the tip of a help arrow lies: the arrow image points down from its top-left handle
+// (tip 30 px right, 86 px down) and the game turns it clockwise about the handle.
+void ArrowTip(double x, double y, double rotation, double* tx, double* ty) {
+  double r = rotation * M_PI / 180;
+  *tx = x + 30 * std::cos(r) - 86 * std::sin(r);
+  *ty = y + 30 * std::sin(r) + 86 * std::cos(r);
+}
+
 struct Footprint {
   int solid = 0, outside = 0;
   int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
@@ -93,6 +101,15 @@ std::string Num(double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%g", v);
   return buf;
+}
+
+// Distance from a point to the box of an object's solid pixels.
+double DistanceToSolid(const ListedObject& o, double px, double py) {
+  Footprint f = Measure(o.cropped, 0, 0);
+  if (f.solid == 0) return 1e9;
+  double dx = std::max({o.x + f.x0 - px, 0.0, px - (o.x + f.x1)});
+  double dy = std::max({o.y + f.y0 - py, 0.0, py - (o.y + f.y1)});
+  return std::hypot(dx, dy);
 }
 
 }  // namespace
@@ -646,6 +663,38 @@ void ContentChecker::CheckStoryObjects() {
       if (!has(0, name))
         Report(folders_[0], ObjectListPath(folders_[0]), 0,
                std::string("the tutorial needs \"") + name + "\" here");
+  // The help arrows of the first scene point at fixed places; each named object must lie
+  // near its arrow's tip.
+  struct Arrow {
+    const char* name;
+    double x, y, rot;
+  };
+  const Arrow arrows[] = {{"^Backpack", 860, 560, 135},
+                          {"^Clue Book", 620, 480, 135},
+                          {"#Motel Note", 130, 350, 135},
+                          {"%Bear", 150, 560, 225}};
+  if (!objects_.empty())
+    for (const Arrow& a : arrows)
+      for (const auto& o : objects_[0]) {
+        double tx, ty;
+        ArrowTip(a.x, a.y, a.rot, &tx, &ty);
+        if (o.fileName == a.name && DistanceToSolid(o, tx, ty) > 60)
+          Report(folders_[0], ObjectListPath(folders_[0]), o.line,
+                 std::string("\"") + a.name + "\" is far from the help arrow that points at it (" +
+                     std::to_string(static_cast<int>(tx)) + ", " +
+                     std::to_string(static_cast<int>(ty)) + ")");
+      }
+  // The crow bar's help arrow points at the crate.
+  for (const Tool& t : tools_)
+    if (t.fileName == "$Crow Bar" && t.usedScene == 4 && t.hasUsedImage) {
+      double tx, ty;
+      ArrowTip(770, 430, 225, &tx, &ty);
+      ListedObject crate;
+      crate.x = t.x, crate.y = t.y, crate.cropped = t.usedImage;
+      if (DistanceToSolid(crate, tx, ty) > 60)
+        Report(folders_[4], "media\\Tools\\Tools.TXT", t.line,
+               "the crow bar's picture is far from the help arrow that points at it");
+    }
   if (folders_.size() > 4) {
     bool crowBar = false;
     for (const Tool& t : tools_)
