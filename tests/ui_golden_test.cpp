@@ -1,0 +1,51 @@
+// Golden pictures of the game's texts and of the options screen, drawn by the real game headlessly.
+#include <gtest/gtest.h>
+
+#include "app/Globals.h"
+#include "harness/GameHarness.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "ui/GameText.h"
+
+namespace {
+
+using harness::GameSession;
+
+TEST(UiGolden, TextsInEveryBitmapFontAndThePlainFont) {
+  GameSession s;
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+  plat::Pixmap picture;
+  s.OnGameThread([&] {
+    plat::Cls();
+    // The title font's waves move with the clock; it is drawn at rest here.
+    auto waves = TitleFont->RenderFX;
+    TitleFont->RenderFX = nullptr;
+    const char* sample = "Kessa Drevlin 2 - \xC4\xD6\xDC \xE9\xE0\xE7 0123456789";
+    for (int font = 0; font <= 5; ++font) {
+      DrawGameText(sample, font, 20, 20 + 110.0f * font, font == 5 ? 1.0f : 0.75f, 0);
+    }
+    DrawGameText("Pulse", GAME_FONT, 700, 660, 0.5f, 1);
+    TitleFont->RenderFX = waves;
+    picture = plat::GrabPixmap();
+  });
+  std::string why;
+  EXPECT_TRUE(harness::MatchesGolden(picture, "ui_texts", &why)) << why;
+}
+
+TEST(UiGolden, OptionsScreenOverTheDarkenedMenu) {
+  GameSession s;
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+  const ButtonType& options = ButtonList[1];
+  s.Click(options.X + options.Width / 2, options.Y + options.Height / 2);
+  ASSERT_TRUE(s.RunUntil([] { return GameState == 7; }, 10));
+  s.MoveTo(315, 550);  // over the help button: it glows
+  s.RunFrames(30);
+  std::string why;
+  EXPECT_TRUE(harness::MatchesGolden(s.Capture(), "ui_options_screen", &why)) << why;
+  s.PressKey(plat::KEY_ESCAPE);
+  EXPECT_TRUE(s.RunUntil([] { return GameState == 1; }, 10));
+}
+
+}  // namespace
