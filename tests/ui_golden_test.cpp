@@ -11,6 +11,13 @@ namespace {
 
 using harness::GameSession;
 
+// A profile file with one player, so that the menu opens without asking for a name.
+std::string OneProfile(const std::string& name) {
+  std::string s = "0\r\n" + name + "|0|0|0|0|0|0|-1|0|-1|0|0\r\n";
+  for (int i = 0; i < 16; ++i) s += std::string(i ? "|" : "") + "-1|-1|0";
+  return s + "\r\n\r\n";
+}
+
 TEST(UiGolden, TextsInEveryBitmapFontAndThePlainFont) {
   GameSession s;
   s.StartToMenu();
@@ -35,9 +42,14 @@ TEST(UiGolden, TextsInEveryBitmapFontAndThePlainFont) {
 
 TEST(UiGolden, OptionsScreenOverTheDarkenedMenu) {
   GameSession s;
+  s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", OneProfile("Ann"));
   s.StartToMenu();
   ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+  ASSERT_EQ(MenuActive, 1);
   const ButtonType& options = ButtonList[1];
+  // The cursor is read at a frame end: point first, then click.
+  s.MoveTo(options.X + options.Width / 2, options.Y + options.Height / 2);
+  s.RunFrames(2);
   s.Click(options.X + options.Width / 2, options.Y + options.Height / 2);
   ASSERT_TRUE(s.RunUntil([] { return GameState == 7; }, 10));
   s.MoveTo(315, 550);  // over the help button: it glows
