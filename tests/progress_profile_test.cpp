@@ -432,4 +432,15 @@ TEST_F(ProfileTest, ProfileRowsAreHitInsideTheGlowIncludingItsEdges) {
   EXPECT_EQ(PlayersList.Players[1].StartRollOverSound, 1);
 }
 
+TEST_F(ProfileTest, WithoutToolsTheLastLineIsAnEmptyToolsLine) {
+  PlayersList.SetToolNames({});
+  MakePlayer(0, "Ann", 1);
+  MakePlayer(1, "Di", 47);
+  const std::string text = PlayersList.FormatProfile();
+  EXPECT_EQ(text.substr(text.size() - 4), "\r\n\r\n");
+  EXPECT_TRUE(PlayersList.ParseProfile(text));
+  EXPECT_EQ(PlayersList.UsedSlots(), 2);
+  EXPECT_TRUE(PlayersList.ParseProfile(text + "\r\n\r\n"));
+}
+
 }  // namespace

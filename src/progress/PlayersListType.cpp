@@ -341,9 +341,15 @@ bool PlayersListType::ParseProfile(const std::string& text) {
     clean = false;
     ProfileProblems.push_back("Profile.KD2 line " + std::to_string(lineIndex + 1) + ": " + what);
   };
-  std::vector<std::string> lines = text_fields::Lines(text);
-  // Blank lines at the very end carry nothing.
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  const std::vector<std::string> lines = text_fields::Lines(text);
+  // Blank lines where a record would start carry nothing when only blank lines follow
+  // (an empty tools line is a real line and is read as such before we get here).
+  auto onlyBlankFrom = [&](size_t from) {
+    for (size_t i = from; i < lines.size(); ++i) {
+      if (!lines[i].empty()) return false;
+    }
+    return true;
+  };
 
   size_t idx = 0;
   while (idx < lines.size() && !lines[idx].empty() && lines[idx][0] == '/') ++idx;
@@ -358,7 +364,7 @@ bool PlayersListType::ParseProfile(const std::string& text) {
   }
 
   int slot = 0;
-  while (idx < lines.size()) {
+  while (idx < lines.size() && !onlyBlankFrom(idx)) {
     if (slot >= MAX_PLAYERS) {
       problem(idx, "more than six players; the rest is not read");
       break;

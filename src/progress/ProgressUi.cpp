@@ -1,29 +1,31 @@
 // The one seam through which scenes, profiles and objects measure and draw game text and text
-// buttons. The bitmap fonts and the text buttons are not in the game yet: until they are, texts
-// measure 0 and nothing is drawn, which keeps every layout value well defined (a missing font
-// measures 0 as well).
+// buttons.
 #include "progress/ProgressUi.h"
 
+#include "app/Globals.h"
+#include "ui/GameText.h"
 #include "ui/TBitmapFont.h"
 
 namespace progress_ui {
 
 int TextWidth(const std::shared_ptr<TBitmapFont>& font, const std::string& text) {
-  if (!font) return 0;
-  (void)text;
-  return 0;
+  return font ? font->GetTxtWidth(text) : 0;
 }
 
-void DrawText(const std::string&, int, float, float, float, int) {}
+void DrawText(const std::string& text, int fontNo, float x, float y, float scale, int pulse) {
+  DrawGameText(text, fontNo, x, y, scale, pulse);
+}
 
-void DrawButton(int, int, int, int) {}
+void DrawButton(int n, int x, int y, int active) {
+  Buttons.Draw(n, static_cast<float>(x), static_cast<float>(y), active);
+}
 
-bool ButtonSelected(int, int, int) {
-  return false;
+bool ButtonSelected(int n, int x, int y) {
+  return Buttons.Selected(n, static_cast<float>(x), static_cast<float>(y)) != 0;
 }
 
 float Pulse() {
-  return 0.0f;
+  return PulseWave();
 }
 
 }  // namespace progress_ui

@@ -195,7 +195,8 @@ void GameSession::StartToMenu() {
   // Logo screens end on a typed key; the menu is ready once its buttons are live.
   for (int i = 0; i < 3000 && !exited_; ++i) {
     if (GameState == 1 && MenuActive) return;
-    if (GameState == 0) plat::test::PushChar(' ');
+    // One key now and then: keys pushed while a screen closes would reach the next one.
+    if (GameState == 0 && i % 30 == 10) plat::test::PushChar(' ');
     RunFrames(1);
   }
 }
@@ -207,7 +208,11 @@ void GameSession::MoveTo(float vx, float vy) {
 }
 
 void GameSession::Click(float vx, float vy, int button) {
+  // The game reads the pointer when it draws the cursor at a frame's end, and
+  // tests a click against that position in the next frame, as with a real
+  // pointer: the pointer arrives first, the press follows.
   MoveTo(vx, vy);
+  if (started_ && !exited_) RunFrames(2);
   plat::test::PushMouseButton(button, true);
   plat::test::PushMouseButton(button, false);
 }

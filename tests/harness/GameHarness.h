@@ -64,7 +64,8 @@ class GameSession {
   // calls, read-back); the game stays paused meanwhile.
   void OnGameThread(const std::function<void()>& fn);
 
-  // Input, in virtual screen coordinates; delivered at the next frame.
+  // Input, in virtual screen coordinates; delivered at the next frame. Click
+  // moves the pointer and lets two frames pass before it presses.
   void MoveTo(float vx, float vy);
   void Click(float vx, float vy, int button = 1);
   void PressKey(int key);
