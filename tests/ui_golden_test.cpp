@@ -60,4 +60,24 @@ TEST(UiGolden, OptionsScreenOverTheDarkenedMenu) {
   EXPECT_TRUE(s.RunUntil([] { return GameState == 1; }, 10));
 }
 
+TEST(UiGolden, ProfileScreenWithOnePlayer) {
+  GameSession s;
+  s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", OneProfile("Ann"));
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+  ASSERT_EQ(MenuActive, 1);
+  const ButtonType& profiles = ButtonList[2];
+  s.MoveTo(profiles.X + profiles.Width / 2, profiles.Y + profiles.Height / 2);
+  s.RunFrames(2);
+  s.Click(profiles.X + profiles.Width / 2, profiles.Y + profiles.Height / 2);
+  ASSERT_TRUE(s.RunUntil([] { return GameState == 6; }, 10));
+  s.MoveTo(513, 600);  // over the select button
+  s.RunFrames(30);
+  std::string why;
+  EXPECT_TRUE(harness::MatchesGolden(s.Capture(), "ui_profile_screen", &why)) << why;
+  s.PressKey(plat::KEY_ESCAPE);
+  EXPECT_TRUE(s.RunUntil([] { return GameState == 1; }, 10));
+  EXPECT_EQ(PlayersList.Players[0].Name, "Ann");
+}
+
 }  // namespace
