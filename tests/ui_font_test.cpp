@@ -167,6 +167,21 @@ TEST_F(FontTest, SwappedCharacterDecidesTheAdvance) {
   EXPECT_FLOAT_EQ(faces[1].ScaleX, 2);
 }
 
+TEST_F(FontTest, MaxWidthBreaksBetweenCharactersThatWouldCrossTheLimit) {
+  auto fx = std::make_shared<RecordingFX>();
+  font_->RenderFX = fx;
+  font_->SetDrawShadow(0);
+  font_->SetDrawBorder(0);
+  font_->DrawTextMaxWidth("AAA\nB", 10, 20, 40, 1);
+  const auto faces = fx->Of(eDrawCharStatus::Face);
+  ASSERT_EQ(faces.size(), 4u);
+  EXPECT_FLOAT_EQ(faces[1].X, 40);  // 30 advanced + 6 shown still fits in 40
+  EXPECT_FLOAT_EQ(faces[1].Y, 20);
+  EXPECT_FLOAT_EQ(faces[2].X, 10);  // would end at 66: a new line
+  EXPECT_FLOAT_EQ(faces[2].Y, 60);
+  EXPECT_FLOAT_EQ(faces[3].Y, 100);  // the text's own line feed still counts
+}
+
 TEST_F(FontTest, BlendModesPerLayerOnlyWithApplyBlendsAndAlwaysRestored) {
   auto fx = std::make_shared<RecordingFX>();
   font_->RenderFX = fx;
