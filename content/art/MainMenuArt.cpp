@@ -81,12 +81,11 @@ void Frame(const std::string& dir) {
   SavePng(dir, "media\\Menus\\MainMenuFrame.png", c);
 }
 
-// A jagged bolt from (x0, y0) to (x1, y1), with forks.
+// A jagged bolt from (x0, y0) to (x1, y1); forks become sub-paths of the same path.
 void BoltPath(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1, int depth,
               double jitter) {
   const int segments = 14;
   cairo_move_to(cr, x0, y0);
-  double px = x0, py = y0;
   for (int i = 1; i <= segments; ++i) {
     double t = static_cast<double>(i) / segments;
     double x = x0 + (x1 - x0) * t + (i < segments ? rng.Range(-jitter, jitter) : 0);
@@ -95,23 +94,11 @@ void BoltPath(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1,
     if (depth > 0 && i > 2 && i < segments - 4 && rng.Next() < 0.2) {
       double len = (y1 - y0) * rng.Range(0.15, 0.3);
       double side = (i % 2 == 0) ? 1 : -1;
-      double fx = x + side * rng.Range(0.4, 0.9) * len;
-      cairo_path_t* keep = cairo_copy_path(cr);
-      cairo_new_path(cr);
-      BoltPath(cr, rng, x, y, fx, y + len, depth - 1, jitter * 0.45);
-      cairo_path_t* fork = cairo_copy_path(cr);
-      cairo_new_path(cr);
-      cairo_append_path(cr, keep);
-      cairo_append_path(cr, fork);
-      cairo_path_destroy(keep);
-      cairo_path_destroy(fork);
+      BoltPath(cr, rng, x, y, x + side * rng.Range(0.4, 0.9) * len, y + len, depth - 1,
+               jitter * 0.45);
       cairo_move_to(cr, x, y);
     }
-    px = x;
-    py = y;
   }
-  (void)px;
-  (void)py;
 }
 
 void Lightning(const std::string& dir) {

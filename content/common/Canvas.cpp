@@ -318,12 +318,11 @@ void GlowStroke(cairo_t* cr, double lineWidth, double blur, const Rgba& c) {
   int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
   Canvas tmp(w, h);
   cairo_path_t* path = cairo_copy_path(cr);
+  // The copy is in user space: give the scratch canvas the same transformation.
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
   cairo_set_matrix(tmp.Cr(), &m);
-  cairo_identity_matrix(cr);
   cairo_append_path(tmp.Cr(), path);
-  cairo_set_matrix(cr, &m);
   cairo_set_line_width(tmp.Cr(), lineWidth);
   cairo_set_line_cap(tmp.Cr(), CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(tmp.Cr(), CAIRO_LINE_JOIN_ROUND);

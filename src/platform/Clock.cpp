@@ -43,6 +43,11 @@ void WaitFrame() {
     double wait = nextTick - now;
     SDL_Delay(wait > 2 ? static_cast<Uint32>(wait - 1) : 1);
   }
+  // Benchmarks observe real frames through the same hook that tests use.
+  if (st.frameHook) {
+    auto hook = st.frameHook;
+    hook();
+  }
 }
 
 namespace {

@@ -26,8 +26,8 @@ struct ExitRequest : std::runtime_error {
   int status;
 };
 
-// Headless only: called from WaitFrame after the manual clock advanced. A
-// scenario ends by throwing from it.
+// Called from WaitFrame at the end of every frame (after the manual clock
+// advanced, in headless runs). A scenario ends by throwing from it.
 void SetFrameHook(std::function<void()> hook);
 // Headless only: the desktop size that DesktopSize() reports.
 void SetHeadlessDesktop(int w, int h);

@@ -91,7 +91,7 @@ GameSession::~GameSession() {
 
 void GameSession::GameThread() {
   try {
-    plat::Init(plat::Backend::Headless);
+    plat::Init(options_.realBackend ? plat::Backend::Real : plat::Backend::Headless);
     plat::SetHeadlessDesktop(options_.desktopWidth, options_.desktopHeight);
     plat::SetFrameHook([this] { Hook(); });
     std::vector<std::string> args = {"kessa2"};

@@ -37,6 +37,8 @@ struct SessionOptions {
   int desktopHeight = 1024;
   std::vector<std::string> args;  // after the program name
   bool withLogos = false;
+  // The real window-system backend (benchmarks under a virtual display).
+  bool realBackend = false;
   // Written to the Options file before start-up; empty = the game's defaults.
   std::string optionsLine = "0.800000012|0.800000012|0";
 };
