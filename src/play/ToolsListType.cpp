@@ -256,3 +256,10 @@ int ToolsListType::ToolStillNeedsToBeUsed() {
     if (UsedInCurrScene(i) && !PlayersList.IsToolUsed(i)) return 1;
   return 0;
 }
+
+void ToolsListType::GiveToolsForCurrScene() {
+  std::vector<std::string> names;
+  for (int i = 0; i < ToolCount; ++i)
+    if (UsedInCurrScene(i)) names.push_back(Tools[i].FileName);
+  PlayersList.GiveTools(names);
+}

@@ -36,6 +36,8 @@ class ToolsListType {
   virtual int ItemBehind();
   virtual int ToolStillNeedsToBeUsed();
 
+  // Developer key: the current player gets, unused, every tool this scene needs.
+  void GiveToolsForCurrScene();
   // Reads a tools file of the given game path (the part of ReadList tests drive).
   void ReadListFrom(const std::string& gamePath);
   // The tool is used in the scene being played.
