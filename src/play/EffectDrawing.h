@@ -1,5 +1,4 @@
-// The one way the sprite effects put a cell of their strip on screen: additive light, then back to
-// normal blending.
+// How the sprite effects load their strips and draw a cell additively.
 #pragma once
 
 #include "platform/Image.h"
