@@ -9,19 +9,30 @@ namespace {
 
 using harness::GameSession;
 
-void ClickCentre(GameSession& s, const ImageButton& b) {
-  s.Click(float(b.X + b.Width / 2), float(b.Y + b.Height / 2));
+// The cursor is read at the end of a frame: point first, then click.
+void ClickAt(GameSession& s, float x, float y) {
+  s.MoveTo(x, y);
   s.RunFrames(2);
+  s.Click(x, y);
+  s.RunFrames(2);
+}
+
+void ClickCentre(GameSession& s, const ImageButton& b) {
+  ClickAt(s, float(b.X + b.Width / 2), float(b.Y + b.Height / 2));
 }
 
 void ClickTextButton(GameSession& s, int index) {
   const ButtonType& b = ButtonList[index];
-  s.Click(b.X + b.Width / 2, b.Y + b.Height / 2);
-  s.RunFrames(2);
+  ClickAt(s, b.X + b.Width / 2, b.Y + b.Height / 2);
 }
 
 TEST(PlayScenario, TheOpeningBoardWantsPageTwoThenTheChargerAnswersWithItsAlerts) {
   GameSession s;
+  // A catalogue whose scenes are a folder of the game's own images: the story
+  // board and the panel need no particular objects.
+  std::string catalogue;
+  for (int i = 0; i < 47; ++i) catalogue += "FX|Room|0|-\r\n";
+  s.Game().WriteFile("game/Text Files/SceneList.TXT", catalogue);
   s.StartToMenu();
   ASSERT_FALSE(s.Exited()) << s.ExitMessage();
   s.Type("Ann");
@@ -30,7 +41,8 @@ TEST(PlayScenario, TheOpeningBoardWantsPageTwoThenTheChargerAnswersWithItsAlerts
 
   // A new player starts with the first scene, which opens with the story board.
   ClickTextButton(s, 0);
-  ASSERT_TRUE(s.RunUntil([] { return StoryBoard.CurrStoryBoard == 1; }, 30)) << s.ExitMessage();
+  ASSERT_TRUE(s.RunUntil([] { return StoryBoard.CurrStoryBoard == 1; }, 30))
+      << s.ExitMessage() << " state " << GameState;
   const auto& done = StoryBoard.BoardButtons[TStoryBoardButton::DONE_BUTTON];
   const auto& right = StoryBoard.BoardButtons[TStoryBoardButton::RIGHT_ARROW_BUTTON];
   const auto& left = StoryBoard.BoardButtons[TStoryBoardButton::LEFT_ARROW_BUTTON];
@@ -44,7 +56,8 @@ TEST(PlayScenario, TheOpeningBoardWantsPageTwoThenTheChargerAnswersWithItsAlerts
   EXPECT_EQ(StoryBoard.CurrStoryBoard, 1);
   EXPECT_EQ(StartLevelPending, 1);
   ClickCentre(s, done);
-  ASSERT_TRUE(s.RunUntil([] { return StartLevelPending == 0; }, 10)) << "page 2 was seen";
+  ASSERT_TRUE(s.RunUntil([] { return StartLevelPending == 0; }, 10))
+      << "page 2 was seen; " << s.ExitMessage();
   ASSERT_FALSE(s.Exited()) << s.ExitMessage();
   EXPECT_EQ(GameState, 2);
   s.RunFrames(5);
