@@ -426,6 +426,8 @@ void PlayersListType::ReadList() {
     for (const std::string& line : ProfileProblems) std::cout << line << std::endl;
   }
   CurrPlayerNameSave = Current().Name;
+  ClueBook.SetCurrPage(GetClueBookPage());
+  HelpMessage.Read();
   ScenesList.CurrEpisode = EpisodeOfLevel(Current().CurrLevel);
   CurrEpisodeSave = ScenesList.CurrEpisode;
   BuildWelcomeLines();
@@ -578,6 +580,7 @@ int PlayersListType::GetCurrHelpMessage() const {
 void PlayersListType::SetCurrHelpMessage(int n) {
   Current().CurrHelpMessage = n;
   Current().CurrHelpMessageDone = 0;
+  HelpMessage.Read();
 }
 int PlayersListType::IsCurrHelpMessageDone() const {
   return Current().CurrHelpMessageDone;
