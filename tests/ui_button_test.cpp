@@ -36,12 +36,14 @@ class ButtonTest : public PlatformFixture {
     font_->SetDrawShadow(0);
     font_->SetDrawBorder(0);
     GameFont = ListFont = KessaFont = font_;
-    savedHints_ = ButtonHintsInReserve;
+    savedPlayers_ = PlayersList.Players;
+    savedCurrent_ = PlayersList.CurrPlayer;
     plat::ClearPlayedSounds();
   }
   void TearDown() override {
     ButtonList = savedButtons_;
-    ButtonHintsInReserve = savedHints_;
+    PlayersList.Players = savedPlayers_;
+    PlayersList.CurrPlayer = savedCurrent_;
     PlatformFixture::TearDown();
   }
 
@@ -62,7 +64,8 @@ class ButtonTest : public PlatformFixture {
   std::shared_ptr<RecordingFX> fx_;
   uitest::FontGlobalsGuard fonts_;
   std::array<ButtonType, BUTTON_COUNT> savedButtons_;
-  int (*savedHints_)() = nullptr;
+  decltype(PlayersList.Players) savedPlayers_;
+  int savedCurrent_ = 0;
 };
 
 TEST_F(ButtonTest, CommentsAreSkippedAndEachButtonIsPlacedByItsIndex) {
@@ -158,6 +161,7 @@ TEST_F(ButtonTest, RollOverSoundPlaysOncePerEntryAndTheLabelGlows) {
     EXPECT_EQ(plat::GetBlend(), plat::ALPHABLEND);
     EXPECT_EQ(plat::GetAlpha(), 1);
   }
+  Mouse.X = b.X - 1;
   EXPECT_EQ(Buttons.Hovering(0, 0, 0), 0);
   Mouse.X = b.X + 4;
   EXPECT_EQ(Buttons.Hovering(0, 0, 0), 1);
@@ -166,12 +170,15 @@ TEST_F(ButtonTest, RollOverSoundPlaysOncePerEntryAndTheLabelGlows) {
 TEST_F(ButtonTest, HintsButtonShowsTheReserveAndTheLinkPulses) {
   CreateFrom(Labels(BUTTON_COUNT, "A"));
   Mouse.X = Mouse.Y = 0;
-  ButtonHintsInReserve = [] { return 3; };
+  PlayersList.ClearPlayers();
+  PlayersList.CurrPlayer = 0;
+  PlayersList.Add("Ann");
+  PlayersList.SetHintsFound(3);
   Buttons.Draw(6, 0, 0, 1);
   ASSERT_FALSE(fx_->texts.empty());
   EXPECT_EQ(fx_->texts.back(), "A 3");
 
-  ButtonHintsInReserve = nullptr;
+  PlayersList.SetHintsFound(0);
   Buttons.Draw(6, 0, 0, 1);
   EXPECT_EQ(fx_->texts.back(), "A 0");
 

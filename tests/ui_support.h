@@ -7,19 +7,25 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/EmbeddedResources.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
+#include "harness/PlatformFixture.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
+#include "platform/OsServices.h"
+#include "platform/System.h"
+#include "platform/TestInput.h"
 #include "ui/TBitmapFont.h"
 
 namespace uitest {
@@ -209,5 +215,62 @@ inline int TimesPlayed(const plat::SoundPtr& sound) {
   }
   return n;
 }
+
+struct ScreenGaveUp : std::runtime_error {
+  ScreenGaveUp() : std::runtime_error("the screen did not close") {}
+};
+
+// Runs a screen with a script called once per frame. The script places the
+// cursor (re-applied every frame, since the cursor is read back from the
+// pointer at each frame end) and pushes input.
+class ScreenTest : public kessa2test::PlatformFixture {
+ protected:
+  void SetUp() override {
+    PlatformFixture::SetUp();
+    EnsureGameSounds();
+    plat::SetCommonDataRoot(root_.Path() + "/");
+    saved_ = {MusicVolume, SoundVolume, Fullscreen, GameState};
+  }
+  void TearDown() override {
+    plat::SetFrameHook(nullptr);
+    plat::SetCommonDataRoot("");
+    MusicVolume = std::get<0>(saved_);
+    SoundVolume = std::get<1>(saved_);
+    Fullscreen = std::get<2>(saved_);
+    GameState = std::get<3>(saved_);
+    PlatformFixture::TearDown();
+  }
+
+  // `script(frame)` runs after every frame; the screen must close within `limit` frames.
+  int RunFrames(const std::function<void()>& screen, const std::function<void(int)>& script,
+                int limit = 2000) {
+    int frame = 0;
+    plat::SetFrameHook([&] {
+      ++frame;
+      if (frame > limit) throw ScreenGaveUp();
+      script(frame);
+      Mouse.X = cursorX_;
+      Mouse.Y = cursorY_;
+    });
+    screen();
+    plat::SetFrameHook(nullptr);
+    return frame;
+  }
+  void Cursor(float x, float y) {
+    cursorX_ = x;
+    cursorY_ = y;
+    Mouse.X = x;
+    Mouse.Y = y;
+  }
+  static void Tap(int key, int frame, int at) {
+    if (frame == at) plat::test::PushKey(key, true);
+    if (frame == at + 1) plat::test::PushKey(key, false);
+  }
+
+  kessa2test::TempDir root_;
+  FontGlobalsGuard fonts_;
+  std::tuple<float, float, int, int> saved_;
+  float cursorX_ = 0, cursorY_ = 0;
+};
 
 }  // namespace uitest

@@ -13,6 +13,7 @@
 #include "platform/Input.h"
 #include "platform/OsServices.h"
 #include "ui/GameText.h"
+#include "ui/ProfileScreen.h"
 
 namespace {
 int64_t LightningStart = 0;
@@ -131,7 +132,7 @@ void MainMenuLoop() {
         MenuActive = 1;
       } else {
         CaptureScreenSnapshot();
-        PlayersList.Add("Kessa");
+        if (PlayerNameScreen() == 0) PlayersList.Add("Kessa");
         GameState = 1;
         PlayersList.SetCurrPlayerNameSave();
         BuildWelcomeLines();

@@ -200,8 +200,12 @@ void PlayersListType::DrawProfileList() {
   }
 }
 
-std::string PlayersListType::ProfilePath() {
-  return SharedFolderPath() + "/Profile.KD2";
+std::string PlayersListType::ProfileDir() const {
+  return ProfileFolder.empty() ? SharedFolderPath() : ProfileFolder;
+}
+
+std::string PlayersListType::ProfilePath() const {
+  return ProfileDir() + "/Profile.KD2";
 }
 
 int PlayersListType::LevelKind(int level) {
@@ -302,6 +306,11 @@ bool PlayersListType::ReadLevelState(PlayerType& p, const std::string& line, int
         p.RestoreNeeded = 1;
       }
     }
+    // Empty places were added like entries; the count is what the tablet lists.
+    p.TabletEntriesCount = 0;
+    for (int i = 0; i < LISTED_TABLET_ITEMS; ++i) {
+      if (p.TabletEntries[i].ItemNo >= 0) ++p.TabletEntriesCount;
+    }
     return true;
   }
   // Spot-the-difference and odd-one-out.
@@ -384,7 +393,7 @@ bool PlayersListType::ParseProfile(const std::string& text) {
     }
     if (idx >= lines.size()) {
       problem(idx, "the tools of " + p.Name + " are missing");
-    } else if (ParseToolsLine(lines[idx], p)) {
+    } else if (!LooksLikePlayerLine(lines[idx]) && ParseToolsLine(lines[idx], p)) {
       ++idx;
     } else {
       problem(idx, "the tools of " + p.Name + " are unreadable");
@@ -401,10 +410,14 @@ void PlayersListType::ReadList() {
   ClearPlayers();
   ProfileDamaged = false;
   ProfileOriginal.clear();
-  const std::string folder = SharedFolderPath();
+  const std::string folder = ProfileDir();
   const std::string path = ProfilePath();
   if (!plat::IsDirectory(folder)) {
-    CreateSharedFolder(GameName);
+    if (ProfileFolder.empty()) {
+      CreateSharedFolder(GameName);
+    } else {
+      plat::CreateDirectories(folder);
+    }
     CurrEpisodeSave = -1;
     WriteList();
     BuildWelcomeLines();
@@ -472,7 +485,7 @@ std::string PlayersListType::FormatProfile() {
 void PlayersListType::WriteList() {
   KeepDamagedOriginal();
   if (!plat::WriteFileAtomic(ProfilePath(), FormatProfile())) {
-    FatalError(" unable to open " + SharedFolderPath() + "/Profile.KD2 For writing.");
+    FatalError(" unable to open " + ProfileDir() + "/Profile.KD2 For writing.");
   }
 }
 

@@ -52,8 +52,11 @@ class PlayersListType : public PlayerConstsType {
   int MouseOnPlayer(int slot) const;
   void ReadList();
   void WriteList();
-  // The profile file path in the shared data folder.
-  static std::string ProfilePath();
+  // Folder of the profile file; empty means the shared data folder.
+  std::string ProfileFolder;
+  std::string ProfileDir() const;
+  // The profile file path.
+  std::string ProfilePath() const;
   // Parses a whole profile file; returns false when some of it could not be read.
   bool ParseProfile(const std::string& text);
   // The text WriteList puts in the file.

@@ -11,8 +11,6 @@
 #include "ui/GameText.h"
 #include "ui/TBitmapFont.h"
 
-int (*ButtonHintsInReserve)() = nullptr;
-
 namespace {
 
 constexpr float SCALE_FULL = 1.0f;
@@ -127,7 +125,7 @@ void ButtonType::Draw(int index, float /*mouseX*/, float /*mouseY*/, int enabled
   if (index == LINK_BUTTON) plat::SetAlpha(0.5f + PulseWave());
   std::string label = b.Text;
   if (index == HINTS_BUTTON) {
-    label += " " + std::to_string(ButtonHintsInReserve ? ButtonHintsInReserve() : 0);
+    label += " " + std::to_string(PlayersList.GetHintsFound());
   }
   if (enabled == 0) {
     b.Active = 0;

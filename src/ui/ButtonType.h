@@ -27,8 +27,3 @@ class ButtonType {
   void SetActive(int index, int value);
   int IsActive(int index);
 };
-
-// WIRING: the number of hints in reserve shown after button 6's label. The
-// shell points this at the current player's count (PlayersList.GetHintsFound());
-// while it is null the button shows 0.
-extern int (*ButtonHintsInReserve)();

@@ -83,8 +83,8 @@ TBitmapFont* GameFontByNumber(int fontNumber) {
   }
 }
 
-void DrawGameText(const std::string& text, int fontNumber, float x, float y, float scale,
-                  int pulse, int applyBlends) {
+void DrawGameText(const std::string& text, int fontNumber, float x, float y, float scale, int pulse,
+                  int applyBlends) {
   ScaleReset reset;
   const float f = 1.0f + 0.1f * PulseWave();
   if (pulse) {

@@ -23,8 +23,8 @@ std::shared_ptr<TBitmapFont> LoadBitmapFont(const std::string& path);
 void DrawBitmapText(TBitmapFont* font, const std::string& text, int x, int y, int applyBlends);
 // applyBlends 0 draws every layer with the caller's blend mode (the buttons'
 // additive glow); the game's texts use each layer's own mode.
-void DrawGameText(const std::string& text, int fontNumber, float x, float y, float scale,
-                  int pulse, int applyBlends = 1);
+void DrawGameText(const std::string& text, int fontNumber, float x, float y, float scale, int pulse,
+                  int applyBlends = 1);
 // |sin| of the clock at 0.2 degrees per millisecond: 0..1, once every 900 ms.
 float PulseWave();
 // The bitmap font behind a font number 0-4, or null.

@@ -195,7 +195,8 @@ void GameSession::StartToMenu() {
   // Logo screens end on a typed key; the menu is ready once its buttons are live.
   for (int i = 0; i < 3000 && !exited_; ++i) {
     if (GameState == 1 && MenuActive) return;
-    if (GameState == 0) plat::test::PushChar(' ');
+    // One key now and then: keys pushed while a screen closes would reach the next one.
+    if (GameState == 0 && i % 30 == 10) plat::test::PushChar(' ');
     RunFrames(1);
   }
 }

@@ -1,0 +1,673 @@
+// Checks a game folder the way the game will read it and reports every problem that would
+// make a level unplayable or unfair: missing files, wrong counts, tools out of order, objects
+// that cannot be clicked.
+#include "scenes/checker/ContentChecker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "scenes/checker/GameFiles.h"
+
+namespace content::check {
+
+namespace {
+
+constexpr int kScreenW = 1024, kScreenH = 768;
+constexpr int kSceneCount = 47;
+constexpr int kMinSolidPixels = 200;  // smaller than this is a fiddly click
+constexpr int kMinSide = 14;
+constexpr double kMinClickableShare = 0.5;
+constexpr int kToolSlots = 6;
+constexpr int kMaxTools = 30;
+constexpr int kMaxObjects = 72;
+constexpr int kMaxPieces = 50;
+constexpr int kClueObjects = 22;
+
+const std::set<std::string> kAppearing = {"$Board",   "$Door Key",   "$Wire Snips", "$Claw Hammer",
+                                          "$Mallet",  "$Door Knob",  "$Axe",        "$Shovel",
+                                          "$Pry Bar", "$Strange Key"};
+const std::set<std::string> kVanishing = {"$Crow Bar",   "$Combination", "$Pick Hammer",
+                                          "$Locker Key", "$Fuse",        "$Strong Box Key",
+                                          "$Knife"};
+
+// Where a click reaches the scene: above the panel and below the top bar.
+bool InSceneArea(int x, int y) {
+  if (x < 0 || x >= kScreenW || y < 28) return false;
+  if (x <= 280 || x >= 850) return y < 649;
+  return y < 635;
+}
+
+bool Solid(const RgbaImage& img, int x, int y) {
+  return img.rgba[(static_cast<size_t>(y) * img.width + x) * 4 + 3] >= 128;
+}
+
+int SolidCountOf(const RgbaImage& img) {
+  int n = 0;
+  for (size_t i = 3; i < img.rgba.size(); i += 4) n += img.rgba[i] >= 128;
+  return n;
+}
+
+struct Footprint {
+  int solid = 0, outside = 0;
+  int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+};
+
+Footprint Measure(const RgbaImage& img, int px, int py) {
+  Footprint f;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      if (!Solid(img, x, y)) continue;
+      ++f.solid;
+      f.x0 = std::min(f.x0, x), f.x1 = std::max(f.x1, x), f.y0 = std::min(f.y0, y),
+      f.y1 = std::max(f.y1, y);
+      if (!InSceneArea(px + x, py + y)) ++f.outside;
+    }
+  return f;
+}
+
+// Who is drawn on top at each screen pixel.
+class OwnerMap {
+ public:
+  OwnerMap() : owner_(static_cast<size_t>(kScreenW) * kScreenH, -1) {}
+  void Draw(const RgbaImage& img, int px, int py, int id) {
+    for (int y = 0; y < img.height; ++y) {
+      int sy = py + y;
+      if (sy < 0 || sy >= kScreenH) continue;
+      for (int x = 0; x < img.width; ++x) {
+        int sx = px + x;
+        if (sx < 0 || sx >= kScreenW || !Solid(img, x, y)) continue;
+        owner_[static_cast<size_t>(sy) * kScreenW + sx] = id;
+      }
+    }
+  }
+  int At(int x, int y) const { return owner_[static_cast<size_t>(y) * kScreenW + x]; }
+
+ private:
+  std::vector<int> owner_;
+};
+
+std::string Num(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+}  // namespace
+
+bool ListedObject::Typed() const {
+  char c = Prefix();
+  return c == '$' || c == '%' || c == '^' || c == '+' || c == '#';
+}
+
+Kind KindOfSceneNumber(int s) {
+  switch (s) {
+    case 8:
+    case 13:
+    case 32:
+    case 38:
+    case 44:
+      return Kind::Vertical;
+    case 3:
+    case 19:
+    case 26:
+      return Kind::Horizontal;
+    case 16:
+    case 24:
+    case 29:
+      return Kind::Mirrored;
+    case 6:
+    case 21:
+    case 41:
+      return Kind::OddOneOut;
+    case 5:
+    case 10:
+    case 15:
+    case 23:
+    case 28:
+    case 34:
+    case 39:
+    case 43:
+      return Kind::Puzzle;
+    default:
+      return Kind::Hidden;
+  }
+}
+
+std::string PuzzleFolder(int scene) {
+  static const std::map<int, std::string> folders = {
+      {5, "Ulvara's Puzzle"},  {10, "Pellam's Puzzle"},      {15, "Lisavet's Puzzle"},
+      {23, "Corwen's Puzzle"}, {28, "Tibbs's Puzzle"},       {34, "Alkaloids Puzzle"},
+      {39, "Calendar Puzzle"}, {43, "Shaman Machine Puzzle"}};
+  auto it = folders.find(scene);
+  return it == folders.end() ? "" : it->second;
+}
+
+std::string Problem::ToString() const {
+  std::string s = scene.empty() ? "game" : scene;
+  s += ": " + file;
+  if (line > 0) s += ":" + std::to_string(line);
+  return s + ": " + message;
+}
+
+void ContentChecker::Report(const std::string& scene, const std::string& file, int line,
+                            const std::string& msg) {
+  problems_.push_back({scene, file, line, msg});
+}
+
+std::string ContentChecker::Disk(const std::string& gamePath) const {
+  auto p = ResolveGamePath(root_, gamePath);
+  return p ? *p : std::string();
+}
+
+std::vector<Problem> ContentChecker::Run() {
+  problems_.clear();
+  if (!ReadCatalogue()) return problems_;
+  ReadTools();
+  objects_.assign(folders_.size(), {});
+  for (int s = 0; s < static_cast<int>(folders_.size()); ++s) {
+    Kind kind = KindOfSceneNumber(s);
+    const std::string& folder = folders_[static_cast<size_t>(s)];
+    if (kind == Kind::Puzzle) {
+      CheckPuzzle(s);
+      continue;
+    }
+    std::string jpg = "media\\" + folder + "\\" + folder + ".jpg";
+    std::string disk = Disk(jpg);
+    auto pic = disk.empty() ? std::nullopt : LoadJpegFile(disk);
+    if (!pic)
+      Report(folder, jpg, 0, "scene picture missing or unreadable");
+    else if (pic->width != kScreenW || pic->height != kScreenH)
+      Report(folder, jpg, 0,
+             "scene picture is " + std::to_string(pic->width) + "x" + std::to_string(pic->height) +
+                 ", not 1024x768");
+    objects_[static_cast<size_t>(s)] = ReadObjectList(folder, problems_);
+    const auto& objs = objects_[static_cast<size_t>(s)];
+    if (kind == Kind::Hidden || kind == Kind::OddOneOut)
+      CheckObjectScene(s, kind, objs, ObjectListPath(folder));
+    else
+      CheckDifferenceScene(s, kind, objs, ObjectListPath(folder));
+  }
+  CheckToolOrder();
+  CheckStoryObjects();
+  return problems_;
+}
+
+bool ContentChecker::ReadCatalogue() {
+  const std::string path = "Text Files\\SceneList.TXT";
+  std::string disk = Disk(path);
+  auto lines = disk.empty() ? std::nullopt : ReadGameLines(disk);
+  if (!lines) {
+    Report("", path, 0, "scene catalogue missing");
+    return false;
+  }
+  int n = 0;
+  for (const std::string& l : *lines) {
+    ++n;
+    if (!l.empty() && l[0] == '/') continue;
+    auto f = SplitFields(l);
+    if (f.size() < 4) {
+      Report("", path, n, "needs four fields folder|name|best time|player");
+      folders_.push_back(f[0]);
+      continue;
+    }
+    if (f[0].empty()) Report("", path, n, "empty scene folder name");
+    if (AtoI(f[2]) <= 0)
+      Report("", path, n, "best time \"" + f[2] + "\" is not a positive number of milliseconds");
+    folders_.push_back(f[0]);
+  }
+  if (folders_.size() != kSceneCount)
+    Report("", path, 0, std::to_string(folders_.size()) + " scenes listed, the game plays 47");
+  return !folders_.empty();
+}
+
+std::vector<ListedObject> ContentChecker::ReadObjectList(const std::string& folder,
+                                                         std::vector<Problem>& problems) {
+  std::vector<ListedObject> out;
+  const std::string path = ObjectListPath(folder);
+  std::string disk = Disk(path);
+  auto lines = disk.empty() ? std::nullopt : ReadGameLines(disk);
+  if (!lines) {
+    problems.push_back({folder, path, 0, "object list missing"});
+    return out;
+  }
+  std::set<std::string> seen;
+  int n = 0;
+  for (const std::string& l : *lines) {
+    ++n;
+    auto f = SplitFields(l);
+    if (f.size() < 4) {
+      problems.push_back({folder, path, n, "needs four fields file|name|x|y"});
+      continue;
+    }
+    ListedObject o;
+    o.line = n;
+    o.fileName = f[0];
+    o.displayName = f[1];
+    o.x = AtoF(f[2]);
+    o.y = AtoF(f[3]);
+    if (!seen.insert(o.fileName).second)
+      problems.push_back({folder, path, n, "\"" + o.fileName + "\" listed twice"});
+    if (o.Typed() && o.displayName.empty())
+      problems.push_back({folder, path, n, "listed object without a display name"});
+    std::string base = "media\\" + folder + "\\" + o.fileName;
+    std::string full = Disk(base + ".png");
+    auto img = full.empty() ? std::nullopt : LoadPngFile(full);
+    if (!img) {
+      // The game skips such a line and renumbers the rest.
+      problems.push_back({folder, base + ".png", 0,
+                          "image missing or unreadable (line " + std::to_string(n) + ")"});
+      continue;
+    }
+    o.hasImage = true;
+    o.image = std::move(*img);
+    std::string cr = Disk(base + "(cropped).png");
+    auto crop = cr.empty() ? std::nullopt : LoadPngFile(cr);
+    if (!crop) {
+      problems.push_back(
+          {folder, base + "(cropped).png", 0, "cropped image missing or unreadable"});
+      o.cropped = o.image;
+    } else {
+      o.cropped = std::move(*crop);
+    }
+    out.push_back(std::move(o));
+  }
+  if (static_cast<int>(out.size()) > kMaxObjects)
+    problems.push_back(
+        {folder, path, 0, std::to_string(out.size()) + " objects, a scene holds at most 72"});
+  return out;
+}
+
+void ContentChecker::CheckObjectScene(int scene, Kind kind, const std::vector<ListedObject>& objs,
+                                      const std::string& listPath) {
+  const std::string& folder = folders_[static_cast<size_t>(scene)];
+  int listed = 0, hints = 0;
+  for (const auto& o : objs) {
+    if (!o.Typed()) continue;
+    if (o.Prefix() == '%')
+      ++hints;
+    else
+      ++listed;
+    if (o.Prefix() == '+')
+      Report(
+          folder, listPath, o.line,
+          "gem objects are not grouped by any level; this one would keep the level from finishing");
+    if (kind == Kind::OddOneOut && o.Prefix() == '$')
+      Report(folder, listPath, o.line, "tools belong in hidden-object scenes");
+  }
+  if (kind == Kind::Hidden) {
+    if (listed != 15)
+      Report(folder, listPath, 0,
+             std::to_string(listed) + " listed objects, a hidden-object scene lists 15");
+    if (hints != 1)
+      Report(folder, listPath, 0,
+             std::to_string(hints) + " hint charms, a hidden-object scene has 1");
+  } else {
+    if (listed != 12)
+      Report(folder, listPath, 0,
+             std::to_string(listed) + " odd objects, an odd-one-out scene has 12");
+    if (hints > 1)
+      Report(folder, listPath, 0,
+             std::to_string(hints) + " hint charms, at most 1 fits the tablet");
+  }
+
+  // Pictures of tools used here block clicks until their tool is used.
+  struct Blocker {
+    const Tool* tool;
+    bool removable;
+  };
+  std::vector<Blocker> blockers;
+  for (const Tool& t : tools_)
+    if (t.usedScene == scene && t.hasUsedImage) {
+      bool grouped = kAppearing.count(t.fileName) || kVanishing.count(t.fileName);
+      bool available = grouped && t.foundScene >= 0 && t.foundScene <= scene;
+      blockers.push_back({&t, available});
+    }
+
+  OwnerMap owners;
+  for (size_t i = 0; i < objs.size(); ++i)
+    owners.Draw(objs[i].cropped, static_cast<int>(objs[i].x), static_cast<int>(objs[i].y),
+                static_cast<int>(i));
+  for (size_t i = 0; i < objs.size(); ++i) {
+    const ListedObject& o = objs[i];
+    if (!o.Typed()) continue;
+    int px = static_cast<int>(o.x), py = static_cast<int>(o.y);
+    Footprint f = Measure(o.cropped, px, py);
+    if (f.solid < kMinSolidPixels || f.x1 - f.x0 + 1 < kMinSide || f.y1 - f.y0 + 1 < kMinSide) {
+      Report(folder, listPath, o.line,
+             "\"" + o.fileName + "\" is too small to click fairly (" + std::to_string(f.solid) +
+                 " solid pixels)");
+      continue;
+    }
+    if (f.outside > 0)
+      Report(folder, listPath, o.line,
+             "\"" + o.fileName +
+                 "\" lies partly off screen, under the top bar or under the panel (" +
+                 std::to_string(f.outside) + " of " + std::to_string(f.solid) + " pixels)");
+    int visible = 0, clickable = 0, lockedByOwnTool = 0;
+    for (int y = 0; y < o.cropped.height; ++y)
+      for (int x = 0; x < o.cropped.width; ++x) {
+        int sx = px + x, sy = py + y;
+        if (!Solid(o.cropped, x, y) || !InSceneArea(sx, sy) ||
+            owners.At(sx, sy) != static_cast<int>(i))
+          continue;
+        ++visible;
+        bool blocked = false;
+        for (const Blocker& b : blockers) {
+          const RgbaImage& u = b.tool->usedImage;
+          int ux = sx - b.tool->x, uy = sy - b.tool->y;
+          if (ux < 0 || uy < 0 || ux >= u.width || uy >= u.height || !Solid(u, ux, uy)) continue;
+          // A tool lying under its own obstacle can never be picked up.
+          if (!b.removable || b.tool->fileName == o.fileName) {
+            blocked = true;
+            if (b.tool->fileName == o.fileName) ++lockedByOwnTool;
+          }
+        }
+        if (!blocked) ++clickable;
+      }
+    if (lockedByOwnTool * 2 > f.solid)
+      Report(folder, listPath, o.line,
+             "\"" + o.fileName + "\" lies under its own tool's picture and can never be found");
+    else if (clickable < kMinClickableShare * f.solid || clickable < kMinSolidPixels)
+      Report(
+          folder, listPath, o.line,
+          "\"" + o.fileName + "\" is mostly covered: " + std::to_string(clickable) + " of " +
+              std::to_string(f.solid) + " pixels can be clicked" +
+              (visible > clickable ? " (a tool picture that no tool removes lies over it)" : ""));
+  }
+}
+
+void ContentChecker::CheckDifferenceScene(int scene, Kind kind,
+                                          const std::vector<ListedObject>& objs,
+                                          const std::string& listPath) {
+  const std::string& folder = folders_[static_cast<size_t>(scene)];
+  std::vector<const ListedObject*> diffs;
+  const ListedObject* hint = nullptr;
+  int hints = 0;
+  for (const auto& o : objs) {
+    if (o.Prefix() == '%') {
+      if (!hint) hint = &o;
+      ++hints;
+    } else {
+      diffs.push_back(&o);
+    }
+  }
+  if (diffs.size() != 24)
+    Report(folder, listPath, 0,
+           std::to_string(diffs.size()) + " difference objects, the board needs 24 (12 pairs)");
+  if (hints != 1)
+    Report(folder, listPath, 0,
+           std::to_string(hints) + " hint charms, a spot-the-difference scene has 1");
+  if (kind == Kind::Mirrored) {
+    std::string blot = "media\\" + folder + "\\InkBlot\\InkBlot.png";
+    std::string disk = Disk(blot);
+    if (disk.empty() || !LoadPngFile(disk))
+      Report(folder, blot, 0, "ink blot missing or unreadable");
+  }
+  // The layout divider covers part of the screen.
+  OwnerMap owners;
+  std::optional<RgbaImage> divider;
+  int dividerX = 0, dividerY = 0;
+  if (kind == Kind::Vertical || kind == Kind::Horizontal) {
+    std::string d = Disk(kind == Kind::Vertical ? "media\\Menus\\SpotDiffDividerVert.png"
+                                                : "media\\Menus\\SpotDiffDividerHorz.png");
+    if (!d.empty()) divider = LoadPngFile(d);
+    if (kind == Kind::Vertical)
+      dividerX = 501;
+    else
+      dividerY = 317;
+  }
+  for (size_t i = 0; i < diffs.size(); ++i)
+    owners.Draw(diffs[i]->cropped, static_cast<int>(diffs[i]->x), static_cast<int>(diffs[i]->y),
+                static_cast<int>(i));
+  if (hint) owners.Draw(hint->cropped, static_cast<int>(hint->x), static_cast<int>(hint->y), 1000);
+  if (divider) owners.Draw(*divider, dividerX, dividerY, 2000);
+  bool hasBall = false;
+  for (size_t p = 0; p + 1 < diffs.size(); p += 2) {
+    const ListedObject& a = *diffs[p];
+    const ListedObject& b = *diffs[p + 1];
+    std::string baseA = a.fileName.substr(0, a.fileName.size() - 1),
+                baseB = b.fileName.substr(0, b.fileName.size() - 1);
+    if (a.fileName.empty() || b.fileName.empty() || a.fileName.back() != '1' ||
+        b.fileName.back() != '2' || baseA != baseB) {
+      Report(folder, listPath, a.line,
+             "pair \"" + a.fileName + "\" / \"" + b.fileName + "\" is not Name1 followed by Name2");
+    }
+    if (a.displayName.size() < 2)
+      Report(folder, listPath, a.line, "difference needs a display name ending in 1");
+    if (a.displayName.substr(0, a.displayName.empty() ? 0 : a.displayName.size() - 1) == "Ball")
+      hasBall = true;
+    double ex = a.x, ey = a.y;
+    if (kind == Kind::Vertical)
+      ex = a.x + 512;
+    else if (kind == Kind::Horizontal)
+      ey = a.y + 307;
+    else
+      ex = 1024 - a.x - b.image.width;
+    if (std::fabs(ex - b.x) > 0.5 || std::fabs(ey - b.y) > 0.5)
+      Report(folder, listPath, b.line,
+             "second patch at (" + Num(b.x) + ", " + Num(b.y) + "), the layout puts it at (" +
+                 Num(ex) + ", " + Num(ey) + ")");
+    for (size_t k = 0; k < 2; ++k) {
+      const ListedObject& o = k == 0 ? a : b;
+      int px = static_cast<int>(o.x), py = static_cast<int>(o.y);
+      Footprint f = Measure(o.cropped, px, py);
+      if (f.solid < kMinSolidPixels || f.x1 - f.x0 + 1 < kMinSide || f.y1 - f.y0 + 1 < kMinSide) {
+        Report(folder, listPath, o.line, "\"" + o.fileName + "\" is too small to click fairly");
+        continue;
+      }
+      if (f.outside > 0)
+        Report(folder, listPath, o.line,
+               "\"" + o.fileName + "\" lies partly off screen or under the panel");
+      bool wrongSide = false;
+      if (kind == Kind::Vertical)
+        wrongSide = k == 0 ? px + f.x1 >= 512 : px + f.x0 < 512;
+      else if (kind == Kind::Horizontal)
+        wrongSide = k == 0 ? py + f.y1 >= 317 : py + f.y0 < 317;
+      else
+        wrongSide = k == 0 ? px + f.x1 >= 512 : px + f.x0 < 512;
+      if (wrongSide)
+        Report(folder, listPath, o.line,
+               "\"" + o.fileName + "\" crosses into the other copy of the picture");
+      int id = static_cast<int>(p + k), clickable = 0;
+      for (int y = 0; y < o.cropped.height; ++y)
+        for (int x = 0; x < o.cropped.width; ++x)
+          if (Solid(o.cropped, x, y) && InSceneArea(px + x, py + y) &&
+              owners.At(px + x, py + y) == id)
+            ++clickable;
+      if (clickable < kMinClickableShare * f.solid)
+        Report(folder, listPath, o.line,
+               "\"" + o.fileName + "\" is mostly covered (" + std::to_string(clickable) + " of " +
+                   std::to_string(f.solid) + " pixels can be clicked)");
+    }
+  }
+  if (hint) {
+    Footprint f = Measure(hint->cropped, static_cast<int>(hint->x), static_cast<int>(hint->y));
+    if (f.solid < kMinSolidPixels)
+      Report(folder, listPath, hint->line, "hint charm is too small to click fairly");
+    if (f.outside > 0)
+      Report(folder, listPath, hint->line, "hint charm lies partly off screen or under the panel");
+  }
+  if (scene == 3 && !hasBall)
+    Report(folder, listPath, 0, "the tutorial asks for the difference \"Ball\" (Ball1/Ball2)");
+}
+
+void ContentChecker::CheckPuzzle(int scene) {
+  const std::string& listed = folders_[static_cast<size_t>(scene)];
+  std::string folder = PuzzleFolder(scene);
+  std::string bg = "media\\" + folder + "\\Background.jpg";
+  std::string d = Disk(bg);
+  auto pic = d.empty() ? std::nullopt : LoadJpegFile(d);
+  if (!pic) Report(listed, bg, 0, "puzzle background missing or unreadable");
+  std::string piecesPath = "media\\" + folder + "\\Pieces.TXT";
+  d = Disk(piecesPath);
+  auto lines = d.empty() ? std::nullopt : ReadGameLines(d);
+  if (!lines) {
+    Report(listed, piecesPath, 0, "piece list missing");
+    return;
+  }
+  if (lines->size() % 3 != 0)
+    Report(listed, piecesPath, 0,
+           "three lines per piece expected, found " + std::to_string(lines->size()) + " lines");
+  size_t pieces = lines->size() / 3;
+  if (pieces == 0 || pieces > kMaxPieces)
+    Report(listed, piecesPath, 0, std::to_string(pieces) + " pieces, a puzzle holds 1 to 50");
+  for (size_t i = 0; i < pieces && i < kMaxPieces; ++i) {
+    int line = static_cast<int>(i * 3 + 1);
+    const std::string& name = (*lines)[i * 3];
+    long cx = static_cast<long>(AtoF((*lines)[i * 3 + 1])),
+         cy = static_cast<long>(AtoF((*lines)[i * 3 + 2]));
+    std::string img = "media\\" + folder + "\\" + name + ".png";
+    std::string id = Disk(img);
+    auto piece = id.empty() ? std::nullopt : LoadPngFile(id);
+    if (!piece) {
+      Report(listed, piecesPath, line, "piece image " + img + " missing or unreadable");
+      continue;
+    }
+    long left = cx - piece->width / 2, top = cy - piece->height / 2;
+    if (left < 0 || top < 0 || left + piece->width > kScreenW || top + piece->height > kScreenH)
+      Report(listed, piecesPath, line,
+             "piece \"" + name + "\" solved at (" + std::to_string(cx) + ", " + std::to_string(cy) +
+                 ") lies partly off screen");
+    if (SolidCountOf(*piece) < kMinSolidPixels)
+      Report(listed, piecesPath, line, "piece \"" + name + "\" is too small to pick up");
+  }
+}
+
+void ContentChecker::ReadTools() {
+  const std::string path = "media\\Tools\\Tools.TXT";
+  std::string disk = Disk(path);
+  auto lines = disk.empty() ? std::nullopt : ReadGameLines(disk);
+  if (!lines) {
+    Report("", path, 0, "tools file missing");
+    return;
+  }
+  int n = 0;
+  for (const std::string& l : *lines) {
+    ++n;
+    if (!l.empty() && l[0] == '/') continue;
+    auto f = SplitFields(l);
+    if (f.size() < 5) {
+      Report("", path, n, "needs five fields tool|scene found|scene used|x|y");
+      continue;
+    }
+    Tool t;
+    t.line = n;
+    t.fileName = f[0], t.sceneFound = f[1], t.sceneUsed = f[2];
+    t.x = static_cast<int>(AtoI(f[3])), t.y = static_cast<int>(AtoI(f[4]));
+    for (size_t s = 0; s < folders_.size(); ++s) {
+      if (folders_[s] == t.sceneFound && t.foundScene < 0) t.foundScene = static_cast<int>(s);
+      if (folders_[s] == t.sceneUsed && t.usedScene < 0) t.usedScene = static_cast<int>(s);
+    }
+    if (t.fileName.empty() || t.fileName[0] != '$')
+      Report("", path, n, "tool name \"" + t.fileName + "\" must start with $");
+    if (!kAppearing.count(t.fileName) && !kVanishing.count(t.fileName))
+      Report("", path, n,
+             "\"" + t.fileName +
+                 "\" is neither an appearing nor a vanishing tool: it can never be used");
+    if (t.foundScene < 0)
+      Report("", path, n, "scene found \"" + t.sceneFound + "\" is not in the catalogue");
+    if (t.usedScene < 0)
+      Report("", path, n, "scene used \"" + t.sceneUsed + "\" is not in the catalogue");
+    std::string used = "media\\Tools\\" + t.fileName + ".png";
+    std::string ud = Disk(used);
+    auto ui = ud.empty() ? std::nullopt : LoadPngFile(ud);
+    if (!ui) {
+      Report("", used, 0, "used picture missing or unreadable");
+    } else {
+      t.hasUsedImage = true;
+      t.usedImage = std::move(*ui);
+      if (t.x < 0 || t.y < 0 || t.x + t.usedImage.width > kScreenW ||
+          t.y + t.usedImage.height > kScreenH)
+        Report("", path, n, "used picture of \"" + t.fileName + "\" lies partly off screen");
+      int cx = t.fileName == "$Fuse" ? 277 : t.x + t.usedImage.width / 2;
+      int cy = t.fileName == "$Fuse" ? 277 : t.y + t.usedImage.height / 2;
+      if (!InSceneArea(cx, cy))
+        Report("", path, n, "drop place of \"" + t.fileName + "\" is outside the scene area");
+    }
+    std::string tab = "media\\Tools\\" + t.fileName + "(Tablet).png";
+    std::string td = Disk(tab);
+    auto ti = td.empty() ? std::nullopt : LoadPngFile(td);
+    if (!ti)
+      Report("", tab, 0, "tools-bar icon missing or unreadable");
+    else if (ti->width > 90 || ti->height > 90)
+      Report("", tab, 0, "tools-bar icon is larger than its 90x90 slot");
+    tools_.push_back(std::move(t));
+  }
+  if (tools_.size() > kMaxTools)
+    Report("", path, 0, std::to_string(tools_.size()) + " tools, the game keeps at most 30");
+}
+
+void ContentChecker::CheckToolOrder() {
+  const std::string path = "media\\Tools\\Tools.TXT";
+  for (const Tool& t : tools_) {
+    if (t.foundScene < 0 || t.usedScene < 0) continue;
+    if (KindOfSceneNumber(t.foundScene) != Kind::Hidden)
+      Report("", path, t.line,
+             "\"" + t.fileName + "\" is found in \"" + t.sceneFound +
+                 "\", which is not a hidden-object scene");
+    if (KindOfSceneNumber(t.usedScene) != Kind::Hidden)
+      Report("", path, t.line,
+             "\"" + t.fileName + "\" is used in \"" + t.sceneUsed +
+                 "\", which is not a hidden-object scene");
+    // Level i plays scene i, so scene numbers are levels.
+    if (t.foundScene > t.usedScene)
+      Report("", path, t.line,
+             "\"" + t.fileName + "\" is used in level " + std::to_string(t.usedScene) +
+                 " but found only in level " + std::to_string(t.foundScene));
+    bool present = false;
+    for (const auto& o : objects_[static_cast<size_t>(t.foundScene)])
+      present |= o.fileName == t.fileName;
+    if (!present)
+      Report(t.sceneFound, ObjectListPath(t.sceneFound), 0,
+             "tool \"" + t.fileName + "\" is to be found here but is not in the object list");
+  }
+  for (int level = 0; level < static_cast<int>(folders_.size()); ++level) {
+    int held = 0;
+    for (const Tool& t : tools_)
+      held += t.foundScene >= 0 && t.foundScene <= level && t.usedScene >= level;
+    if (held > kToolSlots)
+      Report(folders_[static_cast<size_t>(level)], path, 0,
+             std::to_string(held) + " tools held at once, the tools bar has 6 slots");
+  }
+}
+
+void ContentChecker::CheckStoryObjects() {
+  auto has = [&](int scene, const std::string& name) {
+    if (scene >= static_cast<int>(objects_.size())) return false;
+    for (const auto& o : objects_[static_cast<size_t>(scene)])
+      if (o.fileName == name) return true;
+    return false;
+  };
+  if (!folders_.empty())
+    for (const char* name : {"^Backpack", "^Clue Book", "#Motel Note", "%Bear", "^Telephone"})
+      if (!has(0, name))
+        Report(folders_[0], ObjectListPath(folders_[0]), 0,
+               std::string("the tutorial needs \"") + name + "\" here");
+  if (folders_.size() > 4) {
+    bool crowBar = false;
+    for (const Tool& t : tools_)
+      crowBar |= t.fileName == "$Crow Bar" && t.foundScene == 4 && t.usedScene == 4;
+    if (!crowBar || !has(4, "$Crow Bar"))
+      Report(folders_[4], ObjectListPath(folders_[4]), 0,
+             "the tutorial needs \"$Crow Bar\" found and used here");
+  }
+  int clues = 0;
+  std::string first;
+  for (size_t s = 0; s < objects_.size(); ++s)
+    for (const auto& o : objects_[s])
+      if (o.Prefix() == '#') {
+        if (clues == 0) first = o.fileName + " in " + folders_[s];
+        ++clues;
+      }
+  if (clues != kClueObjects)
+    Report("", "Text Files\\SceneList.TXT", 0,
+           std::to_string(clues) + " clue pages to find, the clue book has 22");
+  if (clues > 0 && first != "#Motel Note in " + folders_[0])
+    Report("", "Text Files\\SceneList.TXT", 0,
+           "the first clue page must be \"#Motel Note\" in the first scene, not " + first);
+}
+
+}  // namespace content::check

@@ -1,0 +1,80 @@
+// Checks a game folder the way the game will read it and reports every problem that would
+// make a level unplayable or unfair: missing files, wrong counts, tools out of order, objects
+// that cannot be clicked.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/ContentWriter.h"
+
+namespace content::check {
+
+struct Problem {
+  std::string scene;  // scene folder, or "" for game-wide problems
+  std::string file;   // game path of the file concerned
+  int line = 0;       // 1-based line in that file, 0 when the whole file is meant
+  std::string message;
+  std::string ToString() const;
+};
+
+// One line of an object list, with its images as the game loads them.
+struct ListedObject {
+  int line = 0;
+  std::string fileName, displayName;
+  double x = 0, y = 0;
+  bool hasImage = false;
+  RgbaImage image, cropped;  // cropped is the full image when the cropped file is missing
+  char Prefix() const { return fileName.empty() ? '\0' : fileName[0]; }
+  bool Typed() const;
+};
+
+enum class Kind { Hidden, Vertical, Horizontal, Mirrored, OddOneOut, Puzzle };
+Kind KindOfSceneNumber(int scene);
+// The folder of a torn-picture puzzle scene, "" for other scenes.
+std::string PuzzleFolder(int scene);
+
+class ContentChecker {
+ public:
+  explicit ContentChecker(std::string gameDir) : root_(std::move(gameDir)) {}
+  // Runs every check; an empty result means the game folder is sound.
+  std::vector<Problem> Run();
+
+  // Reads a scene's object list; problems with the file or its images go to `problems`.
+  std::vector<ListedObject> ReadObjectList(const std::string& folder,
+                                           std::vector<Problem>& problems);
+
+ private:
+  struct Tool {
+    int line;
+    std::string fileName, sceneFound, sceneUsed;
+    int x, y;
+    int foundScene = -1, usedScene = -1;
+    bool hasUsedImage = false;
+    RgbaImage usedImage;
+  };
+  void Report(const std::string& scene, const std::string& file, int line, const std::string& msg);
+  std::string Disk(const std::string& gamePath) const;
+  bool ReadCatalogue();
+  void ReadTools();
+  void CheckObjectScene(int scene, Kind kind, const std::vector<ListedObject>& objects,
+                        const std::string& listPath);
+  void CheckDifferenceScene(int scene, Kind kind, const std::vector<ListedObject>& objects,
+                            const std::string& listPath);
+  void CheckPuzzle(int scene);
+  void CheckToolOrder();
+  void CheckStoryObjects();
+
+  std::string root_;
+  std::vector<Problem> problems_;
+  std::vector<std::string> folders_;
+  std::vector<Tool> tools_;
+  std::vector<std::vector<ListedObject>> objects_;  // per scene (empty for puzzles)
+};
+
+// Game paths of the files a check refers to.
+inline std::string ObjectListPath(const std::string& folder) {
+  return "media\\" + folder + "\\ObjectList.TXT";
+}
+
+}  // namespace content::check

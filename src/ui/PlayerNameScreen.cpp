@@ -1,0 +1,74 @@
+// The player-name dialog: a text entry that adds a new profile, or picks the one already named so.
+#include <array>
+
+#include "app/GameSound.h"
+#include "app/Globals.h"
+#include "app/InputStringType.h"
+#include "platform/Input.h"
+#include "ui/MenuPanel.h"
+#include "ui/ProfileScreen.h"
+#include "ui/TPlayerNameButton.h"
+
+namespace {
+
+// Adds the typed name as a new profile (1), or makes the profile of that
+// name the current one (0). A name of nothing but blanks would leave a
+// profile that the list cannot tell from an empty slot, so it adds nothing.
+int CommitName(const std::string& name) {
+  if (name.find_first_not_of(' ') == std::string::npos) {
+    PlayEffect(ItemNotFoundSound2);
+    return 0;
+  }
+  const int existing = PlayersList.CheckNameDup(name);
+  if (existing == -1) {
+    PlayersList.Add(name);
+    return 1;
+  }
+  PlayEffect(ItemNotFoundSound2);
+  PlayersList.CurrPlayer = existing;
+  return 0;
+}
+
+}  // namespace
+
+int PlayerNameScreen() {
+  int result = 0;
+  MenuPanel panel;
+  panel.Load("media\\Menus\\MenuPlayerName.png");
+  InputStringType entry;
+  entry.Create("", 395, 340, 12, 1, 0.5f);
+  entry.InputOn = 1;
+  std::array<TPlayerNameButton, 2> buttons;
+  for (int i = 0; i < static_cast<int>(buttons.size()); ++i) buttons[i].Create(i);
+  TPlayerNameButton& close = buttons[TPlayerNameButton::CORNER_BUTTON];
+  TPlayerNameButton& done = buttons[TPlayerNameButton::DONE_BUTTON];
+
+  bool open = true;
+  while (open) {
+    panel.DrawBackdrop();
+    panel.DrawTitle(PlayerMessages[22], 0.5f, 270, 195);
+    close.Draw(1);
+    done.Draw(1);
+    const int key = entry.Update();
+    if (key == 13) {
+      result = CommitName(entry.InputString);
+      PlayEffect(EscapeKeyHitSound);
+      open = false;
+    } else if (key == 27 || plat::KeyHit(plat::KEY_ESCAPE)) {
+      PlayEffect(EscapeKeyHitSound);
+      open = false;
+    } else if (plat::MouseHit(1)) {
+      if (close.Selected(1)) {
+        open = false;
+      } else if (done.Selected(1)) {
+        result = CommitName(entry.InputString);
+        open = false;
+      }
+    }
+    if (open) EndMenuFrame("Enter Player Name");
+  }
+  plat::FlushKeys();
+  plat::FlushMouse();
+  GameState = 1;
+  return result;
+}

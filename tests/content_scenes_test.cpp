@@ -1,0 +1,229 @@
+// Checks the generated scenes with the content checker, and proves on small broken games that
+// each of the checker's checks fires.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/ContentWriter.h"
+#include "scenes/checker/ContentChecker.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using content::check::ContentChecker;
+using content::check::Problem;
+
+std::string GameDir() {
+  if (const char* env = std::getenv("KESSA2_GAME_DIR")) return env;
+#ifdef KESSA2_GAME_DIR
+  return KESSA2_GAME_DIR;
+#else
+  return ".";
+#endif
+}
+
+std::string Describe(const std::vector<Problem>& problems) {
+  std::string s;
+  for (const auto& p : problems) s += "  " + p.ToString() + "\n";
+  return s;
+}
+
+TEST(ContentScenes, GeneratedGameHasNoProblems) {
+  ASSERT_TRUE(fs::exists(fs::path(GameDir()) / "Text Files" / "SceneList.TXT"))
+      << "no game in " << GameDir();
+  auto problems = ContentChecker(GameDir()).Run();
+  EXPECT_TRUE(problems.empty()) << Describe(problems);
+}
+
+// A tiny game of 47 scenes of which the first three are hidden-object scenes with square
+// objects; the other scenes are missing, so tests look only at the problems they provoke.
+class BrokenGame : public ::testing::Test {
+ public:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("kessa2_scenes_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    std::vector<std::string> catalogue;
+    for (int i = 0; i < 47; ++i)
+      catalogue.push_back("Scene" + std::to_string(i) + "|Scene " + std::to_string(i) +
+                          "|300000|Tester");
+    content::WriteTextLines(Path("Text Files\\SceneList.TXT"), catalogue);
+    content::WriteTextLines(Path("media\\Tools\\Tools.TXT"), {"/ no tools"});
+    for (int s = 0; s < 3; ++s) {
+      std::string folder = "Scene" + std::to_string(s);
+      content::WriteJpeg(Path("media\\" + folder + "\\" + folder + ".jpg"),
+                         content::RgbaImage(1024, 768));
+      std::vector<std::string> names;
+      if (s == 0) names = {"^Backpack", "^Clue Book", "#Motel Note", "^Telephone"};
+      while (names.size() < 15) names.push_back("^Thing" + std::to_string(names.size()));
+      names.push_back("%Bear");
+      lists_[s].clear();
+      for (size_t i = 0; i < names.size(); ++i) {
+        int x = 60 + static_cast<int>(i % 8) * 110, y = 80 + static_cast<int>(i / 8) * 200;
+        AddObject(s, names[i], x, y, 40);
+      }
+      WriteList(s);
+    }
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  std::string Path(const std::string& gamePath) {
+    return content::DiskPath(root_.string(), gamePath);
+  }
+  static content::RgbaImage Square(int size) {
+    content::RgbaImage img(size, size);
+    for (size_t i = 0; i < img.rgba.size(); i += 4) img.rgba[i] = 200, img.rgba[i + 3] = 255;
+    return img;
+  }
+  void AddObject(int scene, const std::string& name, int x, int y, int size) {
+    std::string base = "media\\Scene" + std::to_string(scene) + "\\" + name;
+    content::WritePng(Path(base + ".png"), Square(size));
+    content::WritePng(Path(base + "(cropped).png"), Square(size));
+    std::string display = name[0] == '^' || name[0] == '%' || name[0] == '#' || name[0] == '$'
+                              ? name.substr(1)
+                              : name;
+    lists_[scene].push_back(name + "|" + display + "|" + std::to_string(x) + "|" +
+                            std::to_string(y));
+  }
+  void WriteList(int scene) {
+    content::WriteTextLines(Path("media\\Scene" + std::to_string(scene) + "\\ObjectList.TXT"),
+                            lists_[scene]);
+  }
+  std::vector<Problem> ProblemsOf(const std::string& scene) {
+    std::vector<Problem> out;
+    for (auto& p : ContentChecker(root_.string()).Run())
+      if (p.scene == scene || (scene.empty() && p.scene.empty())) out.push_back(p);
+    return out;
+  }
+  static bool Mentions(const std::vector<Problem>& ps, const std::string& text) {
+    for (const auto& p : ps)
+      if (p.message.find(text) != std::string::npos || p.file.find(text) != std::string::npos)
+        return true;
+    return false;
+  }
+
+  fs::path root_;
+  std::vector<std::string> lists_[3];
+};
+
+TEST_F(BrokenGame, SoundScenesRaiseNoSceneProblems) {
+  for (const char* scene : {"Scene0", "Scene1", "Scene2"}) {
+    auto ps = ProblemsOf(scene);
+    EXPECT_TRUE(ps.empty()) << scene << ":\n" << Describe(ps);
+  }
+}
+
+struct BreakCase {
+  const char* what;
+  std::function<void(BrokenGame&, std::vector<std::string>* lists)> breakIt;
+  const char* scene;     // where the problem is reported ("" for game-wide)
+  const char* mentions;  // text in the message or file name
+  int line;              // expected line, 0 = do not care
+};
+
+// Each fault is small and alone, so the problem it provokes must be the one named.
+TEST_F(BrokenGame, EachCheckFires) {
+  const std::vector<BreakCase> cases = {
+      {"missing image",
+       [](BrokenGame& g, std::vector<std::string>*) {
+         fs::remove(g.Path("media\\Scene1\\^Thing3.png"));
+       },
+       "Scene1", "^Thing3.png", 0},
+      {"fourteen listed objects",
+       [](BrokenGame& g, std::vector<std::string>* lists) {
+         lists[1].erase(lists[1].begin() + 2);
+         g.WriteList(1);
+       },
+       "Scene1", "14 listed objects", 0},
+      {"object under the panel",
+       [](BrokenGame& g, std::vector<std::string>* lists) {
+         lists[2][5] = "^Thing5|Thing5|500|610";
+         g.WriteList(2);
+       },
+       "Scene2", "under the panel", 6},
+      {"object covered by a later one",
+       [](BrokenGame& g, std::vector<std::string>*) {
+         g.AddObject(1, "Cushion", 60, 80, 44);  // over ^Thing0 at (60, 80)
+         g.WriteList(1);
+       },
+       "Scene1", "mostly covered", 1},
+      {"tool used before it is found",
+       [](BrokenGame& g, std::vector<std::string>*) {
+         g.AddObject(2, "$Board", 900, 480, 40);
+         g.WriteList(2);
+         content::WritePng(g.Path("media\\Tools\\$Board.png"), Square(30));
+         content::WritePng(g.Path("media\\Tools\\$Board(Tablet).png"), Square(90));
+         content::WriteTextLines(g.Path("media\\Tools\\Tools.TXT"),
+                                 {"$Board|Scene2|Scene1|900|500"});
+       },
+       "", "found only in level 2", 1},
+      {"obstacle that no tool removes",
+       [](BrokenGame& g, std::vector<std::string>*) {
+         // The crow bar is used in scene 1 but nowhere found: its crate stays over ^Thing0.
+         content::WritePng(g.Path("media\\Tools\\$Crow Bar.png"), Square(60));
+         content::WritePng(g.Path("media\\Tools\\$Crow Bar(Tablet).png"), Square(90));
+         content::WriteTextLines(g.Path("media\\Tools\\Tools.TXT"),
+                                 {"$Crow Bar|Nowhere|Scene1|50|70"});
+       },
+       "Scene1", "no tool removes", 1},
+      {"object too small to click",
+       [](BrokenGame& g, std::vector<std::string>*) {
+         content::WritePng(g.Path("media\\Scene1\\^Thing7(cropped).png"), Square(12));
+       },
+       "Scene1", "too small", 8},
+      {"tutorial object missing",
+       [](BrokenGame& g, std::vector<std::string>* lists) {
+         lists[0][3] = "^Phone|Phone|390|80";
+         content::WritePng(g.Path("media\\Scene0\\^Phone.png"), Square(40));
+         g.WriteList(0);
+       },
+       "Scene0", "^Telephone", 0},
+  };
+  for (const BreakCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    c.breakIt(*this, lists_);
+    auto ps = ProblemsOf(c.scene);
+    bool found = false;
+    for (const auto& p : ps)
+      if ((p.message.find(c.mentions) != std::string::npos ||
+           p.file.find(c.mentions) != std::string::npos) &&
+          (c.line == 0 || p.line == c.line))
+        found = true;
+    EXPECT_TRUE(found) << "expected a problem mentioning \"" << c.mentions << "\", got:\n"
+                       << Describe(ps);
+  }
+}
+
+TEST_F(BrokenGame, NamesMatchFilesWithoutRegardToCase) {
+  // The game opens "^thing4.png" when the list says so and the disk holds "^Thing4.png".
+  lists_[1][4] = "^thing4|Thing4|500|80";
+  WriteList(1);
+  auto ps = ProblemsOf("Scene1");
+  EXPECT_FALSE(Mentions(ps, "missing")) << Describe(ps);
+}
+
+TEST_F(BrokenGame, CountsTheClueBookPages) {
+  // Only the motel note is a clue here; the book has 22 pages.
+  auto ps = ProblemsOf("");
+  EXPECT_TRUE(Mentions(ps, "1 clue pages")) << Describe(ps);
+}
+
+TEST_F(BrokenGame, CommandExitsNonZeroOnProblems) {
+#ifdef KESSA2_CHECK_TOOL
+  std::string cmd =
+      std::string("\"") + KESSA2_CHECK_TOOL + "\" \"" + root_.string() + "\" > /dev/null";
+  EXPECT_NE(std::system(cmd.c_str()), 0);
+#else
+  GTEST_SKIP() << "kessa2-check not built with the tests";
+#endif
+}
+
+}  // namespace

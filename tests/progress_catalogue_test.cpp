@@ -1,0 +1,271 @@
+// Scene catalogue: SceneList.TXT parsing and writing, scene kinds, the scene clock and best times.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/Globals.h"
+#include "harness/PlatformFixture.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/System.h"
+#include "progress/ScenesListType.h"
+
+namespace {
+
+using kessa2test::TempDir;
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+class CatalogueTest : public kessa2test::PlatformFixture {
+ protected:
+  void SetUp() override {
+    PlatformFixture::SetUp();
+    saved_ = ScenesList.Scenes;
+    savedCount_ = ScenesList.SceneCount;
+    PlayersList.ClearPlayers();
+    PlayersList.CurrPlayer = 0;
+    PlayersList.Players[0].Name = "Ann";
+  }
+  void TearDown() override {
+    ScenesList.Scenes = saved_;
+    ScenesList.SceneCount = savedCount_;
+    ScenesList.CurrScene = 0;
+    PlayersList.ClearPlayers();
+    PlayersList.BestTimeBurstOn = 0;
+    PlatformFixture::TearDown();
+  }
+  std::vector<SceneType> saved_;
+  int savedCount_ = 0;
+};
+
+TEST_F(CatalogueTest, CommentThenOneSceneGivesSceneZeroOfHiddenObjects) {
+  ScenesList.ParseLines({"/ the catalogue", "Scene|Name|600|Tester"}, "SceneList.TXT");
+  ASSERT_EQ(ScenesList.SceneCount, 1);
+  EXPECT_EQ(ScenesList.Scenes[0].FileName, "Scene");
+  EXPECT_EQ(ScenesList.Scenes[0].DisplayName, "Name");
+  EXPECT_EQ(ScenesList.Scenes[0].BestTime, 600);
+  EXPECT_EQ(ScenesList.Scenes[0].BestPlayer, "Tester");
+  EXPECT_EQ(ScenesList.Scenes[0].SceneType, ScenesListType::HIDDEN_OBJECT_TYPE);
+  EXPECT_EQ(ScenesList.Scenes[0].TitleY, 2);
+  EXPECT_EQ(ScenesList.Scenes[0].LoadingY, 270);
+}
+
+TEST_F(CatalogueTest, ShortAndBlankLinesAreReportedAndSkippedWithoutShiftingKinds) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 10; ++i) {
+    lines.push_back("F" + std::to_string(i) + "|N|" + std::to_string(1000 + i) + "|P");
+    if (i == 2) lines.push_back("Broken|Only two");
+    if (i == 4) lines.push_back("");
+  }
+  testing::internal::CaptureStdout();
+  ScenesList.ParseLines(lines, "SceneList.TXT");
+  const std::string out = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(ScenesList.SceneCount, 10);
+  // The short line (4th of the file) and the blank one (7th) are named.
+  EXPECT_NE(out.find("SceneList.TXT line 4"), std::string::npos) << out;
+  EXPECT_NE(out.find("SceneList.TXT line 7"), std::string::npos) << out;
+  // Scene numbers count only the good lines: the ninth good line is scene 8.
+  EXPECT_EQ(ScenesList.Scenes[8].FileName, "F8");
+  EXPECT_EQ(ScenesList.Scenes[8].SceneType, ScenesListType::SPOT_DIFF_VERT_TYPE);
+  EXPECT_EQ(ScenesList.Scenes[3].SceneType, ScenesListType::SPOT_DIFF_HORZ_TYPE);
+}
+
+TEST_F(CatalogueTest, FieldsAreTakenAsTheyStandAndBadTimesReadAsZero) {
+  ScenesList.ParseLines({" Room | Big Room |abc| Bo|extra", "R2|N2|  -42xyz|Q", "R3|N3|+7|Z"},
+                        "SceneList.TXT");
+  ASSERT_EQ(ScenesList.SceneCount, 3);
+  EXPECT_EQ(ScenesList.Scenes[0].FileName, " Room ");
+  EXPECT_EQ(ScenesList.Scenes[0].DisplayName, " Big Room ");
+  EXPECT_EQ(ScenesList.Scenes[0].BestTime, 0);
+  EXPECT_EQ(ScenesList.Scenes[0].BestPlayer, " Bo");
+  EXPECT_EQ(ScenesList.Scenes[1].BestTime, -42);
+  EXPECT_EQ(ScenesList.Scenes[2].BestTime, 7);
+}
+
+TEST_F(CatalogueTest, SceneKindsFollowTheSceneNumber) {
+  struct Case {
+    int scene;
+    int kind;
+  };
+  const Case cases[] = {{0, 0},  {1, 0},  {3, 2},  {5, 5},  {6, 4},  {8, 1},  {10, 5},
+                        {13, 1}, {15, 5}, {16, 3}, {19, 2}, {21, 4}, {23, 5}, {24, 3},
+                        {26, 2}, {28, 5}, {29, 3}, {32, 1}, {34, 5}, {38, 1}, {39, 5},
+                        {41, 4}, {43, 5}, {44, 1}, {45, 0}, {46, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ScenesListType::SceneTypeOfNumber(c.scene), c.kind) << "scene " << c.scene;
+  }
+}
+
+TEST_F(CatalogueTest, WriteKeepsScenesDropsCommentsAndEndsLinesWithCrLf) {
+  TempDir dir;
+  const std::string path = dir / "SceneList.TXT";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "/ comment\r\nHall|The Hall|90000|Ann\r\nAttic|Attic|abc|Bo\n";
+  }
+  ScenesList.ReadFile(path);
+  ASSERT_EQ(ScenesList.SceneCount, 2);
+  ScenesList.WriteFile(path);
+  EXPECT_EQ(ReadAll(path), "Hall|The Hall|90000|Ann\r\nAttic|Attic|0|Bo\r\n");
+}
+
+TEST_F(CatalogueTest, MissingCatalogueIsFatal) {
+  TempDir dir;
+  try {
+    ScenesList.ReadFile(dir / "nothing.TXT");
+    FAIL() << "no fatal error";
+  } catch (const plat::ExitRequest& e) {
+    EXPECT_EQ(e.status, -1);
+    EXPECT_EQ(std::string(e.what()), "Could not open file SceneList.TXT");
+  }
+}
+
+TEST_F(CatalogueTest, EpisodesOfLevels) {
+  const int expected[][2] = {{0, 1},  {5, 1},  {6, 2},  {11, 2}, {12, 3}, {23, 4}, {24, 5},
+                             {35, 6}, {36, 7}, {41, 7}, {42, 8}, {46, 8}, {47, 9}, {100, 9}};
+  for (const auto& e : expected) EXPECT_EQ(EpisodeOfLevel(e[0]), e[1]) << "level " << e[0];
+}
+
+TEST_F(CatalogueTest, LevelSelectPositionsFormColumnsPerEpisode) {
+  SetLevelSelectPositions();
+  EXPECT_EQ(LevelSelectX[0], 100);
+  EXPECT_EQ(LevelSelectY[0], 270);
+  EXPECT_EQ(LevelSelectX[7], 310);  // episode 2, second row
+  EXPECT_EQ(LevelSelectY[7], 290);
+  EXPECT_EQ(LevelSelectX[24], 100);  // episode 5 opens the lower block
+  EXPECT_EQ(LevelSelectY[24], 490);
+  EXPECT_EQ(LevelSelectX[46], 730);  // episode 8, fifth row
+  EXPECT_EQ(LevelSelectY[46], 570);
+}
+
+TEST_F(CatalogueTest, SceneAreaStopsAboveThePanel) {
+  EXPECT_FALSE(ScenesListType::MouseInSceneArea(282, 640));
+  EXPECT_TRUE(ScenesListType::MouseInSceneArea(270, 640));
+  EXPECT_TRUE(ScenesListType::MouseInSceneArea(280, 648));
+  EXPECT_FALSE(ScenesListType::MouseInSceneArea(280, 649));
+  EXPECT_TRUE(ScenesListType::MouseInSceneArea(850, 648));
+  EXPECT_TRUE(ScenesListType::MouseInSceneArea(500, 634));
+  EXPECT_FALSE(ScenesListType::MouseInSceneArea(500, 635));
+}
+
+TEST_F(CatalogueTest, SuspendedTimeIsNotCounted) {
+  ScenesList.ParseLines({"Hall|Hall|999999|Nobody"}, "SceneList.TXT");
+  ScenesList.CurrScene = 0;
+  PlayersList.SetRestoreTime(0);
+  ScenesList.StartTimer();
+  plat::AdvanceClock(95000);
+  ScenesList.SuspendTimer();
+  EXPECT_EQ(PlayersList.GetRestoreTime(), 95000);
+  plat::AdvanceClock(120000);  // two minutes in the menu
+  ScenesList.ResumeTimer();
+  EXPECT_EQ(PlayersList.GetRestoreTime(), 0);
+  EXPECT_EQ(plat::Millis() - ScenesList.StartTime, 95000);
+  plat::AdvanceClock(1000);
+  ScenesList.UpdateTimer();
+  EXPECT_EQ(PlayersList.GetRestoreTime(), 96000);
+}
+
+TEST_F(CatalogueTest, RestoredSceneContinuesItsClock) {
+  ScenesList.ParseLines({"Hall|Hall|999999|Nobody"}, "SceneList.TXT");
+  PlayersList.SetRestoreTime(3723000);
+  ScenesList.StartTimer();
+  EXPECT_EQ(PlayersList.GetRestoreTime(), 0);
+  EXPECT_EQ(plat::Millis() - ScenesList.StartTime, 3723000);
+}
+
+TEST_F(CatalogueTest, OnlyAStrictlyShorterTimeIsANewBestAndStartsTheCelebration) {
+  ScenesList.ParseLines({"Hall|Hall|60000|Old"}, "SceneList.TXT");
+  ScenesList.CurrScene = 0;
+  PlayersList.SetRestoreTime(0);
+  ScenesList.StartTimer();
+  plat::AdvanceClock(60000);
+  EXPECT_EQ(ScenesList.RecordTimer(), 0);
+  EXPECT_EQ(ScenesList.Scenes[0].BestPlayer, "Old");
+  EXPECT_EQ(PlayersList.BestTimeBurstOn, 0);
+
+  PlayersList.SetRestoreTime(0);
+  ScenesList.StartTimer();
+  plat::AdvanceClock(59999);
+  EXPECT_EQ(ScenesList.RecordTimer(), 1);
+  EXPECT_EQ(ScenesList.Scenes[0].BestTime, 59999);
+  EXPECT_EQ(ScenesList.Scenes[0].BestPlayer, "Ann");
+  EXPECT_EQ(PlayersList.BestTimeBurstOn, 1);
+}
+
+TEST_F(CatalogueTest, ABestTimeOfZeroIsNeverBeaten) {
+  ScenesList.ParseLines({"Hall|Hall|abc|Old"}, "SceneList.TXT");
+  ScenesList.CurrScene = 0;
+  PlayersList.SetRestoreTime(0);
+  ScenesList.StartTimer();
+  plat::AdvanceClock(1);
+  EXPECT_EQ(ScenesList.RecordTimer(), 0);
+  EXPECT_EQ(ScenesList.Scenes[0].BestTime, 0);
+}
+
+TEST_F(CatalogueTest, ResetBestTimesGivesFiveToSevenMinutes) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 20; ++i) lines.push_back("S|N|1|P");
+  ScenesList.ParseLines(lines, "SceneList.TXT");
+  ScenesList.ResetBestTimes();
+  for (int i = 0; i < 20; ++i) {
+    const int64_t t = ScenesList.Scenes[i].BestTime;
+    const int64_t minutes = t / 60000;
+    EXPECT_TRUE(minutes >= 5 && minutes <= 7) << t;
+    EXPECT_LT(t % 60000, 59) << t;
+    EXPECT_FALSE(ScenesList.Scenes[i].BestPlayer.empty());
+  }
+  EXPECT_EQ(ScenesList.Scenes[0].BestPlayer, ScenesList.Scenes[8].BestPlayer);
+  EXPECT_NE(ScenesList.Scenes[0].BestPlayer, ScenesList.Scenes[1].BestPlayer);
+}
+
+TEST_F(CatalogueTest, LookupsOutsideTheCatalogueAreSafe) {
+  ScenesList.ParseLines({"Hall|The Hall|1|P"}, "SceneList.TXT");
+  EXPECT_EQ(ScenesList.GetSceneNoByName("Hall"), 0);
+  EXPECT_EQ(ScenesList.GetSceneNoByName("hall"), -1);
+  EXPECT_EQ(ScenesList.GetDisplayName(5), "");
+  EXPECT_EQ(ScenesList.IsHiddenObject(5), 0);
+  ScenesList.CurrScene = 9;
+  EXPECT_EQ(ScenesList.GetCurrDisplayName(), "");
+  EXPECT_EQ(ScenesList.RecordTimer(), 0);
+}
+
+TEST_F(CatalogueTest, ThePlayerAreaKeepsTheClockCurrentUnlessPaused) {
+  ScenesList.ParseLines({"Hall|Hall|1|P", "Attic|Attic|1|P"}, "SceneList.TXT");
+  ScenesList.CurrScene = 1;
+  PlayersList.SetRestoreTime(0);
+  ScenesList.StartTimer();
+  plat::AdvanceClock(5000);
+  ScenesList.Draw(0);
+  ScenesList.DrawPlayerArea();
+  EXPECT_EQ(PlayersList.GetRestoreTime(), 5000);
+  Paused = 1;
+  plat::AdvanceClock(5000);
+  ScenesList.DrawPlayerArea();
+  Paused = 0;
+  EXPECT_EQ(PlayersList.GetRestoreTime(), 5000);
+}
+
+TEST_F(CatalogueTest, TheInkBlotFadesInHundredthsEveryTenthOfASecond) {
+  std::vector<std::string> lines(17, "Hall|Hall|1|P");
+  ScenesList.ParseLines(lines, "SceneList.TXT");
+  ScenesList.CurrScene = 16;  // mirrored
+  ScenesList.GetCurrImage();
+  ASSERT_FLOAT_EQ(ScenesList.InkBlotAlpha, 1.0f);
+  plat::AdvanceClock(100);
+  ScenesList.Draw(0);
+  EXPECT_FLOAT_EQ(ScenesList.InkBlotAlpha, 1.0f);
+  plat::AdvanceClock(1);
+  ScenesList.Draw(0);
+  EXPECT_FLOAT_EQ(ScenesList.InkBlotAlpha, 0.99f);
+  ScenesList.CurrScene = 1;
+  ScenesList.GetCurrImage();
+  EXPECT_EQ(ScenesList.InkBlot, nullptr);
+}
+
+}  // namespace
