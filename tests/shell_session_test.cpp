@@ -49,6 +49,8 @@ class OtherCopy {
     pid_ = fork();
     if (pid_ == 0) {
       close(fds[0]);
+      // A lock this test process held earlier must not be inherited as "ours".
+      plat::ReleaseInstanceLock();
       const char ok = plat::AcquireInstanceLock(GameName + " Pellam Vantorum") ? 1 : 0;
       (void)!write(fds[1], &ok, 1);
       pause();

@@ -149,6 +149,7 @@ void MainMenuLoop() {
     if (plat::MouseHit(1)) {
       bool used = false;
       if (MenuActive) {
+        ItemAtLocketFX.On = 0;
         if (!UpSellText.empty() && Buttons.Selected(4, Mouse.X, Mouse.Y))
           plat::OpenUrl(UpSellText);
         if (Buttons.Selected(3, Mouse.X, Mouse.Y)) QuitGame();

@@ -1,4 +1,5 @@
 // The play loop: one frame of a level in the fixed order of updates and drawing, the start of a level and its end.
+// level and its end.
 #include <string>
 
 #include "app/GameFlow.h"
@@ -16,10 +17,17 @@ void StartLevel() {
   const int clamped = level < 0 ? 0 : (level >= LEVEL_COUNT ? LEVEL_COUNT - 1 : level);
   ScenesList.SetCurrScene(LevelOrder[clamped]);
   ScenesList.SetCurrEpisode(EpisodeOfLevel(level));
+  if (GameState != 5 && ScenesList.GetCurrScene() == 0 && !PlayersList.GetRestoreNeeded())
+    StoryBoard.Draw();
   StartLevelPending = 0;
   LevelFinished = 0;
   PlayersList.SetCurrPlayerNameSave();
   ScenesList.SetItemsListOn(1);
+  HintWindow.ResetCharge();
+  ItemAtLocketFX.On = 0;
+  ItemFoundFX.On = 0;
+  HintSceneFX.On = 0;
+  ToolDroppedFX.On = 0;
   PlayersList.UpdateStatus();
   MenuActive = 0;
   plat::MoveMouse(ScreenWidth / 2, ScreenHeight / 2);
@@ -27,12 +35,15 @@ void StartLevel() {
   const int scene = ScenesList.GetCurrScene();
   if (scene == 6 && !PlayersList.GetRestoreNeeded()) PlayersList.SetCurrHelpMessage(11);
   if (scene == 16 && !PlayersList.GetRestoreNeeded()) PlayersList.SetCurrHelpMessage(12);
+  if (!PlayersList.IsCurrHelpMessageDone()) HelpMessage.Read();
   if (!ScenesList.IsPuzzle(-1)) {
     SceneLoaded = 0;
     ItemList.Read(scene);
   }
   PlayEffect(SubMenuWhooshSound);
+  AlertMessage.Reset();
   if (GameState != 5) MistFX.StartIntro();
+  HintWindow.ResetCharge();
   ScenesList.StartTimer();
 }
 
@@ -50,11 +61,21 @@ void PlayLoop() {
     plat::Cls();
 
     if (SceneLoaded) ScenesList.Draw(0);
+    ToolsList.DrawMouseOverToolInSceneAreaFX();
+    if (ItemFoundFX.On) ItemFoundFX.Draw(4);
+    if (HintSceneFX.On) HintSceneFX.Draw();
+    if (ToolDroppedFX.On) ToolDroppedFX.Draw();
+    if (ToolMouseOverFX.On) ToolMouseOverFX.Draw();
+    if (AlertMessageFX.On) AlertMessageFX.Draw();
     if (PlayersList.BestTimeBurstOn) {
       DarkenSceneFX.Draw();
       PlayersList.DrawBestTimeBurst();
     }
     ScenesList.DrawPlayerArea();
+    if (ItemAtLocketFX.On) ItemAtLocketFX.Draw(3);
+    if (ToolAtListFX.On) ToolAtListFX.Draw(3);
+    if (ClueAtListFX.On) ClueAtListFX.Draw(3);
+    if (HintAtBearCounterFX.On) HintAtBearCounterFX.Draw(3);
 
     bool used = false;
     if (DeveloperMode) {
@@ -86,6 +107,10 @@ void PlayLoop() {
         PlayersList.AddHintsFound(1);
         used = true;
       }
+      if (plat::KeyHit(plat::KEY_I)) {
+        ToolsList.GiveToolsForCurrScene();
+        used = true;
+      }
       if (plat::KeyHit(plat::KEY_M)) {
         ScenesList.ResetBestTimes();
         used = true;
@@ -94,22 +119,50 @@ void PlayLoop() {
 
     if (plat::MouseHit(1) && !LevelFinished) {
       if (!Paused) {
-        if (ScenesList.MouseInSceneArea()) {
-          if (!ScenesList.IsSpotDiff(-1) && ItemList.CheckCurrFoundItem() >= 0) used = true;
-        } else if ((PlayersList.IsCurrHelpMessageDone() || PlayersList.GetCurrHelpMessage() == 8) &&
-                   (Buttons.Selected(7, Mouse.X, Mouse.Y) ||
-                    Buttons.Selected(8, Mouse.X, Mouse.Y))) {
-          ScenesList.ToggleItemsListOn();
-          used = true;
+        if (!ToolsList.IsAToolGrabbed()) {
+          if (ScenesList.MouseInSceneArea()) {
+            if (!ScenesList.IsSpotDiff(-1) && ItemList.CheckCurrFoundItem() >= 0) {
+              HintSceneFX.On = 0;
+              used = true;
+            }
+          } else if ((PlayersList.IsCurrHelpMessageDone() ||
+                      PlayersList.GetCurrHelpMessage() == 8) &&
+                     (Buttons.Selected(7, Mouse.X, Mouse.Y) ||
+                      Buttons.Selected(8, Mouse.X, Mouse.Y))) {
+            ScenesList.ToggleItemsListOn();
+            used = true;
+          }
         }
         if (PlayersList.GetCurrHelpMessage() == 11 || PlayersList.GetCurrHelpMessage() == 12)
           PlayersList.SetCurrHelpMessageDone(1);
+        if (!used)
+          used = (ToolsList.IsAToolGrabbed() ? ToolsList.DropTool() : ToolsList.GrabTool()) != 0;
+        if (Buttons.Selected(6, Mouse.X, Mouse.Y)) {
+          if (PlayersList.GetHintsFound() < 1) {
+            AlertMessage.Start(AlertMessageType::CAN_NOT_RECHARGE);
+          } else if (HintWindow.Charging()) {
+            PlayersList.AddHintsFound(-1);
+            HintWindow.ResetCharge();
+            HintWindow.SetRestoreFXOn(1);
+            PlayersList.AddScore(-10);
+            used = true;
+          } else {
+            AlertMessage.Start(AlertMessageType::ALREADY_RECHARGED);
+          }
+        }
+        if (!used) used = HintWindow.CheckSelection() != 0;
         if (Buttons.Selected(5, Mouse.X, Mouse.Y)) {
           GameState = 1;
           ScenesList.SuspendTimer();
           PlayEffect(SubMenuWhooshSound);
           ItemList.CheckQuickSendToBasket();
           return;
+        }
+        if (PlayersList.IsClueBookFound() &&
+            (PlayersList.IsCurrHelpMessageDone() || PlayersList.GetCurrHelpMessage() == 3) &&
+            !ItemList.IsAnItemInMotion() && Buttons.Selected(10, Mouse.X, Mouse.Y)) {
+          ClueBook.DrawClueBook();
+          used = true;
         }
       } else {
         Paused = 0;
@@ -143,6 +196,7 @@ void PlayLoop() {
       if (MistFX.IsAlphaFull()) {
         PlayersList.AddCurrLevel(1);
         if (PlayersList.GetCurrLevel() > LEVEL_COUNT - 1) {
+          StoryBoard.Draw();
           GameState = 1;
           BuildWelcomeLines();
           return;

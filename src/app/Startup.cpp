@@ -49,6 +49,7 @@ void StartUp(int argc, char** argv) {
   LoadGameFonts();
   Buttons = ButtonType();
   ButtonList = {};
+  HintWindow.Create();
   for (int i = 0; i < LEVEL_COUNT; ++i) LevelOrder[i] = i;
   LevelSelectX = {};
   LevelSelectY = {};
@@ -57,6 +58,7 @@ void StartUp(int argc, char** argv) {
   LoadSounds();
   EffectChannel = plat::Channel();
   MusicChannel = plat::Channel();
+  AlertMessage.Create();
 
   // 11-13: single instance, developer word.
   GameState = 0;
@@ -83,16 +85,31 @@ void StartUp(int argc, char** argv) {
 
   // 23: set-up calls in their fixed order.
   ScenesList.Create();
+  ToolsList.Create();
   PlayersList.CreatePlayers();
   PlayersList.ReadList();
   Buttons.CreateButtons();
   ItemList.Create();
+  ClueBook.CreateClueBook();
 
   // 24: each effect is replaced by a fresh, initialised instance.
   MistFX = MistFX.Create();
   DarkenSceneFX = DarkenSceneFX.Create();
+  ItemFoundFX = ItemFoundFX.Create();
+  ItemAtLocketFX = ItemAtLocketFX.Create();
+  ToolAtListFX = ToolAtListFX.Create();
+  ClueAtListFX = ClueAtListFX.Create();
+  HintAtBearCounterFX = HintAtBearCounterFX.Create();
+  HintSceneFX = HintSceneFX.Create();
+  ToolDroppedFX = ToolDroppedFX.Create();
+  ToolMouseOverFX = ToolMouseOverFX.Create();
+  TitleSmokeFX = TitleSmokeFX.Create();
+  BestTimeBurstFX = BestTimeBurstFX.Create();
+  AlertMessageFX = AlertMessageFX.Create();
 
   // 25.
+  HelpMessage.Create();
+  StoryBoard.Create();
   SetLevelSelectPositions();
 
   // 26-27: the music runs silently until the menu fades it in.

@@ -10,7 +10,9 @@ void StateLoop() {
     while (GameState == 2) PlayLoop();
     while (GameState == 6) ProfileScreen();
     while (GameState == 7) OptionsScreen();
+    while (GameState == 11) ClueBook.DrawClueBook();
     // States without a screen yet fall back to the menu rather than spin.
-    if (GameState != 1 && GameState != 2 && GameState != 6 && GameState != 7) GameState = 1;
+    if (GameState != 1 && GameState != 2 && GameState != 6 && GameState != 7 && GameState != 11)
+      GameState = 1;
   }
 }

@@ -145,6 +145,8 @@ void ItemType::StartFlight() {
 }
 
 int ItemType::Check() {
+  // An obstacle still standing hides whatever lies behind it.
+  if (ToolsList.ItemBehind()) return 0;
   if (Selected) return 0;
   if (!TipCovers(Mouse.TipImage, Mouse.X, Mouse.Y)) return 0;
   if (!PassesTutorialGates()) return 0;
@@ -164,6 +166,7 @@ int ItemType::Check() {
     }
   }
   PlayersList.AddScore(SCORE_ITEM);
+  ItemFoundFX.Start(static_cast<int>(CenterX), static_cast<int>(CenterY));
   return 1;
 }
 
@@ -172,6 +175,7 @@ int ItemType::SendSpecialToBasket() {
   float scale = 1;
   float rotation = 0;
   if (SpecialStage == 3) {
+    if (!ItemFoundFX.On) ItemFoundFX.Start(static_cast<int>(CenterX), static_cast<int>(CenterY));
     scale = 1 - SelectedTime / FLIGHT_TO_CENTRE_FRAMES;
     rotation = SelectedDX > 0 ? -6 * SelectedTime : 6 * SelectedTime;
   } else if (SpecialStage == 2) {
@@ -219,7 +223,12 @@ int ItemType::SendSpecialToBasket() {
   if (SpecialStage == 0) {
     if (!ScenesList.IsSpotDiff(-1)) {
       PutItemInBasket();
-      if (TypeOfItem == TOOL_ITEM) PlayEffect(ToolInBasketSound);
+      if (FileName == "^Clue Book") ItemAtLocketFX.Start(690, 740);
+      if (TypeOfItem == TOOL_ITEM) {
+        ToolAtListFX.Start(1);
+        PlayEffect(ToolInBasketSound);
+      }
+      if (TypeOfItem == CLUE_ITEM) ClueAtListFX.Start(1);
     } else if (TypeOfItem == HINT_ITEM) {
       PutItemInBasket();
     }
@@ -240,14 +249,17 @@ int ItemType::PutItemInBasket() {
       PlayersList.AddScore(SCORE_TOOL);
       break;
     case HINT_ITEM:
+      HintAtBearCounterFX.Start(0);
       PlayersList.AddHintsFound(1);
       PlayersList.AddScore(SCORE_HINT);
+      HintWindow.ResetCharge();
       break;
     case GEM_ITEM:
       PlayersList.RemoveGemItem(ItemNo);
       break;
     case CLUE_ITEM:
       PlayersList.AddClueBookPage(1);
+      ClueBook.SetCurrPage(PlayersList.GetClueBookPage());
       PlayersList.AddScore(SCORE_CLUE);
       break;
     default:

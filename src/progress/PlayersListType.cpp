@@ -445,6 +445,8 @@ void PlayersListType::ReadList() {
     for (const std::string& line : ProfileProblems) std::cout << line << std::endl;
   }
   CurrPlayerNameSave = Current().Name;
+  ClueBook.SetCurrPage(GetClueBookPage());
+  HelpMessage.Read();
   ScenesList.CurrEpisode = EpisodeOfLevel(Current().CurrLevel);
   CurrEpisodeSave = ScenesList.CurrEpisode;
   BuildWelcomeLines();
@@ -538,10 +540,12 @@ void PlayersListType::SetToolUsedByName(const std::string& name, int v) {
 void PlayersListType::StartBestTimeBurst() {
   BestTimeBurstOn = 1;
   BestTimeBurstTime = plat::Millis();
+  BestTimeBurstFX.Start();
 }
 
 void PlayersListType::DrawBestTimeBurst() {
   const int64_t t = plat::Millis() - BestTimeBurstTime;
+  BestTimeBurstFX.Draw();
   if (t > BURST_TEXT_FADE_START_MS) {
     plat::SetAlpha(1.0f - static_cast<float>(t - BURST_TEXT_FADE_START_MS) * 0.001f);
   }
@@ -555,8 +559,12 @@ void PlayersListType::DrawBestTimeBurst() {
   progress_ui::DrawText(PlayerMessages[49], 0, static_cast<float>(MessageX[49]), 370, 0.6666667f,
                         1);
   plat::SetAlpha(1.0f);
-  (void)BURST_ONE_SHOT_MS;
-  if (t >= BURST_END_MS) BestTimeBurstOn = 0;
+  if (t > BURST_ONE_SHOT_MS) {
+    if (!BestTimeBurstFX.OneShotOn) BestTimeBurstFX.StartOneShot();
+    BestTimeBurstFX.DrawOneShot();
+  }
+  // The celebration lasts as long as its firework; the clock only guards a missing strip.
+  if (!BestTimeBurstFX.On || t >= BURST_END_MS * 4) BestTimeBurstOn = 0;
 }
 
 int PlayersListType::IsItemFound(int n) const {
@@ -591,6 +599,7 @@ int PlayersListType::GetCurrHelpMessage() const {
 void PlayersListType::SetCurrHelpMessage(int n) {
   Current().CurrHelpMessage = n;
   Current().CurrHelpMessageDone = 0;
+  HelpMessage.Read();
 }
 int PlayersListType::IsCurrHelpMessageDone() const {
   return Current().CurrHelpMessageDone;
@@ -630,10 +639,17 @@ void PlayersListType::RemoveGemItem(int n) {
 }
 
 int PlayersListType::CheckCurrLevelFinished() {
+  if (ToolAtListFX.On || ClueAtListFX.On || HintAtBearCounterFX.On) return 0;
   if (ScenesList.IsSpotDiff(-1) || ScenesList.IsSpotOdd(-1)) {
     return GetTabletItemsFoundCount() >= MAX_TABLET_SPOTODD_ITEMS ? 1 : 0;
   }
-  if (GetTabletItemsNotFoundCount() > 0) return 0;
+  if (GetTabletItemsNotFoundCount() > 0 || ItemAtLocketFX.On) return 0;
+  if (ToolsList.ToolStillNeedsToBeUsed()) {
+    if (AlertMessage.CurrMessageNo != AlertMessageType::TOOL_NOTUSED)
+      AlertMessage.Start(AlertMessageType::TOOL_NOTUSED);
+    ToolsList.DrawToolNotUsedInSceneAreaFX();
+    return 0;
+  }
   return 1;
 }
 

@@ -264,15 +264,16 @@ int ScenesListType::GetCurrImage() {
 }
 
 int ScenesListType::Draw(int inEditor) {
-  // The exit mist fades the scene out; its alpha joins here once the mist effect is in.
-  plat::SetAlpha(1.0f);
+  // The exit mist fades the scene out.
+  plat::SetAlpha(MistFX.IsOn() ? 1.0f - MistFX.Alpha : 1.0f);
   DrawAt(SceneImage, 0, 0);
   if (ShowSceneItems) {
     if (!IsSpotDiff(-1)) {
+      ToolsList.DrawUsedToolsBefore();
       ItemList.DrawItems();
+      if (inEditor == 0) ToolsList.DrawUsedToolsAfter();
     }
   }
-  (void)inEditor;
   plat::SetAlpha(1.0f);
   if (IsSpotDiffMirr(-1) && InkBlotAlpha > 0) {
     int64_t now = plat::Millis();
@@ -284,9 +285,11 @@ int ScenesListType::Draw(int inEditor) {
     DrawAt(InkBlot, 0, 0);
     plat::SetAlpha(1.0f);
   }
+  if (MistFX.IsOn()) MistFX.Draw();
   if (GameState != EDITOR_STATE) {
     if (IsSpotDiffHorz(-1)) DrawAt(SpotDiffDividerHorz, 0, 317);
     if (IsSpotDiffVert(-1)) DrawAt(SpotDiffDividerVert, 501, 0);
+    if (!PlayersList.IsCurrHelpMessageDone()) HelpMessage.DrawKessa();
   }
   DrawAt(FrameImage, 0, 0);
   DrawAlertMessage();
@@ -294,7 +297,23 @@ int ScenesListType::Draw(int inEditor) {
 }
 
 int ScenesListType::DrawAlertMessage() {
-  // The alert line belongs to the alert messages; nothing to draw until they are in.
+  if (AlertMessage.IsOn()) {
+    AlertMessage.Draw();
+    return 0;
+  }
+  // The scene kind's banner is the line's resting text.
+  if (IsHiddenObject(-1)) {
+    if (AlertMessage.CurrMessageNo != AlertMessageType::TOOL_NOTUSED)
+      AlertMessage.Start(AlertMessageType::HIDDEN_OBJECT_LEVEL);
+  } else if (IsSpotDiffMirr(-1)) {
+    AlertMessage.Start(AlertMessageType::SPOT_MIRR_LEVEL);
+  } else if (IsSpotDiff(-1)) {
+    AlertMessage.Start(AlertMessageType::SPOT_DIFF_LEVEL);
+  } else if (IsSpotOdd(-1)) {
+    AlertMessage.Start(AlertMessageType::SPOT_ODD_LEVEL);
+  } else if (IsPuzzle(-1)) {
+    AlertMessage.Start(AlertMessageType::PUZZLE_LEVEL);
+  }
   return 0;
 }
 
@@ -320,15 +339,20 @@ int ScenesListType::DrawPlayerArea() {
   const bool helpPending = !PlayersList.IsCurrHelpMessageDone();
   if (!PuzzleActive) {
     DrawItemsImage();
-    if (ItemsListOn) {
+    if (!ItemsListOn) {
+      ToolsList.DrawTabletTools();
+    } else {
       if (IsSpotOdd(-1)) {
         PlayersList.DrawSpotOddList();
       } else if (IsHiddenObject(-1)) {
         PlayersList.DrawTabletItems(MenuActive);
       }
     }
+    HintWindow.DrawHintVersion();
   } else {
+    if (helpPending) HelpMessage.DrawKessa();
     DrawAt(FramePuzzleImage, 0, 0);
+    HintWindow.DrawPuzzleVersion();
   }
   if (CurrScene >= 0 && CurrScene < static_cast<int>(Scenes.size())) {
     const ::SceneType& s = Scenes[CurrScene];
@@ -351,7 +375,12 @@ int ScenesListType::DrawPlayerArea() {
     progress_ui::DrawButton(6, mx, my, MenuActive);
   }
   if (!Paused) UpdateTimer();
-  if (Paused) DrawPausedScreen(PausedBackground);
+  if (GameState != EDITOR_STATE && helpPending) HelpMessage.Draw();
+  if (Paused) {
+    DarkenSceneFX.Draw();
+    DrawPausedScreen(PausedBackground);
+  }
+  if (ToolsList.IsAToolGrabbed()) ToolsList.DrawGrabbed();
   return 0;
 }
 

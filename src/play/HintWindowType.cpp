@@ -1,0 +1,167 @@
+// The recharging hint window in the middle of the player area.
+#include "play/HintWindowType.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/GameSound.h"
+#include "app/Globals.h"
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "platform/Graphics.h"
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+}
+
+void HintWindowType::Create() {
+  MaskImage = plat::LoadImage("media\\Menus\\HintWindowMask.png");
+  SliderImage = plat::LoadImage("media\\Menus\\HintWindowSlider.png");
+  RestoreFXImage = plat::LoadImage("media\\Menus\\HintWindowFX.png");
+  SliderHeight = SliderImage ? SliderImage->Height() - 5 : 0;
+  ResetCharge();
+  RestoreFXOn = 0;
+  RestoreFXDir = 1;
+  RestoreFXAlpha = 0;
+}
+
+void HintWindowType::ResetCharge() {
+  SliderY = SLIDER_FULL_Y;
+  RestoreTimer = plat::Millis() - RESTORE_TIMER_MAX;
+  PlayRechargedSound = 0;
+}
+
+int HintWindowType::Charging() const {
+  return plat::Millis() - RestoreTimer < RESTORE_TIMER_MAX ? 1 : 0;
+}
+
+int HintWindowType::Unlocked() {
+  const int m = PlayersList.GetCurrHelpMessage();
+  return (PlayersList.IsCurrHelpMessageDone() || m == 5) && m > 4 ? 1 : 0;
+}
+
+int HintWindowType::CheckSelection() {
+  if (!Unlocked()) return 0;
+  if (!Buttons.Selected(WINDOW_BUTTON, Mouse.X, Mouse.Y)) return 0;
+  if (Charging()) {
+    AlertMessage.Start(AlertMessageType::HINT_RECHARGING);
+  } else {
+    if (PlayersList.GetCurrHelpMessage() == 5) PlayersList.SetCurrHelpMessage(6);
+    ActivateHintFX();
+    PlayersList.AddScore(-5);
+  }
+  return 1;
+}
+
+void HintWindowType::ActivateHintFX() {
+  RestoreTimer = plat::Millis();
+  PlayRechargedSound = 1;
+  int n = 0;
+  if (ScenesList.IsHiddenObject(-1)) {
+    n = PlayersList.GetNextTabletItemNo();
+    // Everything listed is found: the hint is spent without a halo.
+    if (n < 0) return;
+  } else if (ScenesList.IsSpotDiff(-1)) {
+    // The first object of the first unfound difference pair belongs here once
+    // the spot-the-difference board exists; until then the halo goes to object 0.
+    n = 0;
+  } else if (ScenesList.IsSpotOdd(-1)) {
+    for (int i = 0; i < ItemList.ItemCount; ++i) {
+      const ItemType& item = ItemList.Items[i];
+      if (item.Selectable && !item.Selected && !item.IsHint()) {
+        n = item.ItemNo;
+        break;
+      }
+    }
+  }
+  PlayEffect(HintInSceneHaloSound);
+  if (n < 0 || n >= ItemList.ItemCount) return;
+  HintSceneFX.On = 1;
+  HintSceneFX.X = ItemList.Items[n].CenterX;
+  HintSceneFX.Y = ItemList.Items[n].CenterY;
+}
+
+void HintWindowType::SetRestoreFXOn(int on) {
+  RestoreFXOn = on;
+  // Played straight on its own channel: the flash is heard even at the level start.
+  if (on && HintRestoreSound) plat::PlaySound(HintRestoreSound);
+}
+
+void HintWindowType::SetPlayRechargedSound(int on) {
+  PlayRechargedSound = on;
+}
+
+void HintWindowType::DrawAmbientGlow(int r, int g, int b) {
+  const double deg = double(plat::Millis()) * 0.1;
+  const float alpha = float(std::sin(deg * kPi / 180.0)) * 0.5f;
+  if (alpha > 0 && RestoreFXImage) {
+    plat::SetAlpha(alpha);
+    plat::SetColor(r, g, b);
+    plat::DrawImage(RestoreFXImage, HINT_WINDOW_X, GLOW_Y);
+    plat::SetColor(255, 255, 255);
+  }
+  plat::SetAlpha(1);
+}
+
+void HintWindowType::DrawFlash(int r, int g, int b) {
+  if (!RestoreFXOn) return;
+  RestoreFXAlpha += 0.05f * float(RestoreFXDir);
+  if (RestoreFXAlpha > 1) RestoreFXDir = -1;
+  if (RestoreFXAlpha < 0) {
+    RestoreFXOn = 0;
+    RestoreFXDir = 1;
+    RestoreFXAlpha = 0;
+  }
+  if (RestoreFXImage) {
+    plat::SetAlpha(RestoreFXAlpha);
+    plat::SetColor(r, g, b);
+    plat::DrawImage(RestoreFXImage, HINT_WINDOW_X, GLOW_Y);
+    plat::SetColor(255, 255, 255);
+    plat::SetAlpha(1);
+  }
+}
+
+void HintWindowType::DrawHintVersion() {
+  const int64_t now = plat::Millis();
+  if (Charging() && SliderHeight > 0) {
+    const int64_t elapsed = std::min<int64_t>(now - RestoreTimer, RESTORE_TIMER_MAX);
+    const int64_t perPixel = std::max<int64_t>(1, RESTORE_TIMER_MAX / SliderHeight);
+    SliderY = int(SLIDER_EMPTY_Y - elapsed / perPixel);
+  }
+  if (SliderImage) plat::DrawImage(SliderImage, HINT_WINDOW_X, float(SliderY));
+  if (MaskImage) plat::DrawImage(MaskImage, HINT_WINDOW_X, HINT_WINDOW_Y);
+  if (Unlocked() && !Charging()) {
+    DrawAmbientGlow(21, 251, 4);
+    Buttons.Draw(WINDOW_BUTTON, Mouse.X, Mouse.Y, MenuActive);
+    if (PlayRechargedSound) {
+      AlertMessage.Start(AlertMessageType::HINT_RESTORED);
+      SetRestoreFXOn(1);
+      ResetCharge();
+    }
+  } else {
+    Buttons.Draw(WINDOW_BUTTON, Mouse.X, Mouse.Y, 0);
+  }
+  DrawFlash(21, 251, 4);
+}
+
+void HintWindowType::DrawPuzzleVersion() {
+  // The puzzle board does not report being solved yet; until it does, the
+  // window shows its unsolved face.
+  DrawPuzzleVersion(0);
+}
+
+void HintWindowType::DrawPuzzleVersion(int solved) {
+  if (MaskImage) plat::DrawImage(MaskImage, HINT_WINDOW_X, HINT_WINDOW_Y);
+  if (solved) {
+    if (PlayRechargedSound) {
+      SetRestoreFXOn(1);
+      PlayRechargedSound = 0;
+    }
+    DrawAmbientGlow(134, 222, 222);
+    Buttons.Draw(PUZZLE_SOLVED_BUTTON, Mouse.X, Mouse.Y, MenuActive);
+  } else {
+    Buttons.Draw(PUZZLE_BUTTON, Mouse.X, Mouse.Y,
+                 PlayersList.IsCurrHelpMessageDone() ? MenuActive : 0);
+  }
+  DrawFlash(134, 222, 222);
+}

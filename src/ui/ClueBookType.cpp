@@ -1,0 +1,122 @@
+// The clue book: earned pages, page turning and its full-screen loop.
+#include "ui/ClueBookType.h"
+
+#include "app/GameFlow.h"
+#include "app/GameSound.h"
+#include "app/Globals.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "ui/GameText.h"
+
+void ClueBookType::CreateClueBook() {
+  CurrPage = 0;
+  ImageX = 0;
+  ImageY = 50;
+  On = 0;
+}
+
+std::string ClueBookType::PagePath(int page) {
+  return std::string("media\\Clue Book\\Page") + (page <= 9 ? "0" : "") + std::to_string(page) +
+         ".png";
+}
+
+void ClueBookType::Read() {
+  if (CurrPage < 0 || CurrPage >= MAX_PAGES) return;
+  PageImage = plat::LoadImage(PagePath(CurrPage));
+}
+
+void ClueBookType::SetCurrPage(int page) {
+  if (page <= MAX_PAGES - 2) CurrPage = page;
+  Read();
+}
+
+bool ClueBookType::IsPassedOver(int page) {
+  switch (page) {
+    case 0:
+    case 2:
+    case 4:
+    case 6:
+    case 11:
+    case 13:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ClueBookType::FlipPage(int step) {
+  PlayEffect(step < 0 ? ClueBookPrevPageSound : ClueBookNextPageSound);
+  CurrPage += step;
+  if (IsPassedOver(CurrPage) && CurrPage < PlayersList.GetClueBookPage()) CurrPage += step;
+  Read();
+}
+
+void ClueBookType::DrawClueBook() {
+  std::array<TClueBookButton, MAX_BOARD_BUTTONS> buttons;
+  for (int i = 0; i < MAX_BOARD_BUTTONS; ++i) buttons[i].Create(i);
+  plat::ImagePtr frame = plat::LoadImage("media\\Clue Book\\FrameClueBook.jpg");
+  plat::ImagePtr background = plat::LoadImage("media\\Clue Book\\Background.png");
+
+  const bool finished = PlayersList.GetCurrLevel() >= FINISHED_LEVEL;
+  struct Line {
+    std::string Text;
+    int X = 0, Y = 0;
+  } closing[2];
+  if (finished) {
+    closing[0].Text = PlayerMessages[54] + PlayersList.GetName() + "!  " + PlayerMessages[55];
+    closing[1].Text = PlayerMessages[56];
+    closing[0].Y = 660;
+    closing[1].Y = 680;
+    for (Line& l : closing) {
+      const float w = ListFont ? float(ListFont->GetTxtWidth(l.Text)) : 0.0f;
+      l.X = int((1024.0f - w / 3.0f) / 2.0f);
+    }
+  }
+
+  On = 1;
+  Read();
+  PlayEffect(SubMenuWhooshSound);
+  bool anyHit = false;
+  bool closed = false;
+  while (!closed) {
+    plat::Cls();
+    if (frame) plat::DrawImage(frame, 0, 0);
+    if (background) plat::DrawImage(background, float(ImageX), float(ImageY));
+    if (PageImage) plat::DrawImage(PageImage, float(ImageX), float(ImageY));
+    buttons[DONE_BUTTON].Draw(1);
+    if (finished)
+      for (const Line& l : closing)
+        DrawGameText(l.Text, LIST_FONT, float(l.X), float(l.Y), 1.0f / 3.0f, 0);
+    const bool canForward = CurrPage < PlayersList.GetClueBookPage();
+    const bool canBack = CurrPage > 1;
+    if (canForward) buttons[RIGHT_ARROW_BUTTON].Draw(1);
+    if (canBack) buttons[LEFT_ARROW_BUTTON].Draw(1);
+
+    if (plat::MouseHit(1)) {
+      bool hit = false;
+      if (buttons[DONE_BUTTON].Selected()) {
+        hit = true;
+        // The tutorial moves on once the player has closed the book.
+        if (PlayersList.GetCurrHelpMessage() == 3) PlayersList.SetCurrHelpMessage(4);
+        closed = true;
+      } else if (CurrPage >= 2 && buttons[LEFT_ARROW_BUTTON].Selected()) {
+        hit = true;
+        FlipPage(-1);
+      } else if (CurrPage < PlayersList.GetClueBookPage() &&
+                 buttons[RIGHT_ARROW_BUTTON].Selected()) {
+        hit = true;
+        FlipPage(+1);
+      }
+      if (hit) anyHit = true;
+      if (!anyHit) PlayEffect(ItemNotFoundSound);
+    }
+    if (DeveloperMode && plat::KeyHit(plat::KEY_F5))
+      TakeScreenShot("Clue Book " + std::to_string(CurrPage + 1));
+    Mouse.Draw();
+    EndFrame();
+  }
+  On = 0;
+  plat::FlushMouse();
+  plat::FlushKeys();
+  if (finished) GameState = 1;
+}

@@ -1,0 +1,17 @@
+// The story boards' done button and page arrows.
+#include "ui/TStoryBoardButton.h"
+
+#include <array>
+
+namespace {
+const std::array<ImageButton::Layout, 3> LAYOUT = {{
+    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 513, true, 700, 26},  // DONE_BUTTON
+    {MenuButtonImages::ARROW_LEFT, MenuButtonImages::ARROW_LEFT_GLOW, 15, false, 702, 25},
+    {MenuButtonImages::ARROW_RIGHT, MenuButtonImages::ARROW_RIGHT_GLOW, 886, false, 702, 27},
+}};
+}  // namespace
+
+void TStoryBoardButton::Create(int id) {
+  const int slot = (id >= 0 && id < static_cast<int>(LAYOUT.size())) ? id : 0;
+  CreateFrom(id, LAYOUT[slot]);
+}

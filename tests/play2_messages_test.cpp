@@ -1,0 +1,168 @@
+// The alert line's queue, the help balloons' layout and the clue book's page turning.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "play2_support.h"
+
+namespace {
+
+using play2test::PlayFixture;
+namespace fs = std::filesystem;
+
+class AlertTest : public PlayFixture {
+ protected:
+  // Draws frames until the alert reaches the given state; returns the frames it took.
+  int DrawUntil(int status, int limit = 200) {
+    int frames = 0;
+    while (AlertMessage.Status != status && frames < limit) {
+      AlertMessage.Draw();
+      ++frames;
+    }
+    return frames;
+  }
+};
+
+TEST_F(AlertTest, ANoticePushesTheBannerOutAndTheBannerComesBack) {
+  AlertMessage.Start(AlertMessageType::HIDDEN_OBJECT_LEVEL);
+  EXPECT_EQ(DrawUntil(AlertMessageType::STATUS_STATIONARY), 17);
+  EXPECT_EQ(AlertMessageFX.On, 1) << "the glow starts once the line is in view";
+  // The banner asked again changes nothing.
+  AlertMessage.Start(AlertMessageType::HIDDEN_OBJECT_LEVEL);
+  EXPECT_EQ(AlertMessage.Status, AlertMessageType::STATUS_STATIONARY);
+  // Banners never time out.
+  plat::AdvanceClock(60000);
+  AlertMessage.Draw();
+  EXPECT_EQ(AlertMessage.Status, AlertMessageType::STATUS_STATIONARY);
+
+  AlertMessage.Start(AlertMessageType::HINT_RECHARGING);
+  EXPECT_EQ(AlertMessage.Status, AlertMessageType::STATUS_MOVING_UP);
+  EXPECT_EQ(AlertMessage.CurrMessageNo, AlertMessageType::HIDDEN_OBJECT_LEVEL);
+  DrawUntil(AlertMessageType::STATUS_MOVING_DOWN);
+  EXPECT_EQ(AlertMessage.CurrMessageNo, AlertMessageType::HINT_RECHARGING);
+  DrawUntil(AlertMessageType::STATUS_STATIONARY);
+  plat::AdvanceClock(3000);
+  AlertMessage.Draw();
+  EXPECT_EQ(AlertMessage.Status, AlertMessageType::STATUS_STATIONARY);
+  plat::AdvanceClock(1);
+  AlertMessage.Draw();
+  EXPECT_EQ(AlertMessage.Status, AlertMessageType::STATUS_MOVING_UP);
+  DrawUntil(AlertMessageType::STATUS_OFF);
+  EXPECT_EQ(AlertMessage.IsOn(), 0);
+  // With the line gone, the scene's banner is asked for again.
+  ScenesList.DrawAlertMessage();
+  EXPECT_EQ(AlertMessage.Status, AlertMessageType::STATUS_MOVING_DOWN);
+  EXPECT_EQ(AlertMessage.CurrMessageNo, AlertMessageType::HIDDEN_OBJECT_LEVEL);
+}
+
+TEST_F(AlertTest, TheSameNoticeAskedAgainStaysFromTheSecondRequest) {
+  AlertMessage.Start(AlertMessageType::HINT_RESTORED);
+  DrawUntil(AlertMessageType::STATUS_STATIONARY);
+  plat::AdvanceClock(2000);
+  AlertMessage.Start(AlertMessageType::HINT_RESTORED);
+  plat::AdvanceClock(2500);
+  AlertMessage.Draw();
+  EXPECT_EQ(AlertMessage.Status, AlertMessageType::STATUS_STATIONARY);
+  plat::AdvanceClock(501);
+  AlertMessage.Draw();
+  EXPECT_EQ(AlertMessage.Status, AlertMessageType::STATUS_MOVING_UP);
+}
+
+TEST_F(AlertTest, TheToolNoticeStandsUntilReplacedAndKeepsTheBannerAway) {
+  AlertMessage.Start(AlertMessageType::TOOL_NOTUSED);
+  DrawUntil(AlertMessageType::STATUS_STATIONARY);
+  plat::AdvanceClock(10000);
+  AlertMessage.Draw();
+  EXPECT_EQ(AlertMessage.Status, AlertMessageType::STATUS_STATIONARY);
+  // The scene list does not ask for the hidden-object banner over the tool notice.
+  AlertMessage.Reset();
+  ScenesList.DrawAlertMessage();
+  EXPECT_EQ(AlertMessage.IsOn(), 0);
+}
+
+class HelpLayoutTest : public PlayFixture {
+ protected:
+  void SetUp() override {
+    PlayFixture::SetUp();
+    old_ = fs::current_path();
+    fs::current_path(KESSA2_FIXTURES_DIR "/play2");
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    PlayFixture::TearDown();
+  }
+  fs::path old_;
+};
+
+TEST_F(HelpLayoutTest, LeadingCommentsDoNotCountAndTheBalloonFitsTheWidestLine) {
+  HelpMessage.Create();
+  HelpMessage.ReadFrom("HelpMessages.TXT", 0);
+  ASSERT_EQ(HelpMessage.TextCount, 1);
+  EXPECT_EQ(HelpMessage.Text[0], "Find the backpack.");
+  EXPECT_EQ(HelpMessage.Text[1], "It is somewhere near the door, under the coats.");
+  const int wide = int(float(HelpFont->GetTxtWidth(HelpMessage.Text[1])) * 11.0f / 24.0f);
+  EXPECT_EQ(HelpMessage.BalloonWidth, wide + 20);
+  EXPECT_EQ(HelpMessage.BalloonHeight, 2 * 25 + 20);
+  EXPECT_EQ(HelpMessage.LeftSide, 1);
+  EXPECT_EQ(HelpMessage.Arrow2X, 140);
+  EXPECT_EQ(HelpMessage.Y[1], 370 - 70 + 25 + 5);
+}
+
+TEST_F(HelpLayoutTest, ALastMessageWithoutItsSlashLosesItsLastLine) {
+  HelpMessage.ReadFrom("HelpMessages.TXT", 2);
+  EXPECT_EQ(HelpMessage.LeftSide, 0);
+  EXPECT_EQ(HelpMessage.Arrow2X, 140);
+  ASSERT_EQ(HelpMessage.TextCount, 1);
+  EXPECT_EQ(HelpMessage.Text[0], "Now the note.");
+  EXPECT_EQ(HelpMessage.Text[1], "");
+  EXPECT_EQ(HelpMessage.BalloonHeight, 70);
+}
+
+TEST_F(HelpLayoutTest, AMissingFileShowsItsErrorAtTheCorner) {
+  HelpMessage.ReadFrom("NoSuchHelp.TXT", 0);
+  EXPECT_EQ(HelpMessage.TextCount, 0);
+  EXPECT_EQ(HelpMessage.Text[0], "ERROR - Unable to open HelpMessages.TXT");
+  EXPECT_EQ(HelpMessage.X[0], 100);
+  EXPECT_EQ(HelpMessage.Y[0], 100);
+}
+
+class ClueBookPagesTest : public PlayFixture {};
+
+TEST_F(ClueBookPagesTest, PagesOnlyShownWhileNewestArePassedOver) {
+  const struct {
+    int newest, from, step, to;
+  } cases[] = {
+      {5, 5, -1, 3},     // 4 passed over
+      {5, 3, -1, 1},     // 2 passed over
+      {2, 1, +1, 2},     // 2 is the newest: shown
+      {5, 3, +1, 5},     // 4 passed over going forward
+      {4, 3, +1, 4},     // 4 is the newest
+      {12, 10, +1, 12},  // 11 passed over
+      {11, 10, +1, 11},  // 11 is the newest
+      {14, 14, -1, 12},  // 13 passed over
+      {8, 8, -1, 7},     // 7 is always shown
+  };
+  for (const auto& c : cases) {
+    PlayersList.Current().CurrClueBookPage = c.newest;
+    ClueBook.CreateClueBook();
+    ClueBook.CurrPage = c.from;
+    const size_t before = plat::PlayedSounds().size();
+    ClueBook.FlipPage(c.step);
+    EXPECT_EQ(ClueBook.CurrPage, c.to) << "newest " << c.newest << " from " << c.from;
+    EXPECT_TRUE(play2test::PlayedSince(
+        before, c.step < 0 ? "ClueBookPrevPage.ogg" : "ClueBookNextPage.ogg"));
+    ASSERT_TRUE(ClueBook.PageImage) << ClueBookType::PagePath(c.to);
+  }
+}
+
+TEST_F(ClueBookPagesTest, SetCurrPageStopsBeforeTheLastPageAndPathsHaveTwoDigits) {
+  EXPECT_EQ(ClueBookType::PagePath(7), "media\\Clue Book\\Page07.png");
+  EXPECT_EQ(ClueBookType::PagePath(21), "media\\Clue Book\\Page21.png");
+  ClueBook.CreateClueBook();
+  ClueBook.SetCurrPage(20);
+  EXPECT_EQ(ClueBook.CurrPage, 20);
+  ClueBook.SetCurrPage(21);
+  EXPECT_EQ(ClueBook.CurrPage, 20);
+}
+
+}  // namespace

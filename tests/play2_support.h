@@ -1,0 +1,77 @@
+// Shared set-up of the play tests: platform, texts, fonts, sounds, buttons, scenes and one player.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/EmbeddedResources.h"
+#include "app/GameSound.h"
+#include "app/Globals.h"
+#include "app/Startup.h"
+#include "harness/PlatformFixture.h"
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "platform/System.h"
+#include "ui/GameFonts.h"
+
+namespace play2test {
+
+// Sounds are named by the path they were loaded from; match its end.
+inline bool PlayedSince(size_t from, const std::string& name) {
+  const auto& played = plat::PlayedSounds();
+  for (size_t i = from; i < played.size(); ++i) {
+    const std::string& n = played[i].name;
+    if (n.size() >= name.size() && n.compare(n.size() - name.size(), name.size(), name) == 0)
+      return true;
+  }
+  return false;
+}
+
+class PlayFixture : public kessa2test::PlatformFixture {
+ protected:
+  void SetUp() override {
+    PlatformFixture::SetUp();
+    RegisterEmbeddedResources();
+    LoadSounds();
+    LoadGameFonts();
+    ReadPlayerMessages();
+    Buttons.CreateButtons();
+    savedScenes_ = ScenesList.Scenes;
+    savedCount_ = ScenesList.SceneCount;
+    // Scene 1 and scene 4 are hidden-object scenes, all in the fixture's folder.
+    std::vector<std::string> lines;
+    for (int i = 0; i < 10; ++i) lines.push_back("Fixture Room|Room|1|P");
+    ScenesList.ParseLines(lines, "SceneList.TXT");
+    ScenesList.CurrScene = 1;
+    PlayersList.SetToolNames({});
+    PlayersList.ClearPlayers();
+    PlayersList.CurrPlayer = 0;
+    PlayersList.Players[0].Name = "Ann";
+    PlayersList.SetCurrHelpMessage(6);
+    PlayersList.SetCurrHelpMessageDone(1);
+    AlertMessage.Create();
+    AlertMessage.Reset();
+    AlertMessage.CurrMessageNo = 0;
+    AlertMessageFX = AlertMessageFX.Create();
+    Paused = 0;
+  }
+  void TearDown() override {
+    ScenesList.Scenes = savedScenes_;
+    ScenesList.SceneCount = savedCount_;
+    ScenesList.CurrScene = 0;
+    PlayersList.SetToolNames({});
+    PlayersList.ClearPlayers();
+    AlertMessage.Reset();
+    PlatformFixture::TearDown();
+  }
+  // The cursor in the middle of one of the text buttons.
+  static void PointAtButton(int index) {
+    const ButtonType& b = ButtonList[index];
+    Mouse.X = b.X + b.Width / 2;
+    Mouse.Y = b.Y + b.Height / 2;
+  }
+  std::vector<SceneType> savedScenes_;
+  int savedCount_ = 0;
+};
+
+}  // namespace play2test
