@@ -69,12 +69,21 @@ int main(int argc, char** argv) {
   s.RunFrames(30);
   s.Click(200, 360);  // play
   s.RunFrames(20);
-  save("play-loading-or-story");
+  save("story-board-1");
+  s.Click(940, 730);  // next page
+  s.RunFrames(10);
+  save("story-board-2");
+  s.Click(513, 722);  // done
+  s.RunFrames(20);
+  save("play-loading");
   s.RunUntil([] { return GameState == 2 && SceneLoaded == 1; }, 1200);
   s.RunFrames(30);
   save("play-mist");
   s.RunFrames(150);
   save("play-scene-0");
+  s.Click(300, 300);  // a click the tutorial does not allow
+  s.RunFrames(10);
+  save("play-tutorial");
   s.PressKey(plat::KEY_ESCAPE);
   s.RunFrames(5);
   save("play-paused");
