@@ -145,6 +145,16 @@ TEST_F(ToolsTest, AnObstacleBlocksClicksUntilItsFadeEnds) {
   EXPECT_EQ(ToolsList.ItemBehind(), 0);
 }
 
+TEST_F(ToolsTest, APictureThatAppearsOnlyWhenUsedBlocksNothingBeforehand) {
+  // The board's picture belongs to "Other Room" at (600, 100), 60 x 40, and
+  // is not drawn until the board is used there.
+  ScenesList.Scenes[1].FileName = "Other Room";
+  Mouse.X = 620;
+  Mouse.Y = 120;
+  EXPECT_EQ(ToolsList.ToolStillNeedsToBeUsed(), 1);
+  EXPECT_EQ(ToolsList.ItemBehind(), 0);
+}
+
 TEST_F(ToolsTest, TheCrowBarEndsTheToolTutorialInSceneFour) {
   ScenesList.CurrScene = 4;
   PlayersList.SetCurrHelpMessage(8);

@@ -243,6 +243,9 @@ int ToolsListType::ItemBehind() {
   for (int i = 0; i < ToolCount; ++i) {
     const ToolType& t = Tools[i];
     if (!UsedInCurrScene(i) || PlayersList.IsToolUsed(i) || !t.UsedImage) continue;
+    // Only an obstacle in sight blocks: the picture of a tool that appears
+    // when used is not drawn yet and must not stop clicks on what is there.
+    if (!t.IsVanishing()) continue;
     if (plat::ImagesCollideTransformed(Mouse.TipImage, float(int(Mouse.X)), float(int(Mouse.Y)), 0,
                                        identity, t.UsedImage, float(t.UsedImageX),
                                        float(t.UsedImageY), 0, identity))
