@@ -1,6 +1,7 @@
 // Real-window tests under Xvfb: the real pointer, moved and clicked by xdotool, lands where the cursor says.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -34,6 +35,16 @@ void Pump(int frames = 20) {
   }
 }
 
+// Pumps until the cursor reads (x, y) or about three seconds pass: the
+// window server delivers pointer motion in its own time.
+void PumpUntilCursorAt(float x, float y) {
+  for (int i = 0; i < 180; ++i) {
+    Pump(1);
+    Mouse.Draw();
+    if (std::abs(Mouse.X - x) <= 2 && std::abs(Mouse.Y - y) <= 2) return;
+  }
+}
+
 class RealWindow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -45,8 +56,11 @@ class RealWindow : public ::testing::Test {
     const plat::DesktopMode d = plat::DesktopSize();
     App::Create("KessaWindowTest", d.width, d.height, 0, 0);
     Mouse.Load();
-    Pump();
-    window_ = Shell("xdotool search --name KessaWindowTest | head -n 1");
+    // The window server may take a while to map the window on a busy machine.
+    for (int attempt = 0; attempt < 50 && window_.empty(); ++attempt) {
+      Pump(6);
+      window_ = Shell("xdotool search --onlyvisible --name KessaWindowTest | head -n 1");
+    }
     ASSERT_FALSE(window_.empty()) << "the window is not on the display";
   }
   void TearDown() override { plat::Shutdown(); }
@@ -57,18 +71,22 @@ TEST_F(RealWindow, ThePointerMapsOntoTheVirtualScreen) {
   EXPECT_EQ(ScreenWidth, 800);
   // 400 x 300 of an 800 x 600 window is the middle of the virtual screen.
   Shell("xdotool mousemove --window " + window_ + " 400 300");
-  Pump();
-  Mouse.Draw();
+  PumpUntilCursorAt(512, 384);
   EXPECT_NEAR(Mouse.X, 512, 2);
   EXPECT_NEAR(Mouse.Y, 384, 2);
 
   Shell("xdotool mousemove --window " + window_ + " 100 450 click 1");
-  Pump();
-  Mouse.Draw();
+  PumpUntilCursorAt(128, 576);
   EXPECT_NEAR(Mouse.X, 128, 2);
   EXPECT_NEAR(Mouse.Y, 576, 2);
-  EXPECT_EQ(plat::MouseHit(1), 1);
-  EXPECT_EQ(plat::MouseHit(1), 0) << "a click counts once";
+  int hits = 0;
+  for (int i = 0; i < 180 && hits == 0; ++i) {
+    Pump(1);
+    hits += plat::MouseHit(1);
+  }
+  Pump();
+  hits += plat::MouseHit(1);
+  EXPECT_EQ(hits, 1) << "a click counts once";
 }
 
 TEST_F(RealWindow, FullScreenKeepsTheCursorUnderThePointer) {
@@ -79,8 +97,7 @@ TEST_F(RealWindow, FullScreenKeepsTheCursorUnderThePointer) {
   EXPECT_EQ(ScreenWidth, d.width);
   // The middle of the screen is the middle of the letterboxed picture.
   Shell("xdotool mousemove " + std::to_string(d.width / 2) + " " + std::to_string(d.height / 2));
-  Pump();
-  Mouse.Draw();
+  PumpUntilCursorAt(512, 384);
   EXPECT_NEAR(Mouse.X, 512, 2);
   EXPECT_NEAR(Mouse.Y, 384, 2);
   App::ToggleFullscreen();
