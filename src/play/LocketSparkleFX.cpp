@@ -1,0 +1,33 @@
+// The sparkle strip that marks something arriving in the player area; the four arrival effects
+// share it.
+#include "play/LocketSparkleFX.h"
+
+#include "app/GameSound.h"
+#include "play/EffectDrawing.h"
+
+void LocketSparkleFX::LoadStrip() {
+  Image = LoadEffectStrip("media\\FX\\ItemAtLocketFX.png", SIZE, SIZE, FRAMES, true);
+}
+
+void LocketSparkleFX::Restart() {
+  Frame = 0;
+  Wait = 0;
+  On = 1;
+}
+
+bool LocketSparkleFX::Step(float scale, const plat::SoundPtr& sound) {
+  if (Frame < FRAMES) {
+    DrawAdditiveFrame(Image, X, Y, Frame, scale);
+    if (Frame == 0) PlayEffect(sound);
+  }
+  // One cell per call.
+  ++Wait;
+  if (Wait > 0) {
+    ++Frame;
+    Wait = 0;
+  }
+  if (Frame < FRAMES) return false;
+  Frame = 0;
+  On = 0;
+  return true;
+}
