@@ -121,7 +121,9 @@ void PlayLoop() {
       if (!Paused) {
         if (!ToolsList.IsAToolGrabbed()) {
           if (ScenesList.MouseInSceneArea()) {
-            if (!ScenesList.IsSpotDiff(-1) && ItemList.CheckCurrFoundItem() >= 0) {
+            const int found = ScenesList.IsSpotDiff(-1) ? SpotDiffList.CheckCurrFoundItem()
+                                                        : ItemList.CheckCurrFoundItem();
+            if (found >= 0) {
               HintSceneFX.On = 0;
               used = true;
             }

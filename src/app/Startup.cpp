@@ -90,6 +90,7 @@ void StartUp(int argc, char** argv) {
   PlayersList.ReadList();
   Buttons.CreateButtons();
   ItemList.Create();
+  SpotDiffList.Create();
   ClueBook.CreateClueBook();
 
   // 24: each effect is replaced by a fresh, initialised instance.

@@ -62,9 +62,10 @@ void HintWindowType::ActivateHintFX() {
     // Everything listed is found: the hint is spent without a halo.
     if (n < 0) return;
   } else if (ScenesList.IsSpotDiff(-1)) {
-    // The first object of the first unfound difference pair belongs here once
-    // the spot-the-difference board exists; until then the halo goes to object 0.
-    n = 0;
+    // Pair p's first-picture patch is object 2p; all found, the hint is spent without a halo.
+    const int pair = SpotDiffList.FirstUnfoundPair();
+    if (pair < 0) return;
+    n = 2 * pair;
   } else if (ScenesList.IsSpotOdd(-1)) {
     for (int i = 0; i < ItemList.ItemCount; ++i) {
       const ItemType& item = ItemList.Items[i];

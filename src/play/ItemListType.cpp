@@ -71,6 +71,7 @@ int ItemListType::Read(int scene) {
     for (ItemType& item : Items) item.ClearOut();
     ItemCount = 0;
     ReadItemDir(ScenesList.GetCurrScene());
+    if (ScenesList.IsSpotDiff(-1)) SpotDiffList.TransferItemsToSpotDiff();
     return 0;
   }
   if (GameState == EDITOR_STATE) {
@@ -179,6 +180,7 @@ void ItemListType::ApplyStartMode() {
       }
       break;
     case Mode::SpotDiff:
+      SpotDiffList.TransferItemsToSpotDiff();
       if (!PlayersList.GetRestoreNeeded()) {
         PlayersList.ClearTabletEntries();
       } else {
@@ -186,6 +188,7 @@ void ItemListType::ApplyStartMode() {
           const int n = PlayersList.GetTabletEntryNo(t);
           if (ValidIndex(n) && Items[n].IsHint()) Items[n].RestoreSelectable();
         }
+        SpotDiffList.RestoreFoundPairs();
       }
       break;
     case Mode::SpotOdd:

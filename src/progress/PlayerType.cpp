@@ -166,8 +166,9 @@ int PlayerType::GetNextTabletItemNo() const {
 }
 
 void PlayerType::DrawSpotOddItems() const {
-  auto placeX = [](int i) { return static_cast<float>((i / 3) * 235 + 80); };
-  auto placeY = [](int i) { return static_cast<float>((i % 3) * 21 + 638); };
+  // The odd objects share the spot-the-difference board's twelve list places.
+  auto placeX = [](int i) { return SpotDiffList.SpotDiffs[i].ListX; };
+  auto placeY = [](int i) { return SpotDiffList.SpotDiffs[i].ListY; };
   for (int n = 1; n <= MAX_TABLET_SPOTODD_ITEMS; ++n) {
     std::string label = n <= 9 ? " " + std::to_string(n) + ":" : std::to_string(n) + ":";
     progress_ui::DrawText(label, 1, placeX(n - 1) - 30, placeY(n - 1), 0.29166666f, 0);

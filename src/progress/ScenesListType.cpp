@@ -268,7 +268,9 @@ int ScenesListType::Draw(int inEditor) {
   plat::SetAlpha(MistFX.IsOn() ? 1.0f - MistFX.Alpha : 1.0f);
   DrawAt(SceneImage, 0, 0);
   if (ShowSceneItems) {
-    if (!IsSpotDiff(-1)) {
+    if (IsSpotDiff(-1)) {
+      SpotDiffList.Draw();
+    } else {
       ToolsList.DrawUsedToolsBefore();
       ItemList.DrawItems();
       if (inEditor == 0) ToolsList.DrawUsedToolsAfter();
@@ -342,7 +344,9 @@ int ScenesListType::DrawPlayerArea() {
     if (!ItemsListOn) {
       ToolsList.DrawTabletTools();
     } else {
-      if (IsSpotOdd(-1)) {
+      if (IsSpotDiff(-1)) {
+        SpotDiffList.DrawTabletEntries();
+      } else if (IsSpotOdd(-1)) {
         PlayersList.DrawSpotOddList();
       } else if (IsHiddenObject(-1)) {
         PlayersList.DrawTabletItems(MenuActive);
