@@ -68,11 +68,23 @@ void WriteProfile(GameSession& s, int level, int entries, const std::string& sav
                      "0\r\n" + player + "\r\n" + saved + "\r\n\r\n");
 }
 
+// Click moves the pointer and lets it arrive before pressing; one more frame handles the press.
 void ClickAt(GameSession& s, Point p) {
-  s.MoveTo(p.x, p.y);
-  s.RunFrames(2);
   s.Click(p.x, p.y);
-  s.RunFrames(2);
+  s.RunFrames(1);
+}
+
+// Screen shots for looking at the boards, only when KESSA2_SPOTDIFF_SHOTS names a folder.
+const char* ShotsDir() {
+  const char* dir = std::getenv("KESSA2_SPOTDIFF_SHOTS");
+  return dir && *dir ? dir : nullptr;
+}
+
+// Frames cost pixels: a small window unless screen shots are wanted.
+harness::SessionOptions Options() {
+  harness::SessionOptions o;
+  if (!ShotsDir()) o.desktopWidth = 800, o.desktopHeight = 600;
+  return o;
 }
 
 void ClickButton(GameSession& s, int n) {
@@ -124,10 +136,11 @@ int FoundPairs(GameSession& s) {
   });
 }
 
-// Screen shots for looking at the boards, only when KESSA2_SPOTDIFF_SHOTS names a folder.
 void Shot(GameSession& s, const std::string& name) {
-  const char* dir = std::getenv("KESSA2_SPOTDIFF_SHOTS");
-  if (!dir || !*dir) return;
+  const char* dir = ShotsDir();
+  if (!dir) return;
+  // The level's opening mist out of the way.
+  s.RunUntil([] { return !MistFX.IsOn(); }, 600);
   fs::create_directories(dir);
   plat::SavePng(s.Capture(), std::string(dir) + "/" + name + ".png", 6);
 }
@@ -161,7 +174,7 @@ void ExpectPairAgrees(GameSession& s, int i, const std::string& where) {
 }
 
 TEST(SpotDiffPlay, TheFirstBoardTeachesWithTheBallAndEndsAfterTwelveDifferences) {
-  GameSession s;
+  GameSession s(Options());
   WriteProfile(s, HORIZONTAL_LEVEL, 0, "<empty>");
   ASSERT_TRUE(PlayLevel(s, HORIZONTAL_LEVEL)) << s.ExitMessage();
   int help = -1, done = -1, ball = -1;
@@ -228,7 +241,7 @@ TEST_P(SpotDiffLayouts, ASavedBoardIsRebuiltExtendedSavedAgainAndFinished) {
   const LayoutCase c = GetParam();
   std::string saved;
   {
-    GameSession s;
+    GameSession s(Options());
     WriteProfile(s, c.level, 2, "0|-1|5|-1", 40);
     ASSERT_TRUE(PlayLevel(s, c.level)) << s.ExitMessage();
     EXPECT_EQ(FoundPairs(s), 2);
@@ -265,7 +278,7 @@ TEST_P(SpotDiffLayouts, ASavedBoardIsRebuiltExtendedSavedAgainAndFinished) {
   }
   EXPECT_NE(saved.find("\r\n0|-1|5|-1|1|-1|24|2\r\n"), std::string::npos) << saved;
 
-  GameSession s;
+  GameSession s(Options());
   s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", saved);
   ASSERT_TRUE(PlayLevel(s, c.level)) << s.ExitMessage();
   EXPECT_EQ(FoundPairs(s), 3);
@@ -289,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(All, SpotDiffLayouts,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpotDiffPlay, TheHintPointsAtTheLowestDifferenceNotFound) {
-  GameSession s;
+  GameSession s(Options());
   WriteProfile(s, VERTICAL_LEVEL, 3, "0|-1|2|-1|3|-1");
   ASSERT_TRUE(PlayLevel(s, VERTICAL_LEVEL)) << s.ExitMessage();
   struct Step {
@@ -313,7 +326,7 @@ TEST(SpotDiffPlay, TheHintPointsAtTheLowestDifferenceNotFound) {
 }
 
 TEST(SpotOddPlay, TwelveOddObjectsFillTheListAndEndTheLevel) {
-  GameSession s;
+  GameSession s(Options());
   WriteProfile(s, ODD_ONE_OUT_LEVEL, 0, "<empty>");
   ASSERT_TRUE(PlayLevel(s, ODD_ONE_OUT_LEVEL)) << s.ExitMessage();
   Shot(s, "odd-one-out-start");
