@@ -68,10 +68,10 @@ void WriteProfile(GameSession& s, int level, int entries, const std::string& sav
                      "0\r\n" + player + "\r\n" + saved + "\r\n\r\n");
 }
 
-// Click moves the pointer and lets it arrive before pressing; one more frame handles the press.
+// Click moves the pointer and lets it arrive before pressing; the press is read a frame later.
 void ClickAt(GameSession& s, Point p) {
   s.Click(p.x, p.y);
-  s.RunFrames(1);
+  s.RunFrames(2);
 }
 
 // Screen shots for looking at the boards, only when KESSA2_SPOTDIFF_SHOTS names a folder.
