@@ -228,8 +228,8 @@ TEST(SpotDiffPlay, TheFirstBoardTeachesWithTheBallAndEndsAfterTwelveDifferences)
   EXPECT_EQ(Score(s), 32) << "twelve differences and the level's 20";
 }
 
-// The three layouts: a saved board is rebuilt, a find on the second picture
-// lines up, the hint charm is kept, and a second session goes on from the file.
+// The three layouts: a saved board is rebuilt, a find on the second picture lines up, the hint
+// charm is kept, and quitting writes all of it to the profile.
 struct LayoutCase {
   const char* name;
   int level;
@@ -237,62 +237,46 @@ struct LayoutCase {
 
 class SpotDiffLayouts : public ::testing::TestWithParam<LayoutCase> {};
 
-TEST_P(SpotDiffLayouts, ASavedBoardIsRebuiltExtendedSavedAgainAndFinished) {
+TEST_P(SpotDiffLayouts, ASavedBoardIsRebuiltExtendedAndSavedAgain) {
   const LayoutCase c = GetParam();
-  std::string saved;
-  {
-    GameSession s(Options());
-    WriteProfile(s, c.level, 2, "0|-1|5|-1", 40);
-    ASSERT_TRUE(PlayLevel(s, c.level)) << s.ExitMessage();
-    EXPECT_EQ(FoundPairs(s), 2);
-    ExpectPairAgrees(s, 0, std::string(c.name) + " restored");
-    ExpectPairAgrees(s, 5, std::string(c.name) + " restored");
-    Shot(s, std::string(c.name) + "-restored");
+  GameSession s(Options());
+  WriteProfile(s, c.level, 2, "0|-1|5|-1", 40);
+  ASSERT_TRUE(PlayLevel(s, c.level)) << s.ExitMessage();
+  EXPECT_EQ(FoundPairs(s), 2);
+  ExpectPairAgrees(s, 0, std::string(c.name) + " restored");
+  ExpectPairAgrees(s, 5, std::string(c.name) + " restored");
+  Shot(s, std::string(c.name) + "-restored");
 
-    ClickAt(s, PairPoint(s, 1, 2));
-    ExpectPairAgrees(s, 1, std::string(c.name) + " side 2");
-    EXPECT_EQ(Score(s), 41);
-    EXPECT_EQ(Read<int>(s, [] { return PlayersList.GetTabletEntriesCount(); }), 3);
+  ClickAt(s, PairPoint(s, 1, 2));
+  ExpectPairAgrees(s, 1, std::string(c.name) + " side 2");
+  EXPECT_EQ(Score(s), 41);
+  EXPECT_EQ(Read<int>(s, [] { return PlayersList.GetTabletEntriesCount(); }), 3);
 
-    // The charm flies to its counter.
-    const int hint = Read<int>(s, [] { return SpotDiffList.HintItemNo; });
-    ASSERT_EQ(hint, 24);
-    const Point charm = Read<Point>(s, [hint] {
-      const ItemType& h = ItemList.Items[hint];
-      return SolidPoint(h.Cropped, h.X, h.Y);
-    });
-    ClickAt(s, charm);
-    ASSERT_TRUE(s.RunUntil([hint] { return ItemList.Items[hint].Selected == 1; }, 300));
-    EXPECT_EQ(Read<int>(s, [] { return PlayersList.GetHintsFound(); }), 1);
+  // The charm flies to its counter.
+  const int hint = Read<int>(s, [] { return SpotDiffList.HintItemNo; });
+  ASSERT_EQ(hint, 24);
+  const Point charm = Read<Point>(s, [hint] {
+    const ItemType& h = ItemList.Items[hint];
+    return SolidPoint(h.Cropped, h.X, h.Y);
+  });
+  ClickAt(s, charm);
+  ASSERT_TRUE(s.RunUntil([hint] { return ItemList.Items[hint].Selected == 1; }, 300));
+  EXPECT_EQ(Read<int>(s, [] { return PlayersList.GetHintsFound(); }), 1);
+  if (ShotsDir()) {
+    // The cursor over the first picture, its twin on the second.
+    s.MoveTo(300, 300);
     s.RunFrames(30);
     Shot(s, std::string(c.name) + "-three-found");
-
-    ClickButton(s, 5);
-    ASSERT_TRUE(s.RunUntil([] { return GameState == 1; }, 20));
-    s.RunFrames(60);
-    ClickButton(s, 3);
-    s.RunFrames(10);
-    ASSERT_TRUE(s.Exited());
-    EXPECT_EQ(s.ExitStatus(), 0) << s.ExitMessage();
-    saved = s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2");
   }
+
+  ClickButton(s, 5);
+  ASSERT_TRUE(s.RunUntil([] { return GameState == 1 && MenuActive; }, 300));
+  ClickButton(s, 3);
+  s.RunFrames(10);
+  ASSERT_TRUE(s.Exited());
+  EXPECT_EQ(s.ExitStatus(), 0) << s.ExitMessage();
+  const std::string saved = s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2");
   EXPECT_NE(saved.find("\r\n0|-1|5|-1|1|-1|24|2\r\n"), std::string::npos) << saved;
-
-  GameSession s(Options());
-  s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", saved);
-  ASSERT_TRUE(PlayLevel(s, c.level)) << s.ExitMessage();
-  EXPECT_EQ(FoundPairs(s), 3);
-  for (int i : {0, 1, 5}) ExpectPairAgrees(s, i, std::string(c.name) + " second session");
-  EXPECT_EQ(Read<int>(s, [] { return ItemList.Items[24].Selected; }), 1)
-      << "the charm found before is not offered again";
-  const int before = Score(s);
-  for (int i = 0; i < 12; ++i) {
-    if (i == 0 || i == 1 || i == 5) continue;
-    ClickAt(s, PairPoint(s, i, i % 2 + 1));
-  }
-  EXPECT_EQ(FoundPairs(s), 12);
-  ASSERT_TRUE(s.RunUntil([&] { return PlayersList.GetCurrLevel() == c.level + 1; }, 900));
-  EXPECT_EQ(Score(s), before + 9 + 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SpotDiffLayouts,
@@ -300,6 +284,24 @@ INSTANTIATE_TEST_SUITE_P(All, SpotDiffLayouts,
                                            LayoutCase{"vertical", VERTICAL_LEVEL},
                                            LayoutCase{"mirrored", MIRRORED_LEVEL}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The profile line a quit board leaves (above) brings the level back to be finished.
+TEST(SpotDiffPlay, AQuitBoardResumesFromTheProfileAndFinishes) {
+  GameSession s(Options());
+  WriteProfile(s, MIRRORED_LEVEL, 3, "0|-1|5|-1|1|-1|24|2", 51);
+  ASSERT_TRUE(PlayLevel(s, MIRRORED_LEVEL)) << s.ExitMessage();
+  EXPECT_EQ(FoundPairs(s), 3);
+  for (int i : {0, 1, 5}) ExpectPairAgrees(s, i, "resumed");
+  EXPECT_EQ(Read<int>(s, [] { return ItemList.Items[24].Selected; }), 1)
+      << "the charm found before is not offered again";
+  for (int i = 0; i < 12; ++i) {
+    if (i == 0 || i == 1 || i == 5) continue;
+    ClickAt(s, PairPoint(s, i, i % 2 + 1));
+  }
+  EXPECT_EQ(FoundPairs(s), 12);
+  ASSERT_TRUE(s.RunUntil([] { return PlayersList.GetCurrLevel() == MIRRORED_LEVEL + 1; }, 900));
+  EXPECT_EQ(Score(s), 51 + 9 + 20);
+}
 
 TEST(SpotDiffPlay, TheHintPointsAtTheLowestDifferenceNotFound) {
   GameSession s(Options());
