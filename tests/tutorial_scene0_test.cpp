@@ -1,0 +1,229 @@
+// A new player plays the whole first scene of the generated game: name, story boards, every
+// tutorial step, the mist, the saved profile.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Globals.h"
+#include "harness/GameHarness.h"
+
+namespace {
+
+using harness::GameSession;
+
+// The cursor is read at the end of a frame: point first, then click.
+void ClickAt(GameSession& s, float x, float y) {
+  s.MoveTo(x, y);
+  s.RunFrames(2);
+  s.Click(x, y);
+  s.RunFrames(2);
+}
+
+void ClickTextButton(GameSession& s, int index) {
+  float x = 0, y = 0;
+  s.OnGameThread([&] {
+    x = ButtonList[index].X + ButtonList[index].Width / 2;
+    y = ButtonList[index].Y + ButtonList[index].Height / 2;
+  });
+  ClickAt(s, x, y);
+}
+
+void ClickImageButton(GameSession& s, const ImageButton& b) {
+  ClickAt(s, float(b.X + b.Width / 2), float(b.Y + b.Height / 2));
+}
+
+int ItemNamed(GameSession& s, const std::string& fileName) {
+  int n = -1;
+  s.OnGameThread([&] { n = ItemList.GetItemNoFromFileName(fileName); });
+  return n;
+}
+
+// A point inside the scene area where a player's click reaches object i: a
+// solid pixel under the cursor tip that no findable object drawn above covers.
+bool ReachablePoint(GameSession& s, int i, float& px, float& py) {
+  bool found = false;
+  s.OnGameThread([&] {
+    const ItemType& item = ItemList.Items[i];
+    for (int y = int(item.Y); y < int(item.Y) + item.Height && !found; y += 2) {
+      for (int x = int(item.X); x < int(item.X) + item.Width && !found; x += 2) {
+        if (!ScenesListType::MouseInSceneArea(float(x), float(y))) continue;
+        if (!item.TipCovers(Mouse.TipImage, float(x), float(y))) continue;
+        bool covered = false;
+        for (int j = i + 1; j < ItemList.ItemCount && !covered; ++j) {
+          const ItemType& above = ItemList.Items[j];
+          covered = above.Selectable && !above.Selected && above.SelectedTime == 0 &&
+                    above.TipCovers(Mouse.TipImage, float(x), float(y));
+        }
+        if (!covered) {
+          px = float(x);
+          py = float(y);
+          found = true;
+        }
+      }
+    }
+  });
+  return found;
+}
+
+// Clicks object i where it can be reached; false when no such point exists.
+bool ClickObject(GameSession& s, int i) {
+  float x = 0, y = 0;
+  if (!ReachablePoint(s, i, x, y)) return false;
+  ClickAt(s, x, y);
+  return true;
+}
+
+bool Found(int i) {
+  return ItemList.Items[i].Selected == 1 && ItemList.Items[i].SelectedTime == 0;
+}
+
+int HelpMessage() {
+  return PlayersList.GetCurrHelpMessage();
+}
+
+// The object numbers of the tablet entries still to find, in list order.
+std::vector<int> UnfoundListed(GameSession& s) {
+  std::vector<int> left;
+  s.OnGameThread([&] {
+    for (int i = 0; i < ItemList.ItemCount; ++i) {
+      const ItemType& item = ItemList.Items[i];
+      if (item.Selectable && !item.Selected && item.SelectedTime == 0 && !item.IsHint())
+        left.push_back(i);
+    }
+  });
+  return left;
+}
+
+TEST(TutorialScene, ANewPlayerPlaysTheFirstSceneThroughToTheMist) {
+  GameSession s;
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+  s.Type("Ann");
+  s.Type("\r");
+  ASSERT_TRUE(s.RunUntil([] { return MenuActive == 1; }, 120));
+
+  // The opening story board wants its second page seen.
+  ClickTextButton(s, 0);
+  ASSERT_TRUE(s.RunUntil([] { return StoryBoard.CurrStoryBoard == 1; }, 60)) << s.ExitMessage();
+  ClickImageButton(s, StoryBoard.BoardButtons[TStoryBoardButton::RIGHT_ARROW_BUTTON]);
+  ClickImageButton(s, StoryBoard.BoardButtons[TStoryBoardButton::DONE_BUTTON]);
+  ASSERT_TRUE(
+      s.RunUntil([] { return GameState == 2 && SceneLoaded == 1 && StartLevelPending == 0; }, 300))
+      << s.ExitMessage();
+  ASSERT_TRUE(s.RunUntil([] { return !MistFX.IsOn(); }, 300)) << "the mist's intro never ends";
+  int scene = -1;
+  s.OnGameThread([&] { scene = ScenesList.GetCurrScene(); });
+  ASSERT_EQ(scene, 0);
+  ASSERT_EQ(HelpMessage(), 0);
+
+  const int backpack = ItemNamed(s, "^Backpack");
+  const int clueBook = ItemNamed(s, "^Clue Book");
+  const int note = ItemNamed(s, "#Motel Note");
+  const int bear = ItemNamed(s, "%Bear");
+  const int telephone = ItemNamed(s, "^Telephone");
+  for (int n : {backpack, clueBook, note, bear, telephone}) ASSERT_GE(n, 0);
+
+  // Help 0: only the backpack answers; another listed object stays.
+  ASSERT_TRUE(ClickObject(s, telephone));
+  s.RunFrames(3);
+  EXPECT_FALSE(Found(telephone));
+  EXPECT_EQ(PlayersList.GetScore(), 0);
+  ASSERT_TRUE(ClickObject(s, backpack));
+  ASSERT_TRUE(s.RunUntil([&] { return Found(backpack); }, 10));
+  EXPECT_EQ(HelpMessage(), 1);
+
+  // Help 1: the clue book flies to its place before the next message.
+  ASSERT_TRUE(ClickObject(s, bear));
+  s.RunFrames(3);
+  EXPECT_EQ(ItemList.Items[bear].SelectedTime, 0) << "the charm must wait for its turn";
+  ASSERT_TRUE(ClickObject(s, clueBook));
+  ASSERT_TRUE(s.RunUntil([] { return HelpMessage() == 2; }, 300));
+  EXPECT_TRUE(PlayersList.IsClueBookFound());
+
+  // Help 2: the motel note is the book's first page; in this scene the book
+  // does not open by itself.
+  ASSERT_TRUE(ClickObject(s, note));
+  ASSERT_TRUE(s.RunUntil([] { return HelpMessage() == 3; }, 300));
+  EXPECT_EQ(ClueBook.IsOn(), 0);
+  EXPECT_EQ(PlayersList.GetClueBookPage(), 0);
+
+  // Help 3: nothing in the scene answers; the book opens from its button and
+  // closing it moves the tutorial on.
+  ASSERT_TRUE(ClickObject(s, bear));
+  s.RunFrames(3);
+  EXPECT_EQ(ItemList.Items[bear].SelectedTime, 0);
+  ClickTextButton(s, 10);
+  ASSERT_TRUE(s.RunUntil([] { return ClueBook.IsOn() == 1; }, 10));
+  float doneX = 0, doneY = 0;
+  s.OnGameThread([&] {
+    TClueBookButton done;
+    done.Create(TClueBookButton::DONE_BUTTON);
+    doneX = float(done.X + done.Width / 2);
+    doneY = float(done.Y + done.Height / 2);
+  });
+  ClickAt(s, doneX, doneY);
+  ASSERT_TRUE(s.RunUntil([] { return ClueBook.IsOn() == 0; }, 10));
+  EXPECT_EQ(HelpMessage(), 4);
+
+  // Help 4: the bear charm fills the reserve.
+  ASSERT_TRUE(ClickObject(s, bear));
+  ASSERT_TRUE(s.RunUntil([&] { return Found(bear); }, 300));
+  EXPECT_EQ(HelpMessage(), 5);
+  EXPECT_EQ(PlayersList.GetHintsFound(), 1);
+
+  // Help 5: the telephone does not answer until a hint has been used; the hint
+  // window shows the next object of the list.
+  ASSERT_TRUE(ClickObject(s, telephone));
+  s.RunFrames(3);
+  EXPECT_FALSE(Found(telephone));
+  ClickTextButton(s, HintWindowType::WINDOW_BUTTON);
+  ASSERT_TRUE(s.RunUntil([] { return HelpMessage() == 6; }, 10));
+  EXPECT_EQ(HintSceneFX.On, 1);
+  EXPECT_EQ(HintWindow.Charging(), 1);
+
+  // Help 6: everything can be found; the telephone ends the tutorial.
+  ASSERT_TRUE(ClickObject(s, telephone));
+  ASSERT_TRUE(s.RunUntil([&] { return Found(telephone); }, 10));
+  EXPECT_EQ(HelpMessage(), 6);
+  EXPECT_TRUE(PlayersList.IsCurrHelpMessageDone());
+
+  // The rest of the list, then the mist closes the level and opens the next.
+  for (int guard = 0; guard < 20; ++guard) {
+    const std::vector<int> left = UnfoundListed(s);
+    if (left.empty()) break;
+    ASSERT_TRUE(ClickObject(s, left.front()))
+        << ItemList.Items[left.front()].FileName << " cannot be reached";
+    ASSERT_TRUE(s.RunUntil([&] { return Found(left.front()); }, 300))
+        << ItemList.Items[left.front()].FileName << " was not found";
+  }
+  ASSERT_TRUE(s.RunUntil([] { return MistFX.IsOn(); }, 30)) << "the level did not finish";
+  ASSERT_TRUE(s.RunUntil([] { return PlayersList.GetCurrLevel() == 1; }, 600));
+  ASSERT_TRUE(
+      s.RunUntil([] { return GameState == 2 && SceneLoaded == 1 && StartLevelPending == 0; }, 600));
+  s.OnGameThread([&] { scene = ScenesList.GetCurrScene(); });
+  EXPECT_EQ(scene, 1);
+
+  // Fourteen story objects, the clue page 5, the charm 10, the hint -5 and the
+  // level 20.
+  const int expectedScore = 14 + 5 + 10 - 5 + 20;
+  EXPECT_EQ(PlayersList.GetScore(), expectedScore);
+
+  ClickTextButton(s, 5);
+  ASSERT_TRUE(s.RunUntil([] { return GameState == 1; }, 10));
+  s.RunFrames(60);
+  ClickTextButton(s, 3);
+  s.RunFrames(10);
+  ASSERT_TRUE(s.Exited());
+  EXPECT_EQ(s.ExitStatus(), 0) << s.ExitMessage();
+
+  // Level 1, the charm spent on nothing yet (one in reserve), tutorial done at
+  // message 6, page 0 of the book found, the score, the book itself found.
+  const std::string saved = s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2");
+  EXPECT_EQ(saved.find("0\r\nAnn|1|1|"), 0u) << saved;
+  EXPECT_NE(saved.find("|6|1|"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("|0|" + std::to_string(expectedScore) + "|1\r\n"), std::string::npos)
+      << saved;
+}
+
+}  // namespace
