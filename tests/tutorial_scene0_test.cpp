@@ -131,7 +131,11 @@ TEST(TutorialScene, ANewPlayerPlaysTheFirstSceneThroughToTheMist) {
         << ItemList.Items[left.front()].FileName << " was not found";
   }
   ASSERT_TRUE(s.RunUntil([] { return MistFX.IsOn(); }, 30)) << "the level did not finish";
-  ASSERT_TRUE(s.RunUntil([] { return PlayersList.GetCurrLevel() == 1; }, 600));
+  // The bot beats the catalogue's time: the celebration plays over this scene
+  // and is over before the next one opens.
+  ASSERT_TRUE(s.RunUntil([] { return PlayersList.BestTimeBurstOn == 1; }, 120));
+  ASSERT_TRUE(s.RunUntil([] { return PlayersList.GetCurrLevel() == 1; }, 900));
+  EXPECT_EQ(PlayersList.BestTimeBurstOn, 0);
   ASSERT_TRUE(
       s.RunUntil([] { return GameState == 2 && SceneLoaded == 1 && StartLevelPending == 0; }, 600));
   s.OnGameThread([&] { scene = ScenesList.GetCurrScene(); });

@@ -100,6 +100,15 @@ int main(int argc, char** argv) {
         save(tag + "-help-" + std::to_string(PlayersList.GetCurrHelpMessage()));
         ++helpShots;
       }
+      if (ClueBook.IsOn()) {
+        // A clue page arrived and the book opened by itself.
+        s.RunFrames(20);
+        save(tag + "-clue-page-" + std::to_string(PlayersList.GetClueBookPage()));
+        TClueBookButton done;
+        s.OnGameThread([&] { done.Create(TClueBookButton::DONE_BUTTON); });
+        harness::ClickImageButton(s, done);
+        continue;
+      }
       if (PlayersList.GetCurrHelpMessage() == 3 && !PlayersList.IsCurrHelpMessageDone()) {
         harness::ClickTextButton(s, 10);
         s.RunFrames(30);
