@@ -69,6 +69,27 @@ void WriteProfile(GameSession& s, int level, int entries, const std::string& sav
 }
 
 // Click moves the pointer and lets it arrive before pressing; the press is read a frame later.
+// Best times of 1 ms nobody beats: the level's end goes on without the best-time celebration,
+// which these tests do not look at.
+void UnbeatableBestTimes(GameSession& s) {
+  const std::string path = "game/Text Files/SceneList.TXT";
+  const std::string in = s.Game().ReadFile(path);
+  std::string out;
+  size_t at = 0;
+  while (at < in.size()) {
+    size_t end = in.find('\n', at);
+    if (end == std::string::npos) end = in.size();
+    std::string line = in.substr(at, end - at);
+    const size_t a = line.find('|'), b = a == std::string::npos ? a : line.find('|', a + 1),
+                 c = b == std::string::npos ? b : line.find('|', b + 1);
+    if (!line.empty() && line[0] != '/' && c != std::string::npos)
+      line = line.substr(0, b + 1) + "1" + line.substr(c);
+    out += line + "\n";
+    at = end + 1;
+  }
+  s.Game().WriteFile(path, out);
+}
+
 void ClickAt(GameSession& s, Point p) {
   s.Click(p.x, p.y);
   s.RunFrames(2);
@@ -176,6 +197,7 @@ void ExpectPairAgrees(GameSession& s, int i, const std::string& where) {
 TEST(SpotDiffPlay, TheFirstBoardTeachesWithTheBallAndEndsAfterTwelveDifferences) {
   GameSession s(Options());
   WriteProfile(s, HORIZONTAL_LEVEL, 0, "<empty>");
+  UnbeatableBestTimes(s);
   ASSERT_TRUE(PlayLevel(s, HORIZONTAL_LEVEL)) << s.ExitMessage();
   int help = -1, done = -1, ball = -1;
   s.OnGameThread([&] {
@@ -289,6 +311,7 @@ INSTANTIATE_TEST_SUITE_P(All, SpotDiffLayouts,
 TEST(SpotDiffPlay, AQuitBoardResumesFromTheProfileAndFinishes) {
   GameSession s(Options());
   WriteProfile(s, MIRRORED_LEVEL, 3, "0|-1|5|-1|1|-1|24|2", 51);
+  UnbeatableBestTimes(s);
   ASSERT_TRUE(PlayLevel(s, MIRRORED_LEVEL)) << s.ExitMessage();
   EXPECT_EQ(FoundPairs(s), 3);
   for (int i : {0, 1, 5}) ExpectPairAgrees(s, i, "resumed");
@@ -330,6 +353,7 @@ TEST(SpotDiffPlay, TheHintPointsAtTheLowestDifferenceNotFound) {
 TEST(SpotOddPlay, TwelveOddObjectsFillTheListAndEndTheLevel) {
   GameSession s(Options());
   WriteProfile(s, ODD_ONE_OUT_LEVEL, 0, "<empty>");
+  UnbeatableBestTimes(s);
   ASSERT_TRUE(PlayLevel(s, ODD_ONE_OUT_LEVEL)) << s.ExitMessage();
   Shot(s, "odd-one-out-start");
   int clicks = 0;
