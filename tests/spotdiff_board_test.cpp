@@ -2,6 +2,7 @@
 // found patch in each layout, the second cursor and the numbered list in the panel.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,10 @@ struct SwapCase {
   int wantMirrored;
 };
 
+void PrintTo(const SwapCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class SpotDiffSwap : public SpotDiffBoardTest, public ::testing::WithParamInterface<SwapCase> {};
 
 TEST_P(SpotDiffSwap, TheClickedSideTakesTheOtherVersionInItsOwnPlace) {
@@ -139,6 +144,10 @@ struct CursorCase {
   int mx, my;
   float wantX, wantY;
 };
+
+void PrintTo(const CursorCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class SpotDiffSecondCursor : public SpotDiffBoardTest,
                              public ::testing::WithParamInterface<CursorCase> {};
