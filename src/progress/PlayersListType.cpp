@@ -221,9 +221,10 @@ void PlayersListType::WriteLevelState(std::string& out, const PlayerType& p) con
     out += std::to_string(n) + "|";
     for (int i = 0; i < n; ++i) {
       if (i > 0) out += "|";
-      out += std::to_string(TornPicture.GetCurrX(i)) + "|" + std::to_string(TornPicture.GetCurrY(i)) +
-             "|" + std::to_string(TornPicture.GetAngle(i)) + "|" +
-             std::to_string(TornPicture.GetPlaced(i));
+      out += std::to_string(TornPicture.GetCurrX(i)) + "|";
+      out += std::to_string(TornPicture.GetCurrY(i)) + "|";
+      out += std::to_string(TornPicture.GetAngle(i)) + "|";
+      out += std::to_string(TornPicture.GetPlaced(i));
     }
   } else if (kind == ScenesListType::HIDDEN_OBJECT_TYPE) {
     for (int i = 0; i < MAX_TABLET_ITEMS; ++i) {

@@ -175,16 +175,16 @@ void TornPictureType::Read(int scene) {
   MistFX.StartIntro();
   DirName = FolderOfScene(scene);
   if (DirName.empty()) FatalError("Scene " + std::to_string(scene) + " has no torn-picture puzzle");
-  const bool restore = PlayersList.GetRestoreNeeded() != 0;
-  if (scene == TUTORIAL_PUZZLE_SCENE && !restore) PlayersList.SetCurrHelpMessage(HELP_PUZZLE_FIRST);
-  Background = plat::LoadImage(DirName + "\\Background.jpg");
-  if (!Background) FatalError("Cannot load " + DirName + "\\Background.jpg");
-
   const std::string listPath = DirName + "\\Pieces.TXT";
   const std::vector<PieceRecord> records = ReadPieceList(listPath);
   const int count = static_cast<int>(records.size());
-  // A saved board only fits the puzzle it was saved from; anything else starts afresh.
-  const bool keep = restore && PiecesCount == count;
+  // A saved board only fits the puzzle it was saved from (a profile may also
+  // hold an empty one); anything else is a fresh start, with its help.
+  const bool keep = PlayersList.GetRestoreNeeded() != 0 && PiecesCount == count;
+  if (scene == TUTORIAL_PUZZLE_SCENE && !keep) PlayersList.SetCurrHelpMessage(HELP_PUZZLE_FIRST);
+  Background = plat::LoadImage(DirName + "\\Background.jpg");
+  if (!Background) FatalError("Cannot load " + DirName + "\\Background.jpg");
+
   for (int i = 0; i < TORN_PICTURE_MAX_PIECES; ++i) {
     TornPicturePieceType& p = Pieces[i];
     const TornPicturePieceType saved = p;
