@@ -401,6 +401,43 @@ TEST(PuzzlePlay, ABoardSavedForAnotherPuzzleStartsAfresh) {
   }
 }
 
+TEST(PuzzlePlay, DeveloperLevelKeysLeaveThePuzzleForTheNeighbouringLevels) {
+  struct Case {
+    int key, level;
+  };
+  for (const Case& c :
+       {Case{plat::KEY_PAGEUP, kPuzzle + 1}, Case{plat::KEY_PAGEDOWN, kPuzzle - 1}}) {
+    SCOPED_TRACE(c.level);
+    harness::SessionOptions o;
+    o.args = {"tavik"};
+    GameSession s(o);
+    PreparePuzzleGame(s, kPuzzle, Board(kLooseBoard));
+    EnterPuzzle(s);
+    s.PressKey(c.key);
+    ASSERT_TRUE(s.RunUntil([] { return PuzzleActive == 0; }, 5));
+    s.RunFrames(1);
+    int level = 0, state = 0;
+    s.OnGameThread([&] {
+      level = PlayersList.GetCurrLevel();
+      state = GameState;
+    });
+    EXPECT_EQ(level, c.level);
+    EXPECT_EQ(state, 2);
+  }
+}
+
+TEST(PuzzlePlay, DeveloperKeyWWritesTheBoardAsTheSolution) {
+  harness::SessionOptions o;
+  o.args = {"tavik"};
+  GameSession s(o);
+  PreparePuzzleGame(s, kPuzzle, Board({{600, 200, 90, 0}, {700, 210, 0, 0}, {350, 400, 0, 1}}));
+  EnterPuzzle(s);
+  s.PressKey(plat::KEY_W);
+  s.RunFrames(3);
+  EXPECT_EQ(s.Game().ReadFile("game/media/Pellam's Puzzle/Pieces.TXT"),
+            "Red\r\n600\r\n200\r\nGreen\r\n700\r\n210\r\nBlue\r\n350\r\n400\r\n");
+}
+
 TEST(PuzzlePlay, ADamagedPieceListNamesTheFileAndLine) {
   std::string fifty_one;
   for (int i = 0; i < 51; ++i) fifty_one += "Red\r\n300\r\n300\r\n";
