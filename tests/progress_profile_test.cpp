@@ -41,7 +41,7 @@ class ProfileTest : public kessa2test::PlatformFixture {
     PlayersList.SetToolNames({"$Crow Bar", "$Key"});
     PlayersList.CreatePlayers();
     PlayersList.CurrPlayer = 0;
-    PlayersList.PuzzlePieces.clear();
+    TornPicture.Create();
     LevelFinished = 0;
   }
   void TearDown() override {
@@ -51,7 +51,7 @@ class ProfileTest : public kessa2test::PlatformFixture {
     PlayersList.ClearPlayers();
     PlayersList.ProfileFolder.clear();
     PlayersList.ProfileDamaged = false;
-    PlayersList.PuzzlePieces.clear();
+    TornPicture.Create();
     LevelFinished = 0;
     PlatformFixture::TearDown();
   }
@@ -126,7 +126,14 @@ TEST_F(ProfileTest, EveryRecordFormReadsBackTheSame) {
   MakeTypicalList();
   MakePlayer(4, "Ed", 5);    // puzzle level
   MakePlayer(5, "Fay", 10);  // puzzle level, same shared board
-  PlayersList.PuzzlePieces = {{100, 200, 90, 0}, {-5, 7, 270, 1}};
+  TornPicture.SetPiecesCount(2);
+  TornPicture.SetCurrX(0, 100);
+  TornPicture.SetCurrY(0, 200);
+  TornPicture.SetAngle(0, 90);
+  TornPicture.SetCurrX(1, -5);
+  TornPicture.SetCurrY(1, 7);
+  TornPicture.SetAngle(1, 270);
+  TornPicture.SetPlaced(1, 1);
   const std::string first = PlayersList.FormatProfile();
   ASSERT_TRUE(PlayersList.ParseProfile(first));
   EXPECT_EQ(PlayersList.FormatProfile(), first);
@@ -146,10 +153,10 @@ TEST_F(ProfileTest, EveryRecordFormReadsBackTheSame) {
   EXPECT_EQ(b.TabletEntries[1].Found, 1);
   EXPECT_EQ(PlayersList.Players[2].NewPlayer, 1);
   EXPECT_EQ(PlayersList.Players[4].RestoreNeeded, 1);
-  ASSERT_EQ(PlayersList.PuzzlePieces.size(), 2u);
-  EXPECT_EQ(PlayersList.PuzzlePieces[1].X, -5);
-  EXPECT_EQ(PlayersList.PuzzlePieces[1].Angle, 270);
-  EXPECT_EQ(PlayersList.PuzzlePieces[1].Placed, 1);
+  ASSERT_EQ(TornPicture.GetPiecesCount(), 2);
+  EXPECT_EQ(TornPicture.GetCurrX(1), -5);
+  EXPECT_EQ(TornPicture.GetAngle(1), 270);
+  EXPECT_EQ(TornPicture.GetPlaced(1), 1);
 }
 
 TEST_F(ProfileTest, APuzzleWithNoPiecesWritesCountAndBar) {

@@ -376,8 +376,8 @@ const std::vector<PuzzleDef>& Puzzles() {
   static const std::vector<PuzzleDef> puzzles = {
       {5, "Ulvara's Puzzle", 0, 330, 320, 480, 360, 4, 3},
       {10, "Pellam's Puzzle", 1, 360, 310, 560, 400, 4, 3},
-      {15, "Lisavet's Puzzle", 2, 320, 340, 520, 360, 4, 3},
-      {23, "Corwen's Puzzle", 3, 512, 270, 560, 380, 4, 3},
+      {15, "Lisavet's Puzzle", 2, 300, 340, 480, 360, 4, 3},
+      {23, "Corwen's Puzzle", 3, 512, 232, 560, 300, 4, 3},
       {28, "Tibbs's Puzzle", 4, 260, 330, 400, 480, 3, 4},
       {34, "Alkaloids Puzzle", 5, 660, 290, 460, 420, 4, 4},
       {39, "Calendar Puzzle", 6, 420, 320, 480, 480, 4, 4},

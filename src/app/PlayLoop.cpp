@@ -39,6 +39,8 @@ void StartLevel() {
   if (!ScenesList.IsPuzzle(-1)) {
     SceneLoaded = 0;
     ItemList.Read(scene);
+  } else {
+    TornPicture.Read(scene);
   }
   PlayEffect(SubMenuWhooshSound);
   AlertMessage.Reset();
@@ -59,6 +61,24 @@ void PlayLoop() {
       LevelStartedHere = 1;
     }
     plat::Cls();
+
+    if (ScenesList.IsPuzzle(-1)) {
+      // The puzzle runs its own frames until it is solved, left for the menu or skipped.
+      TornPicture.Play();
+      if (GameState == 1) return;
+      PlayersList.AddCurrLevel(1);
+      if (PlayersList.GetCurrLevel() > LEVEL_COUNT - 1) {
+        StoryBoard.Draw();
+        GameState = 1;
+        BuildWelcomeLines();
+        return;
+      }
+      StartLevelPending = 1;
+      PlayersList.ClearTabletEntries();
+      PlayersList.SetRestoreNeeded(0);
+      PlayersList.SetRestoreTime(0);
+      continue;
+    }
 
     if (SceneLoaded) ScenesList.Draw(0);
     ToolsList.DrawMouseOverToolInSceneAreaFX();

@@ -85,6 +85,7 @@ void StartUp(int argc, char** argv) {
 
   // 23: set-up calls in their fixed order.
   ScenesList.Create();
+  TornPicture.Create();
   ToolsList.Create();
   PlayersList.CreatePlayers();
   PlayersList.ReadList();

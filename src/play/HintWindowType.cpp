@@ -146,9 +146,7 @@ void HintWindowType::DrawHintVersion() {
 }
 
 void HintWindowType::DrawPuzzleVersion() {
-  // The puzzle board does not report being solved yet; until it does, the
-  // window shows its unsolved face.
-  DrawPuzzleVersion(0);
+  DrawPuzzleVersion(TornPicture.IsSolved());
 }
 
 void HintWindowType::DrawPuzzleVersion(int solved) {

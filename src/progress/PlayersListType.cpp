@@ -217,12 +217,14 @@ int PlayersListType::LevelKind(int level) {
 void PlayersListType::WriteLevelState(std::string& out, const PlayerType& p) const {
   const int kind = LevelKind(p.CurrLevel);
   if (kind == ScenesListType::PUZZLE_TYPE) {
-    out += std::to_string(PuzzlePieces.size()) + "|";
-    for (size_t i = 0; i < PuzzlePieces.size(); ++i) {
-      const SavedPuzzlePiece& piece = PuzzlePieces[i];
+    const int n = TornPicture.GetPiecesCount();
+    out += std::to_string(n) + "|";
+    for (int i = 0; i < n; ++i) {
       if (i > 0) out += "|";
-      out += std::to_string(piece.X) + "|" + std::to_string(piece.Y) + "|" +
-             std::to_string(piece.Angle) + "|" + std::to_string(piece.Placed);
+      out += std::to_string(TornPicture.GetCurrX(i)) + "|";
+      out += std::to_string(TornPicture.GetCurrY(i)) + "|";
+      out += std::to_string(TornPicture.GetAngle(i)) + "|";
+      out += std::to_string(TornPicture.GetPlaced(i));
     }
   } else if (kind == ScenesListType::HIDDEN_OBJECT_TYPE) {
     for (int i = 0; i < MAX_TABLET_ITEMS; ++i) {
@@ -270,8 +272,14 @@ bool PlayersListType::ReadLevelState(PlayerType& p, const std::string& line, int
       }
     }
     p.RestoreNeeded = 1;
-    // One puzzle board is shared: the last puzzle player read sets it, as the board itself would.
-    PuzzlePieces = pieces;
+    // One puzzle board is shared: the last puzzle player read sets it.
+    TornPicture.SetPiecesCount(n);
+    for (int i = 0; i < n; ++i) {
+      TornPicture.SetCurrX(i, pieces[i].X);
+      TornPicture.SetCurrY(i, pieces[i].Y);
+      TornPicture.SetAngle(i, pieces[i].Angle);
+      TornPicture.SetPlaced(i, pieces[i].Placed);
+    }
     (void)slot;
     return true;
   }

@@ -32,9 +32,6 @@ class PlayersListType : public PlayerConstsType {
 
   // Tool file names of the tool list, in its order; sizes every profile's tool arrays.
   std::vector<std::string> ToolNames;
-  // Pieces of the puzzle in progress as read from / to be written to line S
-  // of a puzzle level (the torn-picture board keeps the live copy).
-  std::vector<SavedPuzzlePiece> PuzzlePieces;
 
   // What the last ReadList found wrong; the original bytes are kept so that
   // they can be set aside before the file is overwritten.

@@ -1,0 +1,6 @@
+// One torn piece of a torn-picture puzzle.
+#include "progress/TornPicturePieceType.h"
+
+void TornPicturePieceType::Clear() {
+  *this = TornPicturePieceType{};
+}
