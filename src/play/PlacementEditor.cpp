@@ -120,6 +120,10 @@ void PlacementEditor::AfterLevelLoad() {
     for (ItemType& item : ItemList.Items) item.ClearOut();
     ItemList.ItemCount = 0;
   }
+  // The editor shows the scene at once: no mist left over from play.
+  MistFX.State = MistFXType::MIST_OFF;
+  // What is in memory is what the file holds until the author changes it.
+  PlacementsChanged = 0;
   note_.clear();
   SelectItem(0);
 }
@@ -204,11 +208,18 @@ void PlacementEditor::DrawNote() {
     note_.clear();
     return;
   }
-  if (noteIsError_) {
-    DrawGameText(note_, PLAIN_FONT, 10, 652, 1.0f, 0);
-  } else {
-    plat::SetColor(255, 255, 255);
-    plat::DrawText(note_, 10, 655);
+  // Two short lines fit left of the buttons.
+  const size_t cut = note_.find('\n');
+  const std::string lines[2] = {note_.substr(0, cut),
+                                cut == std::string::npos ? std::string() : note_.substr(cut + 1)};
+  for (int i = 0; i < 2; ++i) {
+    const float y = 643.0f + 15.0f * i;
+    if (noteIsError_) {
+      DrawGameText(lines[i], PLAIN_FONT, 10, y, 1.0f, 0);
+    } else {
+      plat::SetColor(255, 255, 255);
+      plat::DrawText(lines[i], 10, y);
+    }
   }
 }
 
@@ -289,29 +300,29 @@ void PlacementEditor::PlaceEditItem(float mouseX, float mouseY) {
 
 void PlacementEditor::Save() {
   if (ScenesList.IsPuzzle(-1)) {
-    SetNote("A puzzle scene has no objects to save.", true);
+    SetNote("A puzzle scene has no objects\nto save.", true);
     return;
   }
   const std::string path = SceneFolderPath() + "ObjectList.TXT";
   if (ItemList.Write(ScenesList.CurrScene) != 0) {
     // The layout is still only in memory: say so and keep it marked unsaved.
-    SetNote("SAVE FAILED - " + path + " could not be written.", true);
+    SetNote("SAVE FAILED - nothing saved, cannot write\n" + path, true);
     return;
   }
   PlacementsChanged = 0;
-  SetNote("Saved " + path, false);
+  SetNote("Placements saved to\n" + path, false);
 }
 
 void PlacementEditor::ReadNewImages() {
   if (ScenesList.IsPuzzle(-1)) {
-    SetNote("A puzzle scene has no objects to read.", true);
+    SetNote("A puzzle scene has no objects\nto read.", true);
     return;
   }
   // An unlistable folder would stop the game and lose the unsaved layout;
   // check first and tell the author instead.
   std::vector<std::string> names;
   if (!plat::ListDirectory(SceneFolderPath(), names)) {
-    SetNote("Could not read the folder " + SceneFolderPath(), true);
+    SetNote("Could not read the folder\n" + SceneFolderPath(), true);
     return;
   }
   const int before = ItemList.ItemCount;
