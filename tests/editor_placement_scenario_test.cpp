@@ -356,7 +356,6 @@ TEST(PlacementEditor, AFailedSaveKeepsTheChangesAndSaysSo) {
       const std::string note =
           e.Read<std::string>([] { return PlacementEditor::Running()->Note(); });
       EXPECT_NE(note.find("SAVE FAILED"), std::string::npos) << note;
-      plat::SavePng(e.S().Capture(), "/tmp/editor_dbg2.png", 6);
       // The note is on screen, in red, under the scene.
       const plat::Pixmap pm = e.S().Capture();
       int red = 0;
@@ -472,6 +471,169 @@ TEST(PlacementEditor, ButtonsShowEveryObjectOrOnlyTheEditedOne) {
   e.ClickButton(PlacementEditor::SHOW_NUMBERS_BUTTON);
   EXPECT_EQ(e.Read<int>([] { return PlacementEditor::Running()->ShowNumbers; }), 1);
   EXPECT_EQ(e.Read<int>([] { return PlacementsChanged; }), 0);
+}
+
+TEST(PlacementEditor, NewImagesOfTheFolderJoinAfterTheListedOnesOffScreen) {
+  EditorSession e;
+  ASSERT_NO_FATAL_FAILURE(e.StartEditing());
+  e.ClickButton(PlacementEditor::READ_IMAGES_BUTTON);
+  ASSERT_EQ(e.Read<int>([] { return ItemList.ItemCount; }), OBJECT_COUNT + 1);
+  std::vector<std::string> order = FILE_ORDER;
+  order.push_back("Cup");
+  EXPECT_EQ(e.Order(), order);
+  EXPECT_EQ(e.Read<float>([] { return ItemList.Items[OBJECT_COUNT].X; }), -1000.0f);
+  EXPECT_EQ(e.Read<float>([] { return ItemList.Items[OBJECT_COUNT].Y; }), -1000.0f);
+  // The listed objects stay where they were, and the cursor still carries the edited one.
+  EXPECT_EQ(e.Read<float>([] { return ItemList.Items[KEY].X; }), 100.0f);
+  EXPECT_TRUE(e.Read<bool>([] { return Mouse.ItemImage == ItemList.Items[EditItem].Cropped; }));
+  // A second read finds nothing new.
+  e.ClickButton(PlacementEditor::READ_IMAGES_BUTTON);
+  EXPECT_EQ(e.Read<int>([] { return ItemList.ItemCount; }), OBJECT_COUNT + 1);
+
+  // The new object is placed like any other and saved after the others.
+  e.Key(plat::KEY_LEFT);
+  ASSERT_EQ(e.Read<int>([] { return EditItem; }), OBJECT_COUNT);
+  e.ClickAt(610, 510);
+  e.ClickButton(PlacementEditor::SAVE_BUTTON);
+  const std::string text = e.ReadList();
+  EXPECT_NE(text.find("%Owl|Owl|400.000000|200.000000\r\nCup|Cup|600.000000|500.000000\r\n"),
+            std::string::npos)
+      << text;
+}
+
+// Counts the board rebuilds the editor asks for while it lives.
+struct RebuildCounter {
+  int count = 0;
+  RebuildCounter() {
+    PlacementEditor::SpotDiffRebuild = [this] { ++count; };
+  }
+  ~RebuildCounter() { PlacementEditor::SpotDiffRebuild = nullptr; }
+};
+
+TEST(PlacementEditor, PlacingInASpotTheDifferenceSceneRebuildsTheBoards) {
+  // Level 8 is a vertical spot-the-difference scene: the second copy sits 512 to the right.
+  RebuildCounter rebuilds;
+  EditorSession e(8);
+  ASSERT_NO_FATAL_FAILURE(e.StartEditing());
+  e.Key(plat::KEY_RIGHT);
+  e.Key(plat::KEY_RIGHT);
+  e.ClickAt(110, 410);  // the vase
+  EXPECT_EQ(e.Read<int>([&] { return rebuilds.count; }), 1);
+  e.ClickButton(PlacementEditor::SAVE_BUTTON);
+  const std::string text = e.ReadList();
+  EXPECT_NE(text.find("Vase|Vase|100.000000|400.000000\r\nVase2|Vase|612.000000|400.000000\r\n"),
+            std::string::npos)
+      << text;
+}
+
+TEST(PlacementEditor, HiddenObjectScenesLeaveTheBoardsAlone) {
+  RebuildCounter rebuilds;
+  EditorSession e;
+  ASSERT_NO_FATAL_FAILURE(e.StartEditing());
+  e.ClickAt(300, 300);
+  EXPECT_EQ(e.Read<int>([&] { return rebuilds.count; }), 0);
+}
+
+TEST(PlacementEditor, PageKeysStepLevelsAndAPuzzleSceneOffersNothingToSave) {
+  // Level 5 is a torn-picture puzzle; the levels around it are hidden-object scenes.
+  EditorSession e(4);
+  ASSERT_NO_FATAL_FAILURE(e.StartEditing());
+  const std::string before = e.ReadList();
+  e.ShiftKey(plat::KEY_RIGHT);
+  e.Key(plat::KEY_PAGEUP);
+  ASSERT_TRUE(e.S().RunUntil([] { return EditorSession::Editing(); }, 600));
+  e.S().RunFrames(2);
+  EXPECT_EQ(e.Read<int>([] { return PlayersList.GetCurrLevel(); }), 5);
+  EXPECT_EQ(e.Read<int>([] { return ItemList.ItemCount; }), 0);
+  EXPECT_EQ(e.Read<int>([] { return PlacementsChanged; }), 0)
+      << "the nudge went with the old level";
+  // Keys and clicks find no object to work on, and nothing is written.
+  e.Key(plat::KEY_RIGHT);
+  e.Key(plat::KEY_LEFT);
+  e.ShiftKey(plat::KEY_UP);
+  e.ClickAt(300, 300);
+  e.ClickButton(PlacementEditor::SAVE_BUTTON);
+  EXPECT_TRUE(e.Read<bool>([] { return PlacementEditor::Running()->NoteIsError(); }));
+  EXPECT_EQ(e.Read<int>([] { return EditItem; }), 0);
+  EXPECT_EQ(e.ReadList(), before);
+
+  e.Key(plat::KEY_PAGEDOWN);
+  ASSERT_TRUE(e.S().RunUntil([] { return EditorSession::Editing(); }, 600));
+  EXPECT_EQ(e.Read<int>([] { return PlayersList.GetCurrLevel(); }), 4);
+  EXPECT_EQ(e.Read<int>([] { return ItemList.ItemCount; }), OBJECT_COUNT);
+  EXPECT_FALSE(e.S().Exited()) << e.S().ExitMessage();
+}
+
+TEST(PlacementEditor, LevelStepsWrapAtBothEnds) {
+  EditorSession e(LEVEL_COUNT - 1);
+  ASSERT_NO_FATAL_FAILURE(e.StartEditing());
+  e.Key(plat::KEY_PAGEUP);
+  ASSERT_TRUE(e.S().RunUntil([] { return EditorSession::Editing(); }, 600));
+  EXPECT_EQ(e.Read<int>([] { return PlayersList.GetCurrLevel(); }), 0);
+  EXPECT_EQ(e.Read<int>([] { return ScenesList.CurrScene; }), 0);
+  e.Key(plat::KEY_PAGEDOWN);
+  ASSERT_TRUE(e.S().RunUntil([] { return EditorSession::Editing(); }, 600));
+  EXPECT_EQ(e.Read<int>([] { return PlayersList.GetCurrLevel(); }), LEVEL_COUNT - 1);
+  EXPECT_EQ(e.Read<int>([] { return GameState; }), 5);
+}
+
+TEST(PlacementEditor, TheFirstSceneOfTheGameInTheEditor) {
+  // The generated game itself, read only: nothing is saved here.
+  GameSession s(EditorSession::Options());
+  std::string profile = "0\r\nAnn|1|0|0|0|20|1|-1|0|-1|0|0\r\n";
+  for (int i = 0; i < 16; ++i) profile += std::string(i ? "|" : "") + "-1|-1|0";
+  s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", profile + "\r\n\r\n");
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+  float x = 0, y = 0;
+  s.OnGameThread([&] {
+    x = ButtonList[0].X + ButtonList[0].Width / 2;
+    y = ButtonList[0].Y + ButtonList[0].Height / 2;
+  });
+  s.MoveTo(x, y);
+  s.RunFrames(2);
+  s.Click(x, y);
+  ASSERT_TRUE(
+      s.RunUntil([] { return GameState == 2 && SceneLoaded == 1 && !StartLevelPending; }, 900));
+  s.PressKey(plat::KEY_F1);
+  ASSERT_TRUE(s.RunUntil([] { return EditorSession::Editing(); }, 900));
+  // Back one level to the first scene: the editor skips the story board.
+  s.PressKey(plat::KEY_PAGEDOWN);
+  s.RunFrames(2);
+  ASSERT_TRUE(
+      s.RunUntil([] { return EditorSession::Editing() && ScenesList.CurrScene == 0; }, 900));
+  int count = 0;
+  s.OnGameThread([&] {
+    count = ItemList.ItemCount;
+    x = ButtonList[PlacementEditor::READ_IMAGES_BUTTON].X + 40;
+    y = ButtonList[PlacementEditor::READ_IMAGES_BUTTON].Y + 15;
+  });
+  EXPECT_GT(count, 10);
+  s.MoveTo(x, y);  // its tooltip shows
+  s.RunFrames(3);
+  const plat::Pixmap pm = s.Capture();
+  if (const char* path = std::getenv("KESSA2_EDITOR_SHOT")) plat::SavePng(pm, path, 6);
+
+  // The tooltip's three red lines under the scene.
+  int red = 0;
+  for (int ty = 680; ty < 740; ++ty) {
+    for (int tx = 10; tx < 200; ++tx) {
+      const uint8_t* p = At(pm, tx, ty);
+      if (p && p[0] > 150 && p[1] < 60 && p[2] < 60) ++red;
+    }
+  }
+  EXPECT_GT(red, 200);
+  // Every object's number sits on a black label at its centre.
+  int labelled = 0;
+  s.OnGameThread([&] {
+    for (int i = 0; i < ItemList.ItemCount; ++i) {
+      const ItemType& it = ItemList.Items[i];
+      if (it.CenterX < 0 || it.CenterY < 0 || it.CenterX > 1000 || it.CenterY > 740) continue;
+      const uint8_t* p = At(pm, int(it.CenterX) + 1, int(it.CenterY) + 10);
+      if (p && p[0] < 10 && p[1] < 10 && p[2] < 10) ++labelled;
+    }
+  });
+  EXPECT_GT(labelled, count / 2);
 }
 
 }  // namespace
