@@ -577,6 +577,23 @@ TEST(PlacementEditor, LevelStepsWrapAtBothEnds) {
   EXPECT_EQ(e.Read<int>([] { return GameState; }), 5);
 }
 
+TEST(PlacementEditor, F9ChoosesALevelAndTheEditorGoesOnThere) {
+  EditorSession e;
+  ASSERT_NO_FATAL_FAILURE(e.StartEditing());
+  e.Key(plat::KEY_F9);
+  float lx = 0, ly = 0;
+  e.S().OnGameThread([&] {
+    lx = float(LevelSelectX[3] + 8);
+    ly = float(LevelSelectY[3] + 12);
+  });
+  e.ClickAt(lx, ly);
+  e.ClickButton(23);
+  ASSERT_TRUE(e.S().RunUntil(
+      [] { return EditorSession::Editing() && PlayersList.GetCurrLevel() == 3; }, 600));
+  EXPECT_EQ(e.Read<int>([] { return ItemList.ItemCount; }), OBJECT_COUNT);
+  EXPECT_EQ(e.Read<int>([] { return EditItem; }), 0);
+}
+
 TEST(PlacementEditor, TheFirstSceneOfTheGameInTheEditor) {
   // The generated game itself, read only: nothing is saved here.
   GameSession s(EditorSession::Options());

@@ -73,10 +73,13 @@ void PlacementEditorLoop() {
 }
 
 void PlacementEditor::Run() {
-  RunningEditor = this;
+  // Cleared however the loop ends, also when the process exit unwinds through it.
+  struct RunningMark {
+    explicit RunningMark(PlacementEditor* e) { RunningEditor = e; }
+    ~RunningMark() { RunningEditor = nullptr; }
+  } mark(this);
   Enter();
   while (GameState == GAME_STATE && !leaving_) Frame();
-  RunningEditor = nullptr;
 }
 
 void PlacementEditor::Enter() {
