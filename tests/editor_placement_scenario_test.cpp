@@ -407,6 +407,9 @@ TEST(PlacementEditor, SwapInputsTakeNumbersAndShrugOffNonsense) {
       e.Key(plat::KEY_S);
     }
     ASSERT_TRUE(e.Read<bool>([] { return PlacementEditor::Running()->FirstSwap.InputOn == 1; }));
+    // Keys pressed while typing belong to the field, not to the editor.
+    e.Key(plat::KEY_RIGHT);
+    e.Key(plat::KEY_F1);
     e.S().Type(r.first);
     e.S().RunFrames(5);
     if (r.escapeFirst) {
