@@ -100,7 +100,9 @@ void PlayLoop() {
     bool used = false;
     if (DeveloperMode) {
       if (plat::KeyHit(plat::KEY_F1)) {
-        // The placement editor is not part of this build yet; stay in play.
+        GameState = 5;
+        PlayersList.SetRestoreNeeded(0);
+        return;
       }
       if (plat::KeyHit(plat::KEY_F5)) {
         std::string name = std::to_string(PlayersList.GetCurrLevel() + 1) + " - " +

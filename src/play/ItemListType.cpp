@@ -279,8 +279,12 @@ std::string ItemListType::FormatObjectList(int sceneKind) {
 int ItemListType::Write(int scene) {
   const std::string folder = ScenesList.GetFileName(scene);
   const std::string text = FormatObjectList(ScenesList.SceneKind(-1));
+  // A failed save must not end the game: the editor still holds the only copy
+  // of the new layout and tells the author.
   if (!plat::WriteFileAtomic(ObjectListPath(folder), text)) {
-    FatalError("Could not open file for writing: embed::media\\" + folder + "\\ObjectList.TXT");
+    std::cerr << "Could not open file for writing: embed::media\\" << folder << "\\ObjectList.TXT"
+              << std::endl;
+    return -1;
   }
   return 0;
 }

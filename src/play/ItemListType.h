@@ -23,6 +23,7 @@ class ItemListType {
   virtual int Read(int scene);
   virtual int MoveHintToEndOfList();
   virtual int ReadItemDir(int scene);
+  // 0 when written; -1 when the file cannot be written (the list is kept).
   virtual int Write(int scene);
   virtual int CheckCurrFoundItem();
   virtual int SwapItems(int a, int b);

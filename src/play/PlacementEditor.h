@@ -1,0 +1,80 @@
+// The authors' placement editor: lays out a scene's objects and saves them to its object list.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/InputStringType.h"
+#include "platform/Image.h"
+
+class PlacementEditor {
+ public:
+  static constexpr int GAME_STATE = 5;
+
+  static constexpr int READ_IMAGES_BUTTON = 32;
+  static constexpr int SWAP_BUTTON = 33;
+  static constexpr int SAVE_BUTTON = 34;
+  static constexpr int SHOW_NUMBERS_BUTTON = 35;
+  static constexpr int HIDE_NUMBERS_BUTTON = 36;
+  static constexpr int SHOW_CURRENT_BUTTON = 37;
+  static constexpr int SHOW_ALL_BUTTON = 38;
+
+  // The carried picture hangs this far up and left of the pointer, so a click
+  // puts the object where the author saw it.
+  static constexpr float CARRY_OFFSET = 10;
+
+  // How long a "saved" note stays on screen; a failed save stays until the next attempt.
+  static constexpr int64_t SAVED_NOTE_MS = 3000;
+
+  // Rebuilds the spot-the-difference boards after an object of such a scene
+  // moved. The boards own that work, so they plug it in here.
+  static std::function<void()> SpotDiffRebuild;
+
+  // The editor whose frames are running, or null (tests look inside it).
+  static PlacementEditor* Running();
+
+  // Runs the editor's frames until GameState leaves the editor state.
+  void Run();
+
+  int ShowNumbers = 1;
+  InputStringType FirstSwap, SecondSwap;
+
+  // The note under the scene: the outcome of the last save or image read.
+  const std::string& Note() const { return note_; }
+  bool NoteIsError() const { return noteIsError_; }
+
+ private:
+  void Enter();
+  void Frame();
+  void Leave();
+
+  bool HasEditItem() const;
+  void SelectItem(int n);
+  void AfterLevelLoad();
+  void PlaceEditItem(float mouseX, float mouseY);
+  void Nudge(float dx, float dy);
+  void Save();
+  void ReadNewImages();
+  void OpenSwap();
+  void CloseSwap();
+  void FinishSwap();
+
+  void DrawScene();
+  void DrawButtons();
+  void DrawTooltip();
+  void DrawNote();
+  void HandleKeys();
+  void HandleClick();
+  void UpdateSwapInput();
+  void SetNote(const std::string& text, bool error);
+
+  plat::ImagePtr swapArea_;
+  std::string note_;
+  bool noteIsError_ = false;
+  int64_t noteTime_ = 0;
+  bool leaving_ = false;
+};
+
+// The state loop's entry to the editor (game state 5).
+void PlacementEditorLoop();
