@@ -1,9 +1,12 @@
 // The clue book: the desk frame, the open book and its 22 handwritten pages.
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "scenes/SceneTables.h"
+#include "scenes/Vocabulary.h"
 #include "story/StoryArtParts.h"
 #include "story/StoryPaint.h"
 #include "story/Vignettes.h"
@@ -22,36 +25,14 @@ constexpr double kSpine = 512;
 // Writing areas of the two pages.
 constexpr double kLeftX = 100, kRightX = 550, kColumnW = 370;
 
-struct ClueSketch {
-  char32_t emoji;
-  const char* caption;
-};
-
-// What Kessa sketched or pasted beside each clue, in story order (index = page).
-constexpr std::array<ClueSketch, kClueBookPageCount> kSketches = {{
-    {U'\U0001F50D', ""},
-    {U'\U0001F4DD', "the note under my door"},
-    {U'\U0001F4D2', "the motel guest book"},
-    {U'\U0001F375', "mint tea, every Sunday"},
-    {U'\U0001F3AB', "a ticket, never used"},
-    {U'\U0001F5BC', "Ulvara's photograph"},
-    {U'\U0001F9AF', "one stick without its twin"},
-    {U'\U00002709', "the letter in the desk"},
-    {U'\U0001FAB4', "the empty moss bed"},
-    {U'\U0001F33F', "sky moss, Ashkari valley"},
-    {U'\U0001F5FA', "the ford, circled twice"},
-    {U'\U00002699', "gears for the machine"},
-    {U'\U0001F4DA', "Lisavet, the librarian"},
-    {U'\U0001F5D3', "books on old calendars"},
-    {U'\U0001F9EA', "notes on alkaloids"},
-    {U'\U0001F3D4', "the postcard, mended"},
-    {U'\U0001F4B0', "Greyfold wants the moss"},
-    {U'\U0001F4D4', "the journal in plain leather"},
-    {U'\U0001F9ED', "Corwen knows the ridge"},
-    {U'\U0001F6A9', "Greyfold's survey flag"},
-    {U'\U000026F4', "the ferry and the old mill"},
-    {U'\U0001F5DD', "the key to the garden"},
-}};
+// The picture of a clue object, as the player found it in its scene: the same emoji that the
+// scene's object image is rendered from.
+char32_t SketchOf(const ClueBookPage& page) {
+  for (const scenes::ClueDef& c : scenes::Clues())
+    if (c.fileName == page.clue) return scenes::GlyphOf(c.glyph);
+  throw std::runtime_error(std::string("clue-book page for ") + page.clue +
+                           ", which no scene holds");
+}
 
 void WriteFrame(const OutputDirs& out) {
   Canvas canvas(1024, 768);
@@ -246,10 +227,13 @@ void Handwriting(cairo_t* cr, const std::string& text, double x, double top, dou
 void WritePage(const OutputDirs& out, int page) {
   Canvas canvas(1024, 640);
   cairo_t* cr = canvas.Cr();
-  const ClueSketch& sketch = kSketches[page];
-  const std::string text = kClueBookPages[page];
+  const ClueBookPage& clue = kClueBookPages[page];
+  const char32_t sketch = SketchOf(clue);
+  // Players count clues from one.
+  const std::string number = std::to_string(page + 1);
   if (page == 0) {
-    // The opening page: title, owner, a portrait; the first words on the right.
+    // The first page also opens the book: title, owner and a portrait on the left; the first
+    // clue on the right, with its sketch below the writing.
     SetColor(cr, kWine);
     SetFont(cr, Font::Title, 64);
     DrawText(cr, "Clue Book", kLeftX + kColumnW / 2, 118, Align::Center);
@@ -291,30 +275,37 @@ void WritePage(const OutputDirs& out, int page) {
     DrawText(cr, "property of", px, 460, Align::Center);
     SetFont(cr, Font::HandBold, 40);
     DrawText(cr, "Kessa Drevlin", px, 506, Align::Center);
-    Handwriting(cr, text, kRightX, 120, kColumnW, 420);
-    DrawEmoji(cr, sketch.emoji, kRightX + kColumnW - 60, 490, 80, -15);
+    SetColor(cr, kWine);
+    SetFont(cr, Font::Title, 40);
+    DrawText(cr, "Clue " + number, kRightX + kColumnW / 2, 92, Align::Center);
+    Handwriting(cr, clue.text, kRightX, 110, kColumnW, 330);
+    SketchCard(cr, kRightX + kColumnW - 90, 430, 170, 150, 4, sketch, 900);
+    SetColor(cr, kInkSoft);
+    SetFont(cr, Font::Hand, 24);
+    DrawText(cr, clue.caption, kRightX + 80, 505, Align::Center);
+    InkArrow(cr, kRightX + 80, 482, kRightX + kColumnW - 185, 440, 10, kInkSoft, 1.8);
   } else {
     // Left page: the clue's number and its sketch; right page: what Kessa wrote.
     SetColor(cr, kWine);
     SetFont(cr, Font::Title, 46);
-    DrawText(cr, "Clue " + std::to_string(page), kLeftX + kColumnW / 2, 100, Align::Center);
+    DrawText(cr, "Clue " + number, kLeftX + kColumnW / 2, 100, Align::Center);
     SetColor(cr, kBrass);
     cairo_set_line_width(cr, 2);
     cairo_move_to(cr, kLeftX + 90, 120);
     cairo_curve_to(cr, kLeftX + 160, 112, kLeftX + 210, 128, kLeftX + kColumnW - 90, 120);
     cairo_stroke(cr);
     double tilt = (page % 2 ? -4.0 : 3.5) + (page % 5) * 0.6;
-    SketchCard(cr, kLeftX + kColumnW / 2, 300, 250, 230, tilt, sketch.emoji, 900 + page);
+    SketchCard(cr, kLeftX + kColumnW / 2, 300, 250, 230, tilt, sketch, 900 + page);
     SetColor(cr, kInkSoft);
     SetFont(cr, Font::Hand, 26);
-    DrawText(cr, sketch.caption, kLeftX + kColumnW / 2, 470, Align::Center);
-    InkArrow(cr, kLeftX + kColumnW / 2 + TextWidth(cr, sketch.caption) / 2 + 8, 462,
+    DrawText(cr, clue.caption, kLeftX + kColumnW / 2, 470, Align::Center);
+    InkArrow(cr, kLeftX + kColumnW / 2 + TextWidth(cr, clue.caption) / 2 + 8, 462,
              kLeftX + kColumnW / 2 + 120, 420, -10, kInkSoft, 1.8);
-    Handwriting(cr, text, kRightX, 70, kColumnW, 510);
-    SetColor(cr, kInkSoft);
-    SetFont(cr, Font::PrintItalic, 18);
-    DrawText(cr, std::to_string(page), kRightX + kColumnW, 560, Align::Right);
+    Handwriting(cr, clue.text, kRightX, 70, kColumnW, 510);
   }
+  SetColor(cr, kInkSoft);
+  SetFont(cr, Font::PrintItalic, 18);
+  DrawText(cr, number, kRightX + kColumnW, 560, Align::Right);
   std::string name = page < 10 ? "Page0" + std::to_string(page) : "Page" + std::to_string(page);
   WritePng(DiskPath(out.game, "media\\Clue Book\\" + name + ".png"), canvas.ToRgba());
 }

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "scenes/checker/GameFiles.h"
+#include "texts/Story.h"
 
 namespace content::check {
 
@@ -24,7 +25,7 @@ constexpr int kToolSlots = 6;
 constexpr int kMaxTools = 30;
 constexpr int kMaxObjects = 72;
 constexpr int kMaxPieces = 50;
-constexpr int kClueObjects = 22;
+constexpr int kClueObjects = story::kClueBookPageCount;
 
 const std::set<std::string> kAppearing = {"$Board",   "$Door Key",   "$Wire Snips", "$Claw Hammer",
                                           "$Mallet",  "$Door Knob",  "$Axe",        "$Shovel",
@@ -703,20 +704,27 @@ void ContentChecker::CheckStoryObjects() {
       Report(folders_[4], ObjectListPath(folders_[4]), 0,
              "the tutorial needs \"$Crow Bar\" found and used here");
   }
+  // Each clue found earns the next page of the book, and that page must be the one written
+  // about it: the k-th clue object in level order is the object page k names.
   int clues = 0;
-  std::string first;
   for (size_t s = 0; s < objects_.size(); ++s)
-    for (const auto& o : objects_[s])
-      if (o.Prefix() == '#') {
-        if (clues == 0) first = o.fileName + " in " + folders_[s];
-        ++clues;
+    for (const auto& o : objects_[s]) {
+      if (o.Prefix() != '#') continue;
+      if (clues < kClueObjects) {
+        const char* expected = story::kClueBookPages[static_cast<size_t>(clues)].clue;
+        if (o.fileName != expected)
+          Report(folders_[s], ObjectListPath(folders_[s]), o.line,
+                 "clue \"" + o.fileName + "\" earns page " + std::to_string(clues) + " (" +
+                     ClueBookPagePath(clues) + "), which is written about \"" + expected + "\"");
       }
+      ++clues;
+    }
   if (clues != kClueObjects)
     Report("", "Text Files\\SceneList.TXT", 0,
            std::to_string(clues) + " clue pages to find, the clue book has 22");
-  if (clues > 0 && first != "#Motel Note in " + folders_[0])
-    Report("", "Text Files\\SceneList.TXT", 0,
-           "the first clue page must be \"#Motel Note\" in the first scene, not " + first);
+  for (int page = 0; page < kClueObjects; ++page)
+    if (Disk(ClueBookPagePath(page)).empty())
+      Report("", ClueBookPagePath(page), 0, "clue-book page missing");
 }
 
 }  // namespace content::check

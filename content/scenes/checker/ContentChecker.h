@@ -77,4 +77,10 @@ inline std::string ObjectListPath(const std::string& folder) {
   return "media\\" + folder + "\\ObjectList.TXT";
 }
 
+// Game path of clue-book page p ("media\\Clue Book\\Page07.png").
+inline std::string ClueBookPagePath(int page) {
+  return std::string("media\\Clue Book\\Page") + (page < 10 ? "0" : "") + std::to_string(page) +
+         ".png";
+}
+
 }  // namespace content::check
