@@ -44,9 +44,7 @@ struct SceneEntry {
   const char* bestPlayer;   // who holds that starting time
 };
 
-// Scene i is played as level i. Kinds by number: 8, 13, 32, 38, 44 vertical spot-the-difference;
-// 3, 19, 26 horizontal; 16, 24, 29 mirrored; 6, 21, 41 odd-one-out; 5, 10, 15, 23, 28, 34, 39,
-// 43 torn-picture puzzles; all others hidden objects.
+// Scene i is played as level i; its kind of play follows from its number (common/SceneKinds.h).
 inline constexpr std::array<SceneEntry, kSceneCount> kScenes = {{
     // Episode 1: Ulvara's letter brings Kessa to the lakeside town of Fernhollow.
     {"Motel Room", "The Motel Room", 412000, "Mirela"},            // 0 tutorial

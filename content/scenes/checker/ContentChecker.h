@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/ContentWriter.h"
+#include "common/SceneKinds.h"
 
 namespace content::check {
 
@@ -29,8 +30,6 @@ struct ListedObject {
   bool Typed() const;
 };
 
-enum class Kind { Hidden, Vertical, Horizontal, Mirrored, OddOneOut, Puzzle };
-Kind KindOfSceneNumber(int scene);
 // The folder of a torn-picture puzzle scene, "" for other scenes.
 std::string PuzzleFolder(int scene);
 
@@ -57,9 +56,9 @@ class ContentChecker {
   std::string Disk(const std::string& gamePath) const;
   bool ReadCatalogue();
   void ReadTools();
-  void CheckObjectScene(int scene, Kind kind, const std::vector<ListedObject>& objects,
+  void CheckObjectScene(int scene, SceneKind kind, const std::vector<ListedObject>& objects,
                         const std::string& listPath);
-  void CheckDifferenceScene(int scene, Kind kind, const std::vector<ListedObject>& objects,
+  void CheckDifferenceScene(int scene, SceneKind kind, const std::vector<ListedObject>& objects,
                             const std::string& listPath);
   void CheckPuzzle(int scene);
   void CheckToolOrder();
