@@ -40,17 +40,17 @@ void WriteFrame(const OutputDirs& out) {
   WoodDesk(cr, 1024, 768);
   // A teal leather blotter with stitching and brass corners; the level list is read on it.
   double bx = 30, by = 40, bw = 964, bh = 648;
-  RoundedRect(cr, bx + 4, by + 8, bw, bh, 14);
+  RoundedRectPath(cr, bx + 4, by + 8, bw, bh, 14);
   SetColor(cr, Hex(0x000000), 0.35);
   cairo_fill(cr);
   cairo_pattern_t* leather = cairo_pattern_create_radial(512, 330, 60, 512, 360, 620);
   AddStop(leather, 0, Hex(0x24575A));
   AddStop(leather, 1, Hex(0x0E2E33));
-  RoundedRect(cr, bx, by, bw, bh, 14);
+  RoundedRectPath(cr, bx, by, bw, bh, 14);
   cairo_set_source(cr, leather);
   cairo_fill(cr);
   cairo_pattern_destroy(leather);
-  RoundedRect(cr, bx + 12, by + 12, bw - 24, bh - 24, 8);
+  RoundedRectPath(cr, bx + 12, by + 12, bw - 24, bh - 24, 8);
   SetColor(cr, Hex(0xC9B88A), 0.45);
   double dash[] = {6, 4};
   cairo_set_dash(cr, dash, 2, 0);
@@ -75,9 +75,9 @@ void WriteFrame(const OutputDirs& out) {
     cairo_fill(cr);
   }
   // A few things on the desk around the book.
-  DrawEmoji(cr, U'\U0001F58B', 80, 24, 46, 30);
-  DrawEmoji(cr, U'\U00002615', 964, 26, 54);
-  DrawEmoji(cr, U'\U0001F511', 900, 20, 34, -40);
+  DrawEmojiCentred(cr, U'\U0001F58B', 80, 24, 46, 30);
+  DrawEmojiCentred(cr, U'\U00002615', 964, 26, 54);
+  DrawEmojiCentred(cr, U'\U0001F511', 900, 20, 34, -40);
   // The bottom rail where the buttons sit.
   cairo_pattern_t* rail = cairo_pattern_create_linear(0, 692, 0, 768);
   AddStop(rail, 0, Hex(0x000000), 0.0);
@@ -87,27 +87,27 @@ void WriteFrame(const OutputDirs& out) {
   cairo_fill(cr);
   DarkenEdges(cr, 1024, 768, 0.55);
   AddGrain(canvas.Surface(), 8, 61);
-  WriteJpeg(DiskPath(out.game, "media\\Clue Book\\FrameClueBook.jpg"), canvas.ToRgba(), 90);
+  WriteJpeg(DiskPath(out.game, "media\\Clue Book\\FrameClueBook.jpg"), canvas.ToImage(), 90);
 }
 
 void WriteBackground(const OutputDirs& out) {
   Canvas canvas(1024, 640);
   cairo_t* cr = canvas.Cr();
   // Shadow under the book, then the wine leather cover.
-  RoundedRect(cr, kCoverX + 6, kCoverY + 10, kCoverW, kCoverH, 18);
+  RoundedRectPath(cr, kCoverX + 6, kCoverY + 10, kCoverW, kCoverH, 18);
   SetColor(cr, Hex(0x000000), 0.45);
   cairo_fill(cr);
   cairo_pattern_t* cover = cairo_pattern_create_linear(0, kCoverY, 0, kCoverY + kCoverH);
   AddStop(cover, 0, Hex(0x8A3038));
   AddStop(cover, 1, Hex(0x561A22));
-  RoundedRect(cr, kCoverX, kCoverY, kCoverW, kCoverH, 18);
+  RoundedRectPath(cr, kCoverX, kCoverY, kCoverW, kCoverH, 18);
   cairo_set_source(cr, cover);
   cairo_fill(cr);
   cairo_pattern_destroy(cover);
   // Stacked page edges under each page.
   for (int i = 4; i >= 1; --i) {
     double off = i * 2.2;
-    RoundedRect(cr, kPageX - off * 0.6, kPageY + off, kPageW + off * 1.2, kPageH, 6);
+    RoundedRectPath(cr, kPageX - off * 0.6, kPageY + off, kPageW + off * 1.2, kPageH, 6);
     SetColor(cr, Mix(kParchmentDark, kParchmentEdge, i / 5.0));
     cairo_fill(cr);
   }
@@ -157,7 +157,7 @@ void WriteBackground(const OutputDirs& out) {
   SetColor(cr, kTeal);
   cairo_fill(cr);
   AddGrain(canvas.Surface(), 6, 62);
-  WritePng(DiskPath(out.game, "media\\Clue Book\\Background.png"), canvas.ToRgba());
+  WritePng(DiskPath(out.game, "media\\Clue Book\\Background.png"), canvas.ToImage());
 }
 
 // A pasted card with the sketch of a clue, tilted and taped.
@@ -176,13 +176,13 @@ void SketchCard(cairo_t* cr, double cx, double cy, double w, double h, double ti
   Rng rng(seed);
   cairo_rectangle(cr, -w / 2 + 12, -h / 2 + 12, w - 24, h - 24);
   cairo_pattern_t* wash = cairo_pattern_create_radial(0, 0, 10, 0, 0, w * 0.6);
-  Rgb tint = Mix(kTealLight, kLampGlow, rng.Uniform(0, 1));
+  Rgba tint = Mix(kTealLight, kLampGlow, rng.Uniform(0, 1));
   AddStop(wash, 0, tint, 0.35);
   AddStop(wash, 1, tint, 0.1);
   cairo_set_source(cr, wash);
   cairo_fill(cr);
   cairo_pattern_destroy(wash);
-  DrawEmoji(cr, emoji, 0, 0, std::min(w, h) * 0.62, rng.Uniform(-8, 8));
+  DrawEmojiCentred(cr, emoji, 0, 0, std::min(w, h) * 0.62, rng.Uniform(-8, 8));
   cairo_restore(cr);
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
@@ -307,7 +307,7 @@ void WritePage(const OutputDirs& out, int page) {
   SetFont(cr, Font::PrintItalic, 18);
   DrawText(cr, number, kRightX + kColumnW, 560, Align::Right);
   std::string name = page < 10 ? "Page0" + std::to_string(page) : "Page" + std::to_string(page);
-  WritePng(DiskPath(out.game, "media\\Clue Book\\" + name + ".png"), canvas.ToRgba());
+  WritePng(DiskPath(out.game, "media\\Clue Book\\" + name + ".png"), canvas.ToImage());
 }
 
 }  // namespace

@@ -7,15 +7,15 @@ namespace content::story {
 
 using namespace palette;
 
-void MiniFrame(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
+void MiniFrame(cairo_t* cr, double x, double y, double w, double h, Rgba top, Rgba bottom) {
   // Drop shadow, picture, frame.
-  RoundedRect(cr, x + 4, y + 6, w, h, 10);
+  RoundedRectPath(cr, x + 4, y + 6, w, h, 10);
   SetColor(cr, Hex(0x2A1A0E), 0.25);
   cairo_fill(cr);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
   AddStop(g, 0, top);
   AddStop(g, 1, bottom);
-  RoundedRect(cr, x, y, w, h, 10);
+  RoundedRectPath(cr, x, y, w, h, 10);
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
@@ -24,7 +24,7 @@ void MiniFrame(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb
 
 void MiniRoom(cairo_t* cr, double x, double y, double w, double h) {
   cairo_save(cr);
-  RoundedRect(cr, x, y, w, h, 10);
+  RoundedRectPath(cr, x, y, w, h, 10);
   cairo_clip(cr);
   double floorY = y + h * 0.68;
   cairo_pattern_t* wall = cairo_pattern_create_linear(0, y, 0, floorY);
@@ -108,7 +108,7 @@ void Pointer(cairo_t* cr, double x, double y, double scale) {
   cairo_restore(cr);
 }
 
-void Sparkle(cairo_t* cr, double cx, double cy, double r, Rgb color, double alpha) {
+void Sparkle(cairo_t* cr, double cx, double cy, double r, Rgba color, double alpha) {
   cairo_move_to(cr, cx, cy - r);
   cairo_curve_to(cr, cx + r * 0.12, cy - r * 0.12, cx + r * 0.12, cy - r * 0.12, cx + r, cy);
   cairo_curve_to(cr, cx + r * 0.12, cy + r * 0.12, cx + r * 0.12, cy + r * 0.12, cx, cy + r);
@@ -130,7 +130,7 @@ void Halo(cairo_t* cr, double cx, double cy, double r) {
   cairo_pattern_destroy(g);
 }
 
-void InkCircle(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb color) {
+void InkCircle(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba color) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, rx, ry);
@@ -148,7 +148,7 @@ void MouseIcon(cairo_t* cr, double x, double y, double scale, bool leftLit, bool
   cairo_translate(cr, x, y);
   cairo_scale(cr, scale, scale);
   // Body.
-  RoundedRect(cr, 0, 0, 44, 66, 22);
+  RoundedRectPath(cr, 0, 0, 44, 66, 22);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 44, 0);
   AddStop(g, 0, Hex(0xD8D2C6));
   AddStop(g, 1, Hex(0xFFFFFF));
@@ -191,10 +191,10 @@ void MouseIcon(cairo_t* cr, double x, double y, double scale, bool leftLit, bool
 }
 
 void KeyCap(cairo_t* cr, double x, double y, double w, double h, const std::string& label) {
-  RoundedRect(cr, x, y + 4, w, h, 8);
+  RoundedRectPath(cr, x, y + 4, w, h, 8);
   SetColor(cr, Hex(0x5E4630));
   cairo_fill(cr);
-  RoundedRect(cr, x, y, w, h, 8);
+  RoundedRectPath(cr, x, y, w, h, 8);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
   AddStop(g, 0, Hex(0xFFFBF1));
   AddStop(g, 1, Hex(0xE4D7BE));
@@ -222,8 +222,8 @@ void Tape(cairo_t* cr, double cx, double cy, double w, double angleDeg) {
 }
 
 void Plate(cairo_t* cr, double x, double y, double w, double h, const std::string& text,
-           double size, Rgb fill, Rgb ink) {
-  RoundedRect(cr, x, y, w, h, h / 2.4);
+           double size, Rgba fill, Rgba ink) {
+  RoundedRectPath(cr, x, y, w, h, h / 2.4);
   SetColor(cr, fill);
   cairo_fill_preserve(cr);
   SetColor(cr, kBrassDark);
