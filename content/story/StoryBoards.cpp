@@ -71,9 +71,9 @@ void Rain(cairo_t* cr, double w, double h, uint32_t seed) {
   Rng rng(seed);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 0; i < 420; ++i) {
-    double x = rng.Uniform(-40, w), y = rng.Uniform(0, h), len = rng.Uniform(10, 26);
-    SetColor(cr, Hex(0xBFE3E6), rng.Uniform(0.12, 0.35));
-    cairo_set_line_width(cr, rng.Uniform(0.8, 1.6));
+    double x = rng.Range(-40, w), y = rng.Range(0, h), len = rng.Range(10, 26);
+    SetColor(cr, Hex(0xBFE3E6), rng.Range(0.12, 0.35));
+    cairo_set_line_width(cr, rng.Range(0.8, 1.6));
     cairo_move_to(cr, x, y);
     cairo_line_to(cr, x + len * 0.25, y + len);
     cairo_stroke(cr);
@@ -286,9 +286,9 @@ void Board2(cairo_t* cr) {
   // Reflections of the lit windows on the water.
   Rng rng(5);
   for (int i = 0; i < 60; ++i) {
-    double rx = rng.Uniform(440, 940), ry = rng.Uniform(470, 540);
-    SetColor(cr, kLampGlow, rng.Uniform(0.1, 0.3));
-    cairo_rectangle(cr, rx, ry, rng.Uniform(8, 30), 2);
+    double rx = rng.Range(440, 940), ry = rng.Range(470, 540);
+    SetColor(cr, kLampGlow, rng.Range(0.1, 0.3));
+    cairo_rectangle(cr, rx, ry, rng.Range(8, 30), 2);
     cairo_fill(cr);
   }
   // The road and the night bus pulling away.
@@ -333,7 +333,7 @@ void Board3(cairo_t* cr) {
     double base = 300 + r * 50;
     cairo_move_to(cr, 0, base);
     for (double x = 0; x <= 1024; x += 64)
-      cairo_line_to(cr, x, base - rng.Uniform(20, 120) * (1.0 - r * 0.25));
+      cairo_line_to(cr, x, base - rng.Range(20, 120) * (1.0 - r * 0.25));
     cairo_line_to(cr, 1024, 768);
     cairo_line_to(cr, 0, 768);
     cairo_close_path(cr);
@@ -345,7 +345,7 @@ void Board3(cairo_t* cr) {
   SetColor(cr, Hex(0x23453F));
   cairo_fill(cr);
   for (int i = 0; i < 70; ++i) {
-    double mx = rng.Uniform(0, 1024), my = rng.Uniform(410, 470), mr = rng.Uniform(14, 40);
+    double mx = rng.Range(0, 1024), my = rng.Range(410, 470), mr = rng.Range(14, 40);
     cairo_pattern_t* g = cairo_pattern_create_radial(mx - mr * 0.3, my - mr * 0.4, 2, mx, my, mr);
     AddStop(g, 0, Hex(0x9FE0F0));
     AddStop(g, 1, Hex(0x2E7A9A));
@@ -359,8 +359,8 @@ void Board3(cairo_t* cr) {
     cairo_pattern_destroy(g);
   }
   for (int i = 0; i < 30; ++i)
-    Sparkle(cr, rng.Uniform(0, 1024), rng.Uniform(395, 455), rng.Uniform(3, 7), Hex(0xE8FBFF),
-            rng.Uniform(0.5, 0.9));
+    Sparkle(cr, rng.Range(0, 1024), rng.Range(395, 455), rng.Range(3, 7), Hex(0xE8FBFF),
+            rng.Range(0.5, 0.9));
   // The stone gate of the machine, with its brass heart.
   cairo_rectangle(cr, 560, 250, 40, 230);
   cairo_rectangle(cr, 800, 250, 40, 230);

@@ -119,10 +119,10 @@ void FillParchment(cairo_t* cr, double x, double y, double w, double h, uint32_t
   // Soft stains and fibres.
   Rng rng(seed);
   for (int i = 0; i < 18; ++i) {
-    double cx = x + rng.Uniform(0, w), cy = y + rng.Uniform(0, h);
-    double r = rng.Uniform(20, std::max(30.0, std::min(w, h) * 0.25));
+    double cx = x + rng.Range(0, w), cy = y + rng.Range(0, h);
+    double r = rng.Range(20, std::max(30.0, std::min(w, h) * 0.25));
     cairo_pattern_t* blot = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    AddStop(blot, 0.0, kParchmentEdge, rng.Uniform(0.03, 0.08));
+    AddStop(blot, 0.0, kParchmentEdge, rng.Range(0.03, 0.08));
     AddStop(blot, 1.0, kParchmentEdge, 0.0);
     cairo_set_source(cr, blot);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
@@ -131,9 +131,9 @@ void FillParchment(cairo_t* cr, double x, double y, double w, double h, uint32_t
   }
   cairo_set_line_width(cr, 0.7);
   for (int i = 0; i < 60; ++i) {
-    double fx = x + rng.Uniform(0, w), fy = y + rng.Uniform(0, h);
-    double len = rng.Uniform(8, 40), ang = rng.Uniform(-0.4, 0.4);
-    SetColor(cr, kParchmentEdge, rng.Uniform(0.05, 0.14));
+    double fx = x + rng.Range(0, w), fy = y + rng.Range(0, h);
+    double len = rng.Range(8, 40), ang = rng.Range(-0.4, 0.4);
+    SetColor(cr, kParchmentEdge, rng.Range(0.05, 0.14));
     cairo_move_to(cr, fx, fy);
     cairo_rel_curve_to(cr, len * 0.3, std::sin(ang) * len * 0.3 + 1.5, len * 0.7,
                        std::sin(ang) * len * 0.7 - 1.5, len * std::cos(ang), len * std::sin(ang));
@@ -228,8 +228,7 @@ void AddGrain(cairo_surface_t* surface, double strength, uint32_t seed) {
       int a = static_cast<int>(p >> 24);
       if (a == 0) continue;
       // Premultiplied: the noise is scaled by alpha so colours never exceed it.
-      int n =
-          static_cast<int>((static_cast<int>(rng.Next() % 1001) - 500) * strength * a / 500 / 255);
+      int n = static_cast<int>(rng.Int(-500, 500) * strength * a / 500 / 255);
       auto ch = [&](int shift) {
         int c = static_cast<int>((p >> shift) & 255) + n;
         return static_cast<uint32_t>(std::clamp(c, 0, a)) << shift;

@@ -70,20 +70,4 @@ void InkArrow(cairo_t* cr, double x0, double y0, double x1, double y1, double bo
 // Adds film grain to the pixels of a surface (deterministic), stronger where alpha is high.
 void AddGrain(cairo_surface_t* surface, double strength, uint32_t seed);
 
-// A small deterministic random source for textures.
-class Rng {
- public:
-  explicit Rng(uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
-  uint32_t Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return state_;
-  }
-  double Uniform(double lo, double hi) { return lo + (hi - lo) * (Next() % 100000) / 100000.0; }
-
- private:
-  uint32_t state_;
-};
-
 }  // namespace content::story
