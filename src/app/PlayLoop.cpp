@@ -193,7 +193,8 @@ void PlayLoop() {
         PlayersList.AddScore(20);
         if (LevelStartedHere) ScenesList.RecordTimer();
       }
-      if (MistFX.IsAlphaFull()) {
+      // A new best time is celebrated over the finished scene, not over the next one.
+      if (MistFX.IsAlphaFull() && !PlayersList.BestTimeBurstOn) {
         PlayersList.AddCurrLevel(1);
         if (PlayersList.GetCurrLevel() > LEVEL_COUNT - 1) {
           StoryBoard.Draw();

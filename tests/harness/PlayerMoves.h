@@ -1,0 +1,30 @@
+// What a player does with the mouse in a running session: clicking buttons and reaching scene
+// objects.
+#pragma once
+
+#include <vector>
+
+#include "harness/GameHarness.h"
+
+class ImageButton;
+
+namespace harness {
+
+// Points, lets the cursor settle for a frame end, then clicks.
+void ClickAt(GameSession& s, float x, float y);
+// The middle of text button `index` of the button list.
+void ClickTextButton(GameSession& s, int index);
+void ClickImageButton(GameSession& s, const ImageButton& b);
+// Number of the object with this file name in the loaded scene, or -1.
+int ItemNamed(GameSession& s, const std::string& fileName);
+// A point of the scene area where a click reaches object i: a solid pixel
+// under the cursor tip that no findable object drawn above it covers.
+bool ReachablePoint(GameSession& s, int i, float& x, float& y);
+// Clicks object i where it can be reached; false when nowhere.
+bool ClickObject(GameSession& s, int i);
+// Found and arrived (no longer flying).
+bool ObjectFound(int i);
+// The objects still to find that are listed (not the hint charm), in object order.
+std::vector<int> UnfoundListed(GameSession& s);
+
+}  // namespace harness
