@@ -190,6 +190,19 @@ TEST_F(SceneChecker, EachCheckFires) {
        },
        "Scene0", "^Telephone", 0},
   };
+  cases.push_back({"clue out of the book's order",
+                   [](SceneChecker& g, std::vector<std::string>*) {
+                     // The second clue found earns page 1, which is about the guest book.
+                     g.AddObject(1, "#Napkin Sketch", 900, 480, 40);
+                     g.WriteList(1);
+                   },
+                   "Scene1", "Page01.png", 17});
+  cases.push_back({"clue-book page missing",
+                   [](SceneChecker& g, std::vector<std::string>*) {
+                     for (int p = 0; p < 21; ++p)
+                       content::WritePng(g.Path(content::check::ClueBookPagePath(p)), Square(8));
+                   },
+                   "", "Page21.png", 0});
   cases.push_back({"tutorial object away from its arrow",
                    [](SceneChecker& g, std::vector<std::string>* lists) {
                      lists[0][0] = "^Backpack|Backpack|300|500";

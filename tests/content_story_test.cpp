@@ -3,6 +3,8 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -10,7 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "scenes/checker/ContentChecker.h"
+#include "scenes/checker/GameFiles.h"
+#include "texts/Story.h"
+
 namespace {
+
+using content::story::kClueBookPages;
 
 struct Picture {
   int width = 0, height = 0;
@@ -224,6 +232,51 @@ TEST(StoryArt, StoryBoardsKeepTheirTitleAndButtonBandsCalm) {
     EXPECT_LT(MeanLuminance(board, 0, 30), 70) << "board " << i;
     EXPECT_LT(MeanLuminance(board, 710, 768), 70) << "board " << i;
     EXPECT_GT(MeanLuminance(board, 100, 690), MeanLuminance(board, 0, 30)) << "board " << i;
+  }
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+struct FoundClue {
+  std::string fileName, displayName, scene;
+};
+
+// The clue objects of the generated game in the order a player finds them: level by level, and
+// within a level in list order (all of them must be found before the level ends).
+std::vector<FoundClue> CluesInLevelOrder() {
+  std::vector<FoundClue> clues;
+  auto catalogue = content::check::ReadGameLines(DiskPath("Text Files\\SceneList.TXT"));
+  EXPECT_TRUE(catalogue.has_value()) << "no scene catalogue in " << GameDir();
+  if (!catalogue) return clues;
+  content::check::ContentChecker reader(GameDir());
+  for (const std::string& line : *catalogue) {
+    if (line.empty() || line[0] == '/') continue;
+    const std::string folder = content::check::SplitFields(line)[0];
+    std::vector<content::check::Problem> ignored;
+    for (const auto& o : reader.ReadObjectList(folder, ignored))
+      if (o.Prefix() == '#') clues.push_back({o.fileName, o.displayName, folder});
+  }
+  return clues;
+}
+
+// Finding the k-th clue earns page k and opens the book on it, so page k must be written about
+// that very object and must not give away a clue still to come.
+TEST(ClueBook, EachClueObjectOpensThePageWrittenAboutIt) {
+  const std::vector<FoundClue> clues = CluesInLevelOrder();
+  ASSERT_EQ(clues.size(), kClueBookPages.size());
+  for (size_t k = 0; k < clues.size(); ++k) {
+    SCOPED_TRACE("page " + std::to_string(k) + ", clue found in " + clues[k].scene);
+    EXPECT_EQ(clues[k].fileName, kClueBookPages[k].clue);
+    const std::string text = Lower(kClueBookPages[k].text);
+    EXPECT_NE(text.find(Lower(clues[k].displayName)), std::string::npos)
+        << "the page does not name \"" << clues[k].displayName << "\": " << text;
+    EXPECT_STRNE(kClueBookPages[k].caption, "");
+    for (size_t later = k + 1; later < clues.size(); ++later)
+      EXPECT_EQ(text.find(Lower(clues[later].displayName)), std::string::npos)
+          << "the page names \"" << clues[later].displayName << "\", found only later";
   }
 }
 

@@ -155,14 +155,32 @@ TEST_F(ClueBookPagesTest, PagesOnlyShownWhileNewestArePassedOver) {
   }
 }
 
-TEST_F(ClueBookPagesTest, SetCurrPageStopsBeforeTheLastPageAndPathsHaveTwoDigits) {
+TEST_F(ClueBookPagesTest, EveryEarnedPageOpensTheLastOneIncluded) {
   EXPECT_EQ(ClueBookType::PagePath(7), "media\\Clue Book\\Page07.png");
   EXPECT_EQ(ClueBookType::PagePath(21), "media\\Clue Book\\Page21.png");
-  ClueBook.CreateClueBook();
-  ClueBook.SetCurrPage(20);
-  EXPECT_EQ(ClueBook.CurrPage, 20);
-  ClueBook.SetCurrPage(21);
-  EXPECT_EQ(ClueBook.CurrPage, 20);
+  const struct {
+    int page, shown;
+  } cases[] = {
+      {0, 0},
+      {20, 20},
+      {21, 21},  // the last clue's page opens like the others
+      {25, 21},  // more pages earned than the book has: its last page
+  };
+  for (const auto& c : cases) {
+    ClueBook.CreateClueBook();
+    ClueBook.PageImage.reset();
+    ClueBook.SetCurrPage(c.page);
+    EXPECT_EQ(ClueBook.CurrPage, c.shown) << "page " << c.page;
+    EXPECT_TRUE(ClueBook.PageImage) << "page " << c.page;
+  }
+}
+
+TEST_F(ClueBookPagesTest, APlayerWithoutPagesSeesNoEarlierPlayersPage) {
+  ClueBook.SetCurrPage(9);
+  ASSERT_TRUE(ClueBook.PageImage);
+  ClueBook.SetCurrPage(-1);
+  EXPECT_EQ(ClueBook.CurrPage, -1);
+  EXPECT_FALSE(ClueBook.PageImage);
 }
 
 }  // namespace

@@ -13,10 +13,6 @@
 
 namespace content {
 
-Rgba Hex(uint32_t rgb, double a) {
-  return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, a};
-}
-
 Rgba Mix(const Rgba& x, const Rgba& y, double t) {
   return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
           x.a + (y.a - x.a) * t};
@@ -27,6 +23,9 @@ void SetColor(cairo_t* cr, const Rgba& c) {
 }
 void SetColor(cairo_t* cr, const Rgba& c, double alphaFactor) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alphaFactor);
+}
+void AddStop(cairo_pattern_t* p, double offset, const Rgba& c, double alphaFactor) {
+  cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, c.a * alphaFactor);
 }
 
 Canvas::Canvas(int width, int height) : width_(width), height_(height) {

@@ -17,10 +17,14 @@ struct Rgba {
   double r = 0, g = 0, b = 0, a = 1;
 };
 // 0xRRGGBB with an alpha.
-Rgba Hex(uint32_t rgb, double a = 1.0);
+constexpr Rgba Hex(uint32_t rgb, double a = 1.0) {
+  return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, a};
+}
 Rgba Mix(const Rgba& x, const Rgba& y, double t);
 void SetColor(cairo_t* cr, const Rgba& c);
 void SetColor(cairo_t* cr, const Rgba& c, double alphaFactor);
+// A colour stop of a gradient, its alpha scaled by alphaFactor.
+void AddStop(cairo_pattern_t* p, double offset, const Rgba& c, double alphaFactor = 1.0);
 
 // An ARGB32 cairo image with its drawing context. Owns both.
 class Canvas {

@@ -67,10 +67,14 @@ std::string ToLatin1(const std::string& utf8) {
       if (n == 3 && i + 2 < utf8.size()) {
         uint32_t v = ((c & 0x0F) << 12) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3F) << 6) |
                      (static_cast<unsigned char>(utf8[i + 2]) & 0x3F);
-        if (v == 0x2018 || v == 0x2019) cp = '\'';
-        else if (v == 0x201C || v == 0x201D) cp = '"';
-        else if (v == 0x2013 || v == 0x2014) cp = '-';
-        else if (v == 0x2026) cp = '.';
+        if (v == 0x2018 || v == 0x2019)
+          cp = '\'';
+        else if (v == 0x201C || v == 0x201D)
+          cp = '"';
+        else if (v == 0x2013 || v == 0x2014)
+          cp = '-';
+        else if (v == 0x2026)
+          cp = '.';
       }
     }
     out += static_cast<char>(cp <= 0xFF ? cp : '?');

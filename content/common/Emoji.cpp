@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -105,6 +106,23 @@ void DrawEmoji(cairo_t* cr, char32_t codePoint, double x, double y, double size,
   cairo_scale(cr, scale, scale);
   cairo_set_source_surface(cr, img, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+}
+
+void DrawEmojiCentred(cairo_t* cr, char32_t codePoint, double cx, double cy, double size,
+                      double rotationDeg, double alpha) {
+  cairo_surface_t* img = EmojiImage(codePoint);
+  if (!img) throw std::runtime_error("no emoji glyph for U+" + std::to_string(codePoint));
+  int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+  double k = size / std::max(w, h);
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, rotationDeg * M_PI / 180.0);
+  cairo_scale(cr, k, k);
+  cairo_set_source_surface(cr, img, -w / 2.0, -h / 2.0);
+  // The pictures drawn this way are small and often turned; the good filter is plenty there.
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
   cairo_paint_with_alpha(cr, alpha);
   cairo_restore(cr);
 }

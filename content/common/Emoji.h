@@ -14,4 +14,9 @@ cairo_surface_t* EmojiImage(char32_t codePoint);
 void DrawEmoji(cairo_t* cr, char32_t codePoint, double x, double y, double size,
                double alpha = 1.0);
 
+// Draws the emoji centred on (cx, cy), size pixels across its longer side, turned by
+// rotationDeg. Throws when the font has no glyph for the code point.
+void DrawEmojiCentred(cairo_t* cr, char32_t codePoint, double cx, double cy, double size,
+                      double rotationDeg = 0.0, double alpha = 1.0);
+
 }  // namespace content

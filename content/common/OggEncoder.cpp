@@ -7,7 +7,8 @@
 
 namespace content {
 
-std::string EncodeOgg(const std::vector<float>& interleaved, int channels, int rate, float quality) {
+std::string EncodeOgg(const std::vector<float>& interleaved, int channels, int rate,
+                      float quality) {
   std::string out;
   vorbis_info vi;
   vorbis_info_init(&vi);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/SceneKinds.h"
 #include "scenes/ScenePainter.h"
 
 namespace content::scenes {
@@ -73,8 +74,7 @@ const std::vector<PairSceneDef>& DifferenceScenes();
 const std::vector<PairSceneDef>& OddScenes();
 const std::vector<PuzzleDef>& Puzzles();
 
-// Scene kinds by scene number, as the game fixes them.
-enum class SceneKind { Hidden, Vertical, Horizontal, Mirrored, OddOneOut, Puzzle };
-SceneKind KindOfScene(int scene);
+using content::KindOfScene;
+using content::SceneKind;
 
 }  // namespace content::scenes

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Canvas.h"
 #include "scenes/SceneRandom.h"
 #include "scenes/Sprite.h"
 #include "scenes/Vocabulary.h"
@@ -11,15 +12,6 @@
 namespace content::scenes {
 
 namespace {
-
-void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
 
 void Planks(cairo_t* cr, double x, double y, double w, double h, bool vertical, double r, double g,
             double b) {
@@ -52,7 +44,7 @@ void Metal(cairo_t* cr, double x, double y, double w, double h, double r, double
   cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x + w, y + h);
   cairo_pattern_add_color_stop_rgb(p, 0, r * 1.3, g * 1.3, b * 1.3);
   cairo_pattern_add_color_stop_rgb(p, 1, r * 0.7, g * 0.7, b * 0.7);
-  RoundRect(cr, x, y, w, h, 8);
+  RoundedRectPath(cr, x, y, w, h, 8);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
@@ -116,7 +108,7 @@ RgbaImage DrawnTool(const ToolDef& tool) {
     cairo_translate(cr, 60, 60);
     cairo_rotate(cr, -0.7);
     cairo_set_source_rgba(cr, 0.8, 0.9, 1.0, 0.85);
-    RoundRect(cr, -30, -14, 60, 28, 6);
+    RoundedRectPath(cr, -30, -14, 60, 28, 6);
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 0.55, 0.3, 0.1);
     cairo_set_line_width(cr, 2);
@@ -319,7 +311,7 @@ RgbaImage ToolUsedImage(const ToolDef& t) {
     }
     case ToolArt::KeyInLock: {
       cairo_set_source_rgb(cr, 0.82, 0.66, 0.3);
-      RoundRect(cr, 10, 6, w - 20, h - 12, 8);
+      RoundedRectPath(cr, 10, 6, w - 20, h - 12, 8);
       cairo_fill(cr);
       // The key's bow sticks out of the lock.
       cairo_set_source_rgb(cr, 0.6, 0.45, 0.15);
@@ -391,7 +383,7 @@ void PaintToolTarget(cairo_t* cr, const ToolDef& t) {
       // A tall cabinet with an empty lock plate.
       Planks(cr, x - 120, y - 150, w + 150, 380, true, 0.45, 0.3, 0.16);
       cairo_set_source_rgb(cr, 0.82, 0.66, 0.3);
-      RoundRect(cr, x + 10, y + 6, w - 20, h - 12, 8);
+      RoundedRectPath(cr, x + 10, y + 6, w - 20, h - 12, 8);
       cairo_fill(cr);
       KeyHole(cr, x + w / 2, y + h * 0.4, 1.2);
       break;

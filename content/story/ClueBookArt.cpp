@@ -1,9 +1,12 @@
 // The clue book: the desk frame, the open book and its 22 handwritten pages.
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "scenes/SceneTables.h"
+#include "scenes/Vocabulary.h"
 #include "story/StoryArtParts.h"
 #include "story/StoryPaint.h"
 #include "story/Vignettes.h"
@@ -22,36 +25,14 @@ constexpr double kSpine = 512;
 // Writing areas of the two pages.
 constexpr double kLeftX = 100, kRightX = 550, kColumnW = 370;
 
-struct ClueSketch {
-  char32_t emoji;
-  const char* caption;
-};
-
-// What Kessa sketched or pasted beside each clue, in story order (index = page).
-constexpr std::array<ClueSketch, kClueBookPageCount> kSketches = {{
-    {U'\U0001F50D', ""},
-    {U'\U0001F4DD', "the note under my door"},
-    {U'\U0001F4D2', "the motel guest book"},
-    {U'\U0001F375', "mint tea, every Sunday"},
-    {U'\U0001F3AB', "a ticket, never used"},
-    {U'\U0001F5BC', "Ulvara's photograph"},
-    {U'\U0001F9AF', "one stick without its twin"},
-    {U'\U00002709', "the letter in the desk"},
-    {U'\U0001FAB4', "the empty moss bed"},
-    {U'\U0001F33F', "sky moss, Ashkari valley"},
-    {U'\U0001F5FA', "the ford, circled twice"},
-    {U'\U00002699', "gears for the machine"},
-    {U'\U0001F4DA', "Lisavet, the librarian"},
-    {U'\U0001F5D3', "books on old calendars"},
-    {U'\U0001F9EA', "notes on alkaloids"},
-    {U'\U0001F3D4', "the postcard, mended"},
-    {U'\U0001F4B0', "Greyfold wants the moss"},
-    {U'\U0001F4D4', "the journal in plain leather"},
-    {U'\U0001F9ED', "Corwen knows the ridge"},
-    {U'\U0001F6A9', "Greyfold's survey flag"},
-    {U'\U000026F4', "the ferry and the old mill"},
-    {U'\U0001F5DD', "the key to the garden"},
-}};
+// The picture of a clue object, as the player found it in its scene: the same emoji that the
+// scene's object image is rendered from.
+char32_t SketchOf(const ClueBookPage& page) {
+  for (const scenes::ClueDef& c : scenes::Clues())
+    if (c.fileName == page.clue) return scenes::GlyphOf(c.glyph);
+  throw std::runtime_error(std::string("clue-book page for ") + page.clue +
+                           ", which no scene holds");
+}
 
 void WriteFrame(const OutputDirs& out) {
   Canvas canvas(1024, 768);
@@ -59,17 +40,17 @@ void WriteFrame(const OutputDirs& out) {
   WoodDesk(cr, 1024, 768);
   // A teal leather blotter with stitching and brass corners; the level list is read on it.
   double bx = 30, by = 40, bw = 964, bh = 648;
-  RoundedRect(cr, bx + 4, by + 8, bw, bh, 14);
+  RoundedRectPath(cr, bx + 4, by + 8, bw, bh, 14);
   SetColor(cr, Hex(0x000000), 0.35);
   cairo_fill(cr);
   cairo_pattern_t* leather = cairo_pattern_create_radial(512, 330, 60, 512, 360, 620);
   AddStop(leather, 0, Hex(0x24575A));
   AddStop(leather, 1, Hex(0x0E2E33));
-  RoundedRect(cr, bx, by, bw, bh, 14);
+  RoundedRectPath(cr, bx, by, bw, bh, 14);
   cairo_set_source(cr, leather);
   cairo_fill(cr);
   cairo_pattern_destroy(leather);
-  RoundedRect(cr, bx + 12, by + 12, bw - 24, bh - 24, 8);
+  RoundedRectPath(cr, bx + 12, by + 12, bw - 24, bh - 24, 8);
   SetColor(cr, Hex(0xC9B88A), 0.45);
   double dash[] = {6, 4};
   cairo_set_dash(cr, dash, 2, 0);
@@ -94,9 +75,9 @@ void WriteFrame(const OutputDirs& out) {
     cairo_fill(cr);
   }
   // A few things on the desk around the book.
-  DrawEmoji(cr, U'\U0001F58B', 80, 24, 46, 30);
-  DrawEmoji(cr, U'\U00002615', 964, 26, 54);
-  DrawEmoji(cr, U'\U0001F511', 900, 20, 34, -40);
+  DrawEmojiCentred(cr, U'\U0001F58B', 80, 24, 46, 30);
+  DrawEmojiCentred(cr, U'\U00002615', 964, 26, 54);
+  DrawEmojiCentred(cr, U'\U0001F511', 900, 20, 34, -40);
   // The bottom rail where the buttons sit.
   cairo_pattern_t* rail = cairo_pattern_create_linear(0, 692, 0, 768);
   AddStop(rail, 0, Hex(0x000000), 0.0);
@@ -106,27 +87,27 @@ void WriteFrame(const OutputDirs& out) {
   cairo_fill(cr);
   DarkenEdges(cr, 1024, 768, 0.55);
   AddGrain(canvas.Surface(), 8, 61);
-  WriteJpeg(DiskPath(out.game, "media\\Clue Book\\FrameClueBook.jpg"), canvas.ToRgba(), 90);
+  WriteJpeg(DiskPath(out.game, "media\\Clue Book\\FrameClueBook.jpg"), canvas.ToImage(), 90);
 }
 
 void WriteBackground(const OutputDirs& out) {
   Canvas canvas(1024, 640);
   cairo_t* cr = canvas.Cr();
   // Shadow under the book, then the wine leather cover.
-  RoundedRect(cr, kCoverX + 6, kCoverY + 10, kCoverW, kCoverH, 18);
+  RoundedRectPath(cr, kCoverX + 6, kCoverY + 10, kCoverW, kCoverH, 18);
   SetColor(cr, Hex(0x000000), 0.45);
   cairo_fill(cr);
   cairo_pattern_t* cover = cairo_pattern_create_linear(0, kCoverY, 0, kCoverY + kCoverH);
   AddStop(cover, 0, Hex(0x8A3038));
   AddStop(cover, 1, Hex(0x561A22));
-  RoundedRect(cr, kCoverX, kCoverY, kCoverW, kCoverH, 18);
+  RoundedRectPath(cr, kCoverX, kCoverY, kCoverW, kCoverH, 18);
   cairo_set_source(cr, cover);
   cairo_fill(cr);
   cairo_pattern_destroy(cover);
   // Stacked page edges under each page.
   for (int i = 4; i >= 1; --i) {
     double off = i * 2.2;
-    RoundedRect(cr, kPageX - off * 0.6, kPageY + off, kPageW + off * 1.2, kPageH, 6);
+    RoundedRectPath(cr, kPageX - off * 0.6, kPageY + off, kPageW + off * 1.2, kPageH, 6);
     SetColor(cr, Mix(kParchmentDark, kParchmentEdge, i / 5.0));
     cairo_fill(cr);
   }
@@ -176,7 +157,7 @@ void WriteBackground(const OutputDirs& out) {
   SetColor(cr, kTeal);
   cairo_fill(cr);
   AddGrain(canvas.Surface(), 6, 62);
-  WritePng(DiskPath(out.game, "media\\Clue Book\\Background.png"), canvas.ToRgba());
+  WritePng(DiskPath(out.game, "media\\Clue Book\\Background.png"), canvas.ToImage());
 }
 
 // A pasted card with the sketch of a clue, tilted and taped.
@@ -195,13 +176,13 @@ void SketchCard(cairo_t* cr, double cx, double cy, double w, double h, double ti
   Rng rng(seed);
   cairo_rectangle(cr, -w / 2 + 12, -h / 2 + 12, w - 24, h - 24);
   cairo_pattern_t* wash = cairo_pattern_create_radial(0, 0, 10, 0, 0, w * 0.6);
-  Rgb tint = Mix(kTealLight, kLampGlow, rng.Uniform(0, 1));
+  Rgba tint = Mix(kTealLight, kLampGlow, rng.Range(0, 1));
   AddStop(wash, 0, tint, 0.35);
   AddStop(wash, 1, tint, 0.1);
   cairo_set_source(cr, wash);
   cairo_fill(cr);
   cairo_pattern_destroy(wash);
-  DrawEmoji(cr, emoji, 0, 0, std::min(w, h) * 0.62, rng.Uniform(-8, 8));
+  DrawEmojiCentred(cr, emoji, 0, 0, std::min(w, h) * 0.62, rng.Range(-8, 8));
   cairo_restore(cr);
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
@@ -246,10 +227,13 @@ void Handwriting(cairo_t* cr, const std::string& text, double x, double top, dou
 void WritePage(const OutputDirs& out, int page) {
   Canvas canvas(1024, 640);
   cairo_t* cr = canvas.Cr();
-  const ClueSketch& sketch = kSketches[page];
-  const std::string text = kClueBookPages[page];
+  const ClueBookPage& clue = kClueBookPages[page];
+  const char32_t sketch = SketchOf(clue);
+  // Players count clues from one.
+  const std::string number = std::to_string(page + 1);
   if (page == 0) {
-    // The opening page: title, owner, a portrait; the first words on the right.
+    // The first page also opens the book: title, owner and a portrait on the left; the first
+    // clue on the right, with its sketch below the writing.
     SetColor(cr, kWine);
     SetFont(cr, Font::Title, 64);
     DrawText(cr, "Clue Book", kLeftX + kColumnW / 2, 118, Align::Center);
@@ -291,32 +275,39 @@ void WritePage(const OutputDirs& out, int page) {
     DrawText(cr, "property of", px, 460, Align::Center);
     SetFont(cr, Font::HandBold, 40);
     DrawText(cr, "Kessa Drevlin", px, 506, Align::Center);
-    Handwriting(cr, text, kRightX, 120, kColumnW, 420);
-    DrawEmoji(cr, sketch.emoji, kRightX + kColumnW - 60, 490, 80, -15);
+    SetColor(cr, kWine);
+    SetFont(cr, Font::Title, 40);
+    DrawText(cr, "Clue " + number, kRightX + kColumnW / 2, 92, Align::Center);
+    Handwriting(cr, clue.text, kRightX, 110, kColumnW, 330);
+    SketchCard(cr, kRightX + kColumnW - 90, 430, 170, 150, 4, sketch, 900);
+    SetColor(cr, kInkSoft);
+    SetFont(cr, Font::Hand, 24);
+    DrawText(cr, clue.caption, kRightX + 80, 505, Align::Center);
+    InkArrow(cr, kRightX + 80, 482, kRightX + kColumnW - 185, 440, 10, kInkSoft, 1.8);
   } else {
     // Left page: the clue's number and its sketch; right page: what Kessa wrote.
     SetColor(cr, kWine);
     SetFont(cr, Font::Title, 46);
-    DrawText(cr, "Clue " + std::to_string(page), kLeftX + kColumnW / 2, 100, Align::Center);
+    DrawText(cr, "Clue " + number, kLeftX + kColumnW / 2, 100, Align::Center);
     SetColor(cr, kBrass);
     cairo_set_line_width(cr, 2);
     cairo_move_to(cr, kLeftX + 90, 120);
     cairo_curve_to(cr, kLeftX + 160, 112, kLeftX + 210, 128, kLeftX + kColumnW - 90, 120);
     cairo_stroke(cr);
     double tilt = (page % 2 ? -4.0 : 3.5) + (page % 5) * 0.6;
-    SketchCard(cr, kLeftX + kColumnW / 2, 300, 250, 230, tilt, sketch.emoji, 900 + page);
+    SketchCard(cr, kLeftX + kColumnW / 2, 300, 250, 230, tilt, sketch, 900 + page);
     SetColor(cr, kInkSoft);
     SetFont(cr, Font::Hand, 26);
-    DrawText(cr, sketch.caption, kLeftX + kColumnW / 2, 470, Align::Center);
-    InkArrow(cr, kLeftX + kColumnW / 2 + TextWidth(cr, sketch.caption) / 2 + 8, 462,
+    DrawText(cr, clue.caption, kLeftX + kColumnW / 2, 470, Align::Center);
+    InkArrow(cr, kLeftX + kColumnW / 2 + TextWidth(cr, clue.caption) / 2 + 8, 462,
              kLeftX + kColumnW / 2 + 120, 420, -10, kInkSoft, 1.8);
-    Handwriting(cr, text, kRightX, 70, kColumnW, 510);
-    SetColor(cr, kInkSoft);
-    SetFont(cr, Font::PrintItalic, 18);
-    DrawText(cr, std::to_string(page), kRightX + kColumnW, 560, Align::Right);
+    Handwriting(cr, clue.text, kRightX, 70, kColumnW, 510);
   }
+  SetColor(cr, kInkSoft);
+  SetFont(cr, Font::PrintItalic, 18);
+  DrawText(cr, number, kRightX + kColumnW, 560, Align::Right);
   std::string name = page < 10 ? "Page0" + std::to_string(page) : "Page" + std::to_string(page);
-  WritePng(DiskPath(out.game, "media\\Clue Book\\" + name + ".png"), canvas.ToRgba());
+  WritePng(DiskPath(out.game, "media\\Clue Book\\" + name + ".png"), canvas.ToImage());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ struct HelpPage {
 };
 
 void BottomStrip(cairo_t* cr, double x, double y, double w, double h) {
-  RoundedRect(cr, x, y, w, h, 8);
+  RoundedRectPath(cr, x, y, w, h, 8);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
   AddStop(g, 0, Hex(0x6B4426));
   AddStop(g, 1, Hex(0x3F2613));
@@ -37,11 +37,11 @@ void BottomStrip(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void Gauge(cairo_t* cr, double x, double y, double w, double h, double fill) {
-  RoundedRect(cr, x, y, w, h, h / 2);
+  RoundedRectPath(cr, x, y, w, h, h / 2);
   SetColor(cr, Hex(0x1B1410));
   cairo_fill(cr);
   cairo_save(cr);
-  RoundedRect(cr, x, y, w, h, h / 2);
+  RoundedRectPath(cr, x, y, w, h, h / 2);
   cairo_clip(cr);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
   AddStop(g, 0, Hex(0xFFE9A8));
@@ -55,7 +55,7 @@ void Gauge(cairo_t* cr, double x, double y, double w, double h, double fill) {
 }
 
 void Caption(cairo_t* cr, const std::string& text, double x, double y, double size = 17,
-             Rgb color = kInkSoft) {
+             Rgba color = kInkSoft) {
   SetColor(cr, color);
   SetFont(cr, Font::Hand, size);
   DrawText(cr, text, x, y, Align::Center);
@@ -63,11 +63,11 @@ void Caption(cairo_t* cr, const std::string& text, double x, double y, double si
 
 void PictureFind(cairo_t* cr) {
   MiniRoom(cr, kPicX, kPicY, kPicW, 206);
-  DrawEmoji(cr, U'\U0001FAD6', 205, 388, 50);       // teapot
-  DrawEmoji(cr, U'\U0001F570', 228, 272, 40);       // clock
-  DrawEmoji(cr, U'\U0001F4DA', 380, 394, 50);       // books
-  DrawEmoji(cr, U'\U0001F302', 458, 384, 56, 20);   // umbrella
-  DrawEmoji(cr, U'\U0001F511', 298, 404, 36, -30);  // key
+  DrawEmojiCentred(cr, U'\U0001FAD6', 205, 388, 50);       // teapot
+  DrawEmojiCentred(cr, U'\U0001F570', 228, 272, 40);       // clock
+  DrawEmojiCentred(cr, U'\U0001F4DA', 380, 394, 50);       // books
+  DrawEmojiCentred(cr, U'\U0001F302', 458, 384, 56, 20);   // umbrella
+  DrawEmojiCentred(cr, U'\U0001F511', 298, 404, 36, -30);  // key
   Sparkle(cr, 320, 392, 9, Hex(0xFFF4C0));
   Sparkle(cr, 284, 420, 6, Hex(0xFFF4C0));
   Pointer(cr, 306, 412);
@@ -92,29 +92,29 @@ void PictureFind(cairo_t* cr) {
 
 void PictureHintWindow(cairo_t* cr) {
   MiniRoom(cr, kPicX, kPicY, kPicW, 196);
-  DrawEmoji(cr, U'\U0001F56F', 200, 306, 50);  // candle
-  DrawEmoji(cr, U'\U0001F4DA', 436, 378, 50);
+  DrawEmojiCentred(cr, U'\U0001F56F', 200, 306, 50);  // candle
+  DrawEmojiCentred(cr, U'\U0001F4DA', 436, 378, 50);
   Halo(cr, 262, 384, 36);
-  DrawEmoji(cr, U'\U0001F9ED', 262, 384, 36);  // compass
+  DrawEmojiCentred(cr, U'\U0001F9ED', 262, 384, 36);  // compass
   BottomStrip(cr, kPicX, 438, kPicW, 76);
   Gauge(cr, 290, 448, 70, 56, 1.0);
   Pointer(cr, 338, 480);
   InkArrow(cr, 300, 446, 270, 416, -14, Hex(0xFFE9A8), 3);
-  DrawEmoji(cr, U'\U000023F1', 412, 476, 30);  // stopwatch
+  DrawEmojiCentred(cr, U'\U000023F1', 412, 476, 30);  // stopwatch
   SetColor(cr, Hex(0xF6E7C4));
   SetFont(cr, Font::ComicBold, 18);
   DrawText(cr, "60 s", 458, 483, Align::Center);
   SetFont(cr, Font::ComicBold, 18);
   DrawText(cr, "-5", 208, 483, Align::Center);
-  DrawEmoji(cr, U'\U00002B50', 182, 477, 20);
+  DrawEmojiCentred(cr, U'\U00002B50', 182, 477, 20);
 }
 
 void PictureCharms(cairo_t* cr) {
   MiniRoom(cr, kPicX, kPicY, kPicW, 196);
-  DrawEmoji(cr, U'\U0001F3A9', 214, 384, 52);  // hat
-  DrawEmoji(cr, U'\U0001FAB4', 470, 300, 46);  // plant
+  DrawEmojiCentred(cr, U'\U0001F3A9', 214, 384, 52);  // hat
+  DrawEmojiCentred(cr, U'\U0001FAB4', 470, 300, 46);  // plant
   Halo(cr, 412, 380, 34);
-  DrawEmoji(cr, U'\U0001F9F8', 412, 380, 46);  // bear charm
+  DrawEmojiCentred(cr, U'\U0001F9F8', 412, 380, 46);  // bear charm
   Sparkle(cr, 436, 352, 9, Hex(0xFFF4C0));
   BottomStrip(cr, kPicX, 438, kPicW, 76);
   Gauge(cr, 196, 448, 70, 56, 1.0);
@@ -130,7 +130,7 @@ void PictureCharms(cairo_t* cr) {
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  DrawEmoji(cr, U'\U0001F9F8', bx, by, 38);
+  DrawEmojiCentred(cr, U'\U0001F9F8', bx, by, 38);
   Plate(cr, bx + 30, by - 30, 42, 24, "x 2", 15, kParchment, kInk);
   Pointer(cr, bx + 14, by + 12);
   InkArrow(cr, 338, 470, 276, 472, -10, Hex(0xFFE9A8), 2.5);
@@ -140,30 +140,30 @@ void PictureCharms(cairo_t* cr) {
 void PictureTools(cairo_t* cr) {
   MiniRoom(cr, kPicX, kPicY, kPicW, 196);
   // A locked chest waiting for its key.
-  DrawEmoji(cr, U'\U0001F9F3', 240, 378, 56);  // luggage
-  DrawEmoji(cr, U'\U0001F512', 262, 392, 26);  // lock
+  DrawEmojiCentred(cr, U'\U0001F9F3', 240, 378, 56);  // luggage
+  DrawEmojiCentred(cr, U'\U0001F512', 262, 392, 26);  // lock
   Halo(cr, 262, 392, 26);
-  DrawEmoji(cr, U'\U0001FA91', 440, 372, 50);  // chair
+  DrawEmojiCentred(cr, U'\U0001FA91', 440, 372, 50);  // chair
   BottomStrip(cr, kPicX, 438, kPicW, 76);
   Plate(cr, 162, 448, 90, 24, "Objects", 14, Hex(0x8C6A44), Hex(0xF6E7C4));
   Plate(cr, 162, 480, 90, 24, "Tools", 14, kBrassLight, kInk);
   for (int i = 0; i < 3; ++i) {
-    RoundedRect(cr, 272 + i * 72, 448, 60, 56, 8);
+    RoundedRectPath(cr, 272 + i * 72, 448, 60, 56, 8);
     SetColor(cr, Hex(0x2A1A0E), 0.6);
     cairo_fill(cr);
   }
-  DrawEmoji(cr, U'\U0001F527', 302 + 72, 476, 38);            // wrench, already found
-  DrawEmoji(cr, U'\U0001F528', 302 + 144, 476, 38, 0, 0.35);  // hammer, not yet
+  DrawEmojiCentred(cr, U'\U0001F527', 302 + 72, 476, 38);            // wrench, already found
+  DrawEmojiCentred(cr, U'\U0001F528', 302 + 144, 476, 38, 0, 0.35);  // hammer, not yet
   // The key travels from its slot up to the lock.
   InkArrow(cr, 302, 446, 282, 404, 24, Hex(0xFFE9A8), 3);
-  DrawEmoji(cr, U'\U0001F5DD', 300, 344, 38, -20);  // old key on the pointer
+  DrawEmojiCentred(cr, U'\U0001F5DD', 300, 344, 38, -20);  // old key on the pointer
   Pointer(cr, 296, 350);
 }
 
 void PictureClueBook(cairo_t* cr) {
   // An open book on the desk, a torn note flying into it.
   double x = kPicX + 20, y = kPicY + 60, w = kPicW - 40, h = 190;
-  RoundedRect(cr, x - 8, y - 4, w + 16, h + 14, 12);
+  RoundedRectPath(cr, x - 8, y - 4, w + 16, h + 14, 12);
   SetColor(cr, kWine);
   cairo_fill(cr);
   for (int side = 0; side < 2; ++side) {
@@ -182,7 +182,7 @@ void PictureClueBook(cairo_t* cr) {
   SetColor(cr, kInk);
   SetFont(cr, Font::HandBold, 22);
   DrawText(cr, "Clue 3", x + w / 4, y + 34, Align::Center);
-  DrawEmoji(cr, U'\U0001F5DD', x + w / 4, y + 84, 48, -15);
+  DrawEmojiCentred(cr, U'\U0001F5DD', x + w / 4, y + 84, 48, -15);
   cairo_set_line_width(cr, 1.4);
   SetColor(cr, kInkSoft, 0.7);
   for (int i = 0; i < 5; ++i) {
@@ -192,7 +192,7 @@ void PictureClueBook(cairo_t* cr) {
   }
   cairo_stroke(cr);
   // The note on its way in.
-  DrawEmoji(cr, U'\U0001F4DC', 420, 250, 50, 18);
+  DrawEmojiCentred(cr, U'\U0001F4DC', 420, 250, 50, 18);
   SetColor(cr, kInkSoft);
   cairo_set_line_width(cr, 2);
   for (int i = 0; i < 3; ++i) {
@@ -207,7 +207,7 @@ void PictureClueBook(cairo_t* cr) {
 // A tiny landscape for the difference pictures; `variant` changes a few of its details.
 void DiffPicture(cairo_t* cr, double x, double y, double w, double h, int variant) {
   cairo_save(cr);
-  RoundedRect(cr, x, y, w, h, 8);
+  RoundedRectPath(cr, x, y, w, h, 8);
   cairo_clip(cr);
   cairo_pattern_t* sky = cairo_pattern_create_linear(0, y, 0, y + h);
   AddStop(sky, 0, Hex(0x9FD3D0));
@@ -223,16 +223,17 @@ void DiffPicture(cairo_t* cr, double x, double y, double w, double h, int varian
   cairo_close_path(cr);
   SetColor(cr, Hex(0x6E9E52));
   cairo_fill(cr);
-  DrawEmoji(cr, U'\U0001F3E1', x + w * 0.34, y + h * 0.6, w * 0.36);  // house
-  DrawEmoji(cr, U'\U0001F332', x + w * 0.78, y + h * 0.6, w * 0.3);   // tree
-  DrawEmoji(cr, variant == 0 ? U'\U00002600' : U'\U0001F319', x + w * 0.2, y + h * 0.17,
-            w * 0.18);  // sun / moon
-  if (variant == 0) DrawEmoji(cr, U'\U0001F426', x + w * 0.66, y + h * 0.22, w * 0.13);  // bird
-  DrawEmoji(cr, variant == 0 ? U'\U0001F34E' : U'\U0001F350', x + w * 0.62, y + h * 0.86,
-            w * 0.12);                                                 // apple / pear
-  DrawEmoji(cr, U'\U0001F415', x + w * 0.16, y + h * 0.86, w * 0.17);  // dog
+  DrawEmojiCentred(cr, U'\U0001F3E1', x + w * 0.34, y + h * 0.6, w * 0.36);  // house
+  DrawEmojiCentred(cr, U'\U0001F332', x + w * 0.78, y + h * 0.6, w * 0.3);   // tree
+  DrawEmojiCentred(cr, variant == 0 ? U'\U00002600' : U'\U0001F319', x + w * 0.2, y + h * 0.17,
+                   w * 0.18);  // sun / moon
+  if (variant == 0)
+    DrawEmojiCentred(cr, U'\U0001F426', x + w * 0.66, y + h * 0.22, w * 0.13);  // bird
+  DrawEmojiCentred(cr, variant == 0 ? U'\U0001F34E' : U'\U0001F350', x + w * 0.62, y + h * 0.86,
+                   w * 0.12);                                                 // apple / pear
+  DrawEmojiCentred(cr, U'\U0001F415', x + w * 0.16, y + h * 0.86, w * 0.17);  // dog
   cairo_restore(cr);
-  RoundedRect(cr, x, y, w, h, 8);
+  RoundedRectPath(cr, x, y, w, h, 8);
   SetColor(cr, kBrassDark);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
@@ -275,7 +276,7 @@ void InkBlot(cairo_t* cr, double cx, double cy, double r, uint32_t seed) {
   const int n = 14;
   double pts[n][2];
   for (int i = 0; i < n; ++i) {
-    double a = 2 * M_PI * i / n, rr = r * rng.Uniform(0.7, 1.15);
+    double a = 2 * M_PI * i / n, rr = r * rng.Range(0.7, 1.15);
     pts[i][0] = cx + std::cos(a) * rr;
     pts[i][1] = cy + std::sin(a) * rr * 0.85;
   }
@@ -287,10 +288,9 @@ void InkBlot(cairo_t* cr, double cx, double cy, double r, uint32_t seed) {
   }
   cairo_close_path(cr);
   for (int i = 0; i < 7; ++i) {
-    double a = rng.Uniform(0, 2 * M_PI), d = r * rng.Uniform(1.15, 1.5);
+    double a = rng.Range(0, 2 * M_PI), d = r * rng.Range(1.15, 1.5);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.85, rng.Uniform(3, 9), 0,
-              2 * M_PI);
+    cairo_arc(cr, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.85, rng.Range(3, 9), 0, 2 * M_PI);
   }
   SetColor(cr, Hex(0x141A2E), 0.92);
   cairo_fill(cr);
@@ -306,7 +306,7 @@ void PictureMirror(cairo_t* cr) {
   DiffPicture(cr, kPicX, y, w, h, 1);
   cairo_restore(cr);
   cairo_save(cr);
-  RoundedRect(cr, kPicX + w + 14, y, w, h, 8);
+  RoundedRectPath(cr, kPicX + w + 14, y, w, h, 8);
   cairo_clip(cr);
   InkBlot(cr, kPicX + w + 14 + w * 0.5, y + h * 0.42, 50, 77);
   cairo_restore(cr);
@@ -330,14 +330,14 @@ void PictureOddOneOut(cairo_t* cr) {
   SetColor(cr, Hex(0x5B3A22));
   cairo_rectangle(cr, kPicX + 20, kPicY + 118, 200, 8);
   cairo_fill(cr);
-  DrawEmoji(cr, U'\U0001FAD6', kPicX + 50, kPicY + 96, 40);
-  DrawEmoji(cr, U'\U00002615', kPicX + 100, kPicY + 100, 34);
-  DrawEmoji(cr, U'\U0001F986', kPicX + 150, kPicY + 98, 38);   // duck: odd
-  DrawEmoji(cr, U'\U0001F9C2', kPicX + 195, kPicY + 100, 32);  // salt
-  DrawEmoji(cr, U'\U0001F373', kPicX + 80, kPicY + 190, 44);   // pan
-  DrawEmoji(cr, U'\U0001F3BA', kPicX + 170, kPicY + 192, 44);  // trumpet: odd
-  DrawEmoji(cr, U'\U0001F95E', kPicX + 255, kPicY + 196, 38);  // pancakes
-  DrawEmoji(cr, U'\U0001F335', kPicX + 315, kPicY + 188, 44);  // cactus: odd
+  DrawEmojiCentred(cr, U'\U0001FAD6', kPicX + 50, kPicY + 96, 40);
+  DrawEmojiCentred(cr, U'\U00002615', kPicX + 100, kPicY + 100, 34);
+  DrawEmojiCentred(cr, U'\U0001F986', kPicX + 150, kPicY + 98, 38);   // duck: odd
+  DrawEmojiCentred(cr, U'\U0001F9C2', kPicX + 195, kPicY + 100, 32);  // salt
+  DrawEmojiCentred(cr, U'\U0001F373', kPicX + 80, kPicY + 190, 44);   // pan
+  DrawEmojiCentred(cr, U'\U0001F3BA', kPicX + 170, kPicY + 192, 44);  // trumpet: odd
+  DrawEmojiCentred(cr, U'\U0001F95E', kPicX + 255, kPicY + 196, 38);  // pancakes
+  DrawEmojiCentred(cr, U'\U0001F335', kPicX + 315, kPicY + 188, 44);  // cactus: odd
   InkCircle(cr, kPicX + 150, kPicY + 98, 26, 26, Hex(0xE8503A));
   InkCircle(cr, kPicX + 170, kPicY + 192, 30, 28, Hex(0xE8503A));
   Pointer(cr, kPicX + 318, kPicY + 196);
@@ -389,9 +389,9 @@ void TornScrap(cairo_t* cr, double cx, double cy, double angleDeg, int piece, bo
   cairo_line_to(cr, ox - 80, oy + 60);
   SetColor(cr, Hex(0x4F7F52));
   cairo_fill(cr);
-  DrawEmoji(cr, U'\U0001F3E0', ox - 34, oy + 4, 46);
-  DrawEmoji(cr, U'\U0001F333', ox + 30, oy + 4, 44);
-  DrawEmoji(cr, U'\U0001F426', ox - 6, oy - 36, 18);
+  DrawEmojiCentred(cr, U'\U0001F3E0', ox - 34, oy + 4, 46);
+  DrawEmojiCentred(cr, U'\U0001F333', ox + 30, oy + 4, 44);
+  DrawEmojiCentred(cr, U'\U0001F426', ox - 6, oy - 36, 18);
   cairo_restore(cr);
   SetColor(cr, Hex(0xFFF8E6));
   cairo_set_line_width(cr, 2.4);
@@ -403,7 +403,7 @@ void TornScrap(cairo_t* cr, double cx, double cy, double angleDeg, int piece, bo
 }
 
 void PictureTorn(cairo_t* cr) {
-  RoundedRect(cr, kPicX, kPicY, kPicW, 206, 10);
+  RoundedRectPath(cr, kPicX, kPicY, kPicW, 206, 10);
   SetColor(cr, Hex(0x3E2A1A));
   cairo_fill(cr);
   BrassFrame(cr, kPicX, kPicY, kPicW, 206, 10, 4);
@@ -427,22 +427,22 @@ void PictureTorn(cairo_t* cr) {
 
 void PictureProfiles(cairo_t* cr) {
   // The profile list.
-  RoundedRect(cr, kPicX, kPicY, kPicW, 132, 10);
+  RoundedRectPath(cr, kPicX, kPicY, kPicW, 132, 10);
   FillParchment(cr, kPicX, kPicY, kPicW, 132, 901);
   BrassFrame(cr, kPicX, kPicY, kPicW, 132, 10, 4);
   const char* rows[][2] = {{"Rosa", "Level 12"}, {"Milo", "Level 3"}, {"Nan", "Level 27"}};
   for (int i = 0; i < 3; ++i) {
     double ry = kPicY + 18 + i * 36;
     if (i == 0) {
-      RoundedRect(cr, kPicX + 12, ry - 2, kPicW - 24, 32, 8);
+      RoundedRectPath(cr, kPicX + 12, ry - 2, kPicW - 24, 32, 8);
       SetColor(cr, kBrassLight, 0.55);
       cairo_fill(cr);
     }
-    DrawEmoji(cr,
-              i == 0   ? U'\U0001F469'
-              : i == 1 ? U'\U0001F466'
-                       : U'\U0001F475',
-              kPicX + 36, ry + 14, 26);
+    DrawEmojiCentred(cr,
+                     i == 0   ? U'\U0001F469'
+                     : i == 1 ? U'\U0001F466'
+                              : U'\U0001F475',
+                     kPicX + 36, ry + 14, 26);
     SetColor(cr, kInk);
     SetFont(cr, Font::HandBold, 24);
     DrawText(cr, rows[i][0], kPicX + 60, ry + 22);
@@ -453,7 +453,7 @@ void PictureProfiles(cairo_t* cr) {
   double ky = kPicY + 158;
   KeyCap(cr, kPicX + 10, ky, 70, 48, "Esc");
   InkArrow(cr, kPicX + 92, ky + 24, kPicX + 146, ky + 24, -6, kInkSoft, 2.4);
-  DrawEmoji(cr, U'\U000023F8', kPicX + 176, ky + 24, 40);
+  DrawEmojiCentred(cr, U'\U000023F8', kPicX + 176, ky + 24, 40);
   Caption(cr, "pause", kPicX + 236, ky + 32, 24);
   double ky2 = ky + 72;
   KeyCap(cr, kPicX + 10, ky2, 64, 48, "Alt");
@@ -462,19 +462,19 @@ void PictureProfiles(cairo_t* cr) {
   DrawText(cr, "+", kPicX + 90, ky2 + 33, Align::Center);
   KeyCap(cr, kPicX + 106, ky2, 86, 48, "Enter");
   InkArrow(cr, kPicX + 202, ky2 + 24, kPicX + 246, ky2 + 24, -6, kInkSoft, 2.4);
-  DrawEmoji(cr, U'\U0001F5A5', kPicX + 278, ky2 + 22, 44);
+  DrawEmojiCentred(cr, U'\U0001F5A5', kPicX + 278, ky2 + 22, 44);
   Caption(cr, "full screen", kPicX + 300, ky2 + 72, 22);
 }
 
 void DrawPanel(cairo_t* cr, int number, const HelpPage& page) {
   // Shadow, parchment, brass frame and corner flourishes.
-  RoundedRect(cr, kPanelX + 6, kPanelY + 10, kPanelW, kPanelH, 28);
+  RoundedRectPath(cr, kPanelX + 6, kPanelY + 10, kPanelW, kPanelH, 28);
   SetColor(cr, Hex(0x000000), 0.35);
   cairo_fill(cr);
-  RoundedRect(cr, kPanelX, kPanelY, kPanelW, kPanelH, 28);
+  RoundedRectPath(cr, kPanelX, kPanelY, kPanelW, kPanelH, 28);
   FillParchment(cr, kPanelX, kPanelY, kPanelW, kPanelH, 40 + number);
   BrassFrame(cr, kPanelX + 4, kPanelY + 4, kPanelW - 8, kPanelH - 8, 25, 8);
-  RoundedRect(cr, kPanelX + 22, kPanelY + 22, kPanelW - 44, kPanelH - 44, 16);
+  RoundedRectPath(cr, kPanelX + 22, kPanelY + 22, kPanelW - 44, kPanelH - 44, 16);
   SetColor(cr, kParchmentEdge, 0.7);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
@@ -579,7 +579,7 @@ void WriteHelpPages(const OutputDirs& out) {
     AddGrain(canvas.Surface(), 6, 500 + number);
     WritePng(
         DiskPath(out.game, "media\\Help Screens\\HelpScreen" + std::to_string(number) + ".png"),
-        canvas.ToRgba());
+        canvas.ToImage());
   }
 }
 

@@ -11,25 +11,25 @@ namespace {
 
 using namespace palette;
 
-constexpr Rgb kSkin = Hex(0xF2C9A5);
-constexpr Rgb kSkinShade = Hex(0xD99C7A);
-constexpr Rgb kBlush = Hex(0xE8857A);
-constexpr Rgb kHair = Hex(0xA4472A);
-constexpr Rgb kHairDark = Hex(0x6E2A18);
-constexpr Rgb kHairLight = Hex(0xD77446);
-constexpr Rgb kCoat = Hex(0xC28E52);
-constexpr Rgb kCoatShade = Hex(0x8A5A2E);
-constexpr Rgb kCoatLight = Hex(0xE2B57A);
-constexpr Rgb kScarf = Hex(0x22706B);
-constexpr Rgb kScarfShade = Hex(0x134845);
-constexpr Rgb kScarfLight = Hex(0x4FA39A);
-constexpr Rgb kLeather = Hex(0x7A4528);
-constexpr Rgb kLeatherDark = Hex(0x4E2914);
-constexpr Rgb kBlouse = Hex(0xF6EBD9);
-constexpr Rgb kOutline = Hex(0x3A2216);
+constexpr Rgba kSkin = Hex(0xF2C9A5);
+constexpr Rgba kSkinShade = Hex(0xD99C7A);
+constexpr Rgba kBlush = Hex(0xE8857A);
+constexpr Rgba kHair = Hex(0xA4472A);
+constexpr Rgba kHairDark = Hex(0x6E2A18);
+constexpr Rgba kHairLight = Hex(0xD77446);
+constexpr Rgba kCoat = Hex(0xC28E52);
+constexpr Rgba kCoatShade = Hex(0x8A5A2E);
+constexpr Rgba kCoatLight = Hex(0xE2B57A);
+constexpr Rgba kScarf = Hex(0x22706B);
+constexpr Rgba kScarfShade = Hex(0x134845);
+constexpr Rgba kScarfLight = Hex(0x4FA39A);
+constexpr Rgba kLeather = Hex(0x7A4528);
+constexpr Rgba kLeatherDark = Hex(0x4E2914);
+constexpr Rgba kBlouse = Hex(0xF6EBD9);
+constexpr Rgba kOutline = Hex(0x3A2216);
 
 // Fills the current path with a gradient from shade (left) to light (right), then inks it.
-void PaintShape(cairo_t* cr, double x0, double x1, Rgb shade, Rgb mid, Rgb light,
+void PaintShape(cairo_t* cr, double x0, double x1, Rgba shade, Rgba mid, Rgba light,
                 double outline = 2.2) {
   cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x1, 0);
   AddStop(g, 0.0, shade);
@@ -48,7 +48,7 @@ void PaintShape(cairo_t* cr, double x0, double x1, Rgb shade, Rgb mid, Rgb light
 }
 
 // A limb as a thick stroked path: ink underneath, cloth on top, a soft shadow along one side.
-void PaintLimb(cairo_t* cr, const double* pts, int n, double width, Rgb cloth, Rgb shade) {
+void PaintLimb(cairo_t* cr, const double* pts, int n, double width, Rgba cloth, Rgba shade) {
   auto path = [&] {
     cairo_move_to(cr, pts[0], pts[1]);
     for (int i = 1; i < n; ++i) cairo_line_to(cr, pts[2 * i], pts[2 * i + 1]);
@@ -254,11 +254,11 @@ void Body(cairo_t* cr) {
   cairo_curve_to(cr, 160, 300, 125, 300, 95, 292);
   cairo_close_path(cr);
   PaintShape(cr, 95, 189, Hex(0x6A4120), Hex(0x8C5A2C), Hex(0xA56E38), 1.8);
-  RoundedRect(cr, 134, 276, 18, 18, 3);
+  RoundedRectPath(cr, 134, 276, 18, 18, 3);
   SetColor(cr, kBrass);
   cairo_set_line_width(cr, 3.4);
   cairo_stroke(cr);
-  RoundedRect(cr, 134, 276, 18, 18, 3);
+  RoundedRectPath(cr, 134, 276, 18, 18, 3);
   SetColor(cr, kBrassLight, 0.9);
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
@@ -351,7 +351,7 @@ void Satchel(cairo_t* cr) {
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
   // The bag.
-  RoundedRect(cr, 46, 286, 66, 58, 8);
+  RoundedRectPath(cr, 46, 286, 66, 58, 8);
   PaintShape(cr, 46, 112, kLeatherDark, kLeather, Hex(0x9A5E36));
   cairo_move_to(cr, 46, 294);
   cairo_curve_to(cr, 46, 288, 50, 286, 56, 286);
@@ -361,7 +361,7 @@ void Satchel(cairo_t* cr) {
   cairo_curve_to(cr, 96, 322, 62, 322, 46, 314);
   cairo_close_path(cr);
   PaintShape(cr, 46, 112, Hex(0x5E331A), Hex(0x8B5230), Hex(0xA86A3E), 1.8);
-  RoundedRect(cr, 73, 310, 12, 14, 2);
+  RoundedRectPath(cr, 73, 310, 12, 14, 2);
   SetColor(cr, kBrass);
   cairo_fill_preserve(cr);
   SetColor(cr, kBrassDark);
@@ -460,7 +460,7 @@ void DrawHeroine(cairo_t* cr) {
 void WriteHeroine(const OutputDirs& out) {
   Canvas canvas(kHeroineWidth, kHeroineHeight);
   DrawHeroine(canvas.Cr());
-  WritePng(DiskPath(out.game, "media\\Menus\\HelpMessageKessa.png"), canvas.ToRgba());
+  WritePng(DiskPath(out.game, "media\\Menus\\HelpMessageKessa.png"), canvas.ToImage());
 }
 
 }  // namespace content::story

@@ -42,10 +42,10 @@ void BottomBand(cairo_t* cr) {
 // A parchment banner with the board's title and its story text.
 void TextPanel(cairo_t* cr, double x, double y, double w, double h, const StoryBoardText& t,
                uint32_t seed) {
-  RoundedRect(cr, x + 5, y + 8, w, h, 18);
+  RoundedRectPath(cr, x + 5, y + 8, w, h, 18);
   SetColor(cr, Hex(0x000000), 0.4);
   cairo_fill(cr);
-  RoundedRect(cr, x, y, w, h, 18);
+  RoundedRectPath(cr, x, y, w, h, 18);
   FillParchment(cr, x, y, w, h, seed);
   BrassFrame(cr, x + 3, y + 3, w - 6, h - 6, 15, 6);
   SetColor(cr, kWine);
@@ -71,16 +71,16 @@ void Rain(cairo_t* cr, double w, double h, uint32_t seed) {
   Rng rng(seed);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 0; i < 420; ++i) {
-    double x = rng.Uniform(-40, w), y = rng.Uniform(0, h), len = rng.Uniform(10, 26);
-    SetColor(cr, Hex(0xBFE3E6), rng.Uniform(0.12, 0.35));
-    cairo_set_line_width(cr, rng.Uniform(0.8, 1.6));
+    double x = rng.Range(-40, w), y = rng.Range(0, h), len = rng.Range(10, 26);
+    SetColor(cr, Hex(0xBFE3E6), rng.Range(0.12, 0.35));
+    cairo_set_line_width(cr, rng.Range(0.8, 1.6));
     cairo_move_to(cr, x, y);
     cairo_line_to(cr, x + len * 0.25, y + len);
     cairo_stroke(cr);
   }
 }
 
-void NeonSign(cairo_t* cr, const std::string& word, double cx, double y, double size, Rgb color) {
+void NeonSign(cairo_t* cr, const std::string& word, double cx, double y, double size, Rgba color) {
   SetFont(cr, Font::Title, size);
   for (int pass = 0; pass < 4; ++pass) {
     cairo_save(cr);
@@ -119,7 +119,7 @@ void Board1(cairo_t* cr) {
   cairo_rectangle(cr, 88, -84, 50, 58);
   SetColor(cr, Hex(0x8A3038));
   cairo_fill(cr);
-  DrawEmoji(cr, U'\U0001F33F', 113, -55, 34);
+  DrawEmojiCentred(cr, U'\U0001F33F', 113, -55, 34);
   cairo_arc(cr, 70, -48, 26, 0, 2 * M_PI);
   SetColor(cr, Hex(0x2E3E66), 0.7);
   cairo_set_line_width(cr, 2);
@@ -147,13 +147,13 @@ void Board1(cairo_t* cr) {
   cairo_set_source(cr, sepia);
   cairo_fill(cr);
   cairo_pattern_destroy(sepia);
-  DrawEmoji(cr, U'\U0001F474', 0, -16, 120);
+  DrawEmojiCentred(cr, U'\U0001F474', 0, -16, 120);
   SetColor(cr, Hex(0x223A5E));
   SetFont(cr, Font::Hand, 24);
   DrawText(cr, "Grandpa Pellam", 0, 100, Align::Center);
   cairo_restore(cr);
   Tape(cr, 790, 392, 70, -8);
-  DrawEmoji(cr, U'\U0001F375', 640, 640, 100);
+  DrawEmojiCentred(cr, U'\U0001F375', 640, 640, 100);
   // The letter itself, with Ulvara's words.
   cairo_save(cr);
   cairo_translate(cr, 345, 372);
@@ -245,7 +245,7 @@ void Motel(cairo_t* cr) {
   SetColor(cr, Hex(0x1A1410));
   cairo_rectangle(cr, x + w - 60, y - 170, 8, 170);
   cairo_fill(cr);
-  RoundedRect(cr, x + w - 150, y - 200, 190, 70, 12);
+  RoundedRectPath(cr, x + w - 150, y - 200, 190, 70, 12);
   SetColor(cr, Hex(0x14202A));
   cairo_fill_preserve(cr);
   SetColor(cr, Hex(0x3A4A55));
@@ -286,16 +286,16 @@ void Board2(cairo_t* cr) {
   // Reflections of the lit windows on the water.
   Rng rng(5);
   for (int i = 0; i < 60; ++i) {
-    double rx = rng.Uniform(440, 940), ry = rng.Uniform(470, 540);
-    SetColor(cr, kLampGlow, rng.Uniform(0.1, 0.3));
-    cairo_rectangle(cr, rx, ry, rng.Uniform(8, 30), 2);
+    double rx = rng.Range(440, 940), ry = rng.Range(470, 540);
+    SetColor(cr, kLampGlow, rng.Range(0.1, 0.3));
+    cairo_rectangle(cr, rx, ry, rng.Range(8, 30), 2);
     cairo_fill(cr);
   }
   // The road and the night bus pulling away.
   cairo_rectangle(cr, 0, 450, 1024, 26);
   SetColor(cr, Hex(0x1E2226));
   cairo_fill(cr);
-  DrawEmoji(cr, U'\U0001F68C', 330, 432, 80);
+  DrawEmojiCentred(cr, U'\U0001F68C', 330, 432, 80);
   Rain(cr, 1024, 768, 88);
   // Kessa at the roadside, her knees hidden by the text banner.
   cairo_save(cr);
@@ -327,13 +327,13 @@ void Board3(cairo_t* cr) {
   cairo_paint(cr);
   cairo_pattern_destroy(sun);
   // Mountain ridges, far to near.
-  const Rgb ridges[] = {Hex(0x7C8FA0), Hex(0x4E6A78), Hex(0x2C4A50)};
+  const Rgba ridges[] = {Hex(0x7C8FA0), Hex(0x4E6A78), Hex(0x2C4A50)};
   Rng rng(33);
   for (int r = 0; r < 3; ++r) {
     double base = 300 + r * 50;
     cairo_move_to(cr, 0, base);
     for (double x = 0; x <= 1024; x += 64)
-      cairo_line_to(cr, x, base - rng.Uniform(20, 120) * (1.0 - r * 0.25));
+      cairo_line_to(cr, x, base - rng.Range(20, 120) * (1.0 - r * 0.25));
     cairo_line_to(cr, 1024, 768);
     cairo_line_to(cr, 0, 768);
     cairo_close_path(cr);
@@ -345,7 +345,7 @@ void Board3(cairo_t* cr) {
   SetColor(cr, Hex(0x23453F));
   cairo_fill(cr);
   for (int i = 0; i < 70; ++i) {
-    double mx = rng.Uniform(0, 1024), my = rng.Uniform(410, 470), mr = rng.Uniform(14, 40);
+    double mx = rng.Range(0, 1024), my = rng.Range(410, 470), mr = rng.Range(14, 40);
     cairo_pattern_t* g = cairo_pattern_create_radial(mx - mr * 0.3, my - mr * 0.4, 2, mx, my, mr);
     AddStop(g, 0, Hex(0x9FE0F0));
     AddStop(g, 1, Hex(0x2E7A9A));
@@ -359,8 +359,8 @@ void Board3(cairo_t* cr) {
     cairo_pattern_destroy(g);
   }
   for (int i = 0; i < 30; ++i)
-    Sparkle(cr, rng.Uniform(0, 1024), rng.Uniform(395, 455), rng.Uniform(3, 7), Hex(0xE8FBFF),
-            rng.Uniform(0.5, 0.9));
+    Sparkle(cr, rng.Range(0, 1024), rng.Range(395, 455), rng.Range(3, 7), Hex(0xE8FBFF),
+            rng.Range(0.5, 0.9));
   // The stone gate of the machine, with its brass heart.
   cairo_rectangle(cr, 560, 250, 40, 230);
   cairo_rectangle(cr, 800, 250, 40, 230);
@@ -388,11 +388,11 @@ void Board3(cairo_t* cr) {
   cairo_set_source(cr, heart);
   cairo_fill(cr);
   cairo_pattern_destroy(heart);
-  DrawEmoji(cr, U'\U00002699', 700, 300, 60);
+  DrawEmojiCentred(cr, U'\U00002699', 700, 300, 60);
   // Pellam and Ulvara greet Kessa.
-  DrawEmoji(cr, U'\U0001F474', 640, 398, 110);
-  DrawEmoji(cr, U'\U0001F467', 770, 410, 92);
-  DrawEmoji(cr, U'\U0001F375', 890, 430, 56);
+  DrawEmojiCentred(cr, U'\U0001F474', 640, 398, 110);
+  DrawEmojiCentred(cr, U'\U0001F467', 770, 410, 92);
+  DrawEmojiCentred(cr, U'\U0001F375', 890, 430, 56);
   cairo_save(cr);
   cairo_translate(cr, 300, 130);
   DrawHeroine(cr);
@@ -407,7 +407,7 @@ void WriteBoard(const OutputDirs& out, int number, void (*draw)(cairo_t*)) {
   draw(canvas.Cr());
   AddGrain(canvas.Surface(), 7, 90 + number);
   WriteJpeg(DiskPath(out.game, "media\\Story Boards\\StoryBoard" + std::to_string(number) + ".jpg"),
-            canvas.ToRgba(), 90);
+            canvas.ToImage(), 90);
 }
 
 }  // namespace

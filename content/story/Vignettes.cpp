@@ -7,15 +7,15 @@ namespace content::story {
 
 using namespace palette;
 
-void MiniFrame(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
+void MiniFrame(cairo_t* cr, double x, double y, double w, double h, Rgba top, Rgba bottom) {
   // Drop shadow, picture, frame.
-  RoundedRect(cr, x + 4, y + 6, w, h, 10);
+  RoundedRectPath(cr, x + 4, y + 6, w, h, 10);
   SetColor(cr, Hex(0x2A1A0E), 0.25);
   cairo_fill(cr);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
   AddStop(g, 0, top);
   AddStop(g, 1, bottom);
-  RoundedRect(cr, x, y, w, h, 10);
+  RoundedRectPath(cr, x, y, w, h, 10);
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
@@ -24,7 +24,7 @@ void MiniFrame(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb
 
 void MiniRoom(cairo_t* cr, double x, double y, double w, double h) {
   cairo_save(cr);
-  RoundedRect(cr, x, y, w, h, 10);
+  RoundedRectPath(cr, x, y, w, h, 10);
   cairo_clip(cr);
   double floorY = y + h * 0.68;
   cairo_pattern_t* wall = cairo_pattern_create_linear(0, y, 0, floorY);
@@ -108,7 +108,7 @@ void Pointer(cairo_t* cr, double x, double y, double scale) {
   cairo_restore(cr);
 }
 
-void Sparkle(cairo_t* cr, double cx, double cy, double r, Rgb color, double alpha) {
+void Sparkle(cairo_t* cr, double cx, double cy, double r, Rgba color, double alpha) {
   cairo_move_to(cr, cx, cy - r);
   cairo_curve_to(cr, cx + r * 0.12, cy - r * 0.12, cx + r * 0.12, cy - r * 0.12, cx + r, cy);
   cairo_curve_to(cr, cx + r * 0.12, cy + r * 0.12, cx + r * 0.12, cy + r * 0.12, cx, cy + r);
@@ -130,7 +130,7 @@ void Halo(cairo_t* cr, double cx, double cy, double r) {
   cairo_pattern_destroy(g);
 }
 
-void InkCircle(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb color) {
+void InkCircle(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba color) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, rx, ry);
@@ -148,7 +148,7 @@ void MouseIcon(cairo_t* cr, double x, double y, double scale, bool leftLit, bool
   cairo_translate(cr, x, y);
   cairo_scale(cr, scale, scale);
   // Body.
-  RoundedRect(cr, 0, 0, 44, 66, 22);
+  RoundedRectPath(cr, 0, 0, 44, 66, 22);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 44, 0);
   AddStop(g, 0, Hex(0xD8D2C6));
   AddStop(g, 1, Hex(0xFFFFFF));
@@ -191,10 +191,10 @@ void MouseIcon(cairo_t* cr, double x, double y, double scale, bool leftLit, bool
 }
 
 void KeyCap(cairo_t* cr, double x, double y, double w, double h, const std::string& label) {
-  RoundedRect(cr, x, y + 4, w, h, 8);
+  RoundedRectPath(cr, x, y + 4, w, h, 8);
   SetColor(cr, Hex(0x5E4630));
   cairo_fill(cr);
-  RoundedRect(cr, x, y, w, h, 8);
+  RoundedRectPath(cr, x, y, w, h, 8);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
   AddStop(g, 0, Hex(0xFFFBF1));
   AddStop(g, 1, Hex(0xE4D7BE));
@@ -222,8 +222,8 @@ void Tape(cairo_t* cr, double cx, double cy, double w, double angleDeg) {
 }
 
 void Plate(cairo_t* cr, double x, double y, double w, double h, const std::string& text,
-           double size, Rgb fill, Rgb ink) {
-  RoundedRect(cr, x, y, w, h, h / 2.4);
+           double size, Rgba fill, Rgba ink) {
+  RoundedRectPath(cr, x, y, w, h, h / 2.4);
   SetColor(cr, fill);
   cairo_fill_preserve(cr);
   SetColor(cr, kBrassDark);
@@ -245,10 +245,10 @@ void NightSky(cairo_t* cr, double x, double y, double w, double h, uint32_t seed
   cairo_pattern_destroy(g);
   Rng rng(seed);
   for (int i = 0; i < static_cast<int>(w * h / 2500); ++i) {
-    double sx = x + rng.Uniform(0, w), sy = y + rng.Uniform(0, h * 0.6);
-    double r = rng.Uniform(0.5, 1.6);
+    double sx = x + rng.Range(0, w), sy = y + rng.Range(0, h * 0.6);
+    double r = rng.Range(0.5, 1.6);
     cairo_arc(cr, sx, sy, r, 0, 2 * M_PI);
-    SetColor(cr, Hex(0xFFF6DA), rng.Uniform(0.3, 0.9));
+    SetColor(cr, Hex(0xFFF6DA), rng.Range(0.3, 0.9));
     cairo_fill(cr);
   }
 }
@@ -265,12 +265,12 @@ void WoodDesk(cairo_t* cr, double w, double h) {
   // Grain: long wavy strokes in darker and lighter browns.
   Rng rng(17);
   for (int i = 0; i < 140; ++i) {
-    double y = rng.Uniform(0, h), amp = rng.Uniform(1, 5), ph = rng.Uniform(0, 6);
+    double y = rng.Range(0, h), amp = rng.Range(1, 5), ph = rng.Range(0, 6);
     cairo_move_to(cr, 0, y);
     for (double x = 0; x <= w; x += 32) cairo_line_to(cr, x, y + std::sin(x / 90 + ph) * amp);
-    bool dark = rng.Next() % 2;
-    SetColor(cr, dark ? Hex(0x1E110A) : Hex(0x6B4326), rng.Uniform(0.15, 0.35));
-    cairo_set_line_width(cr, rng.Uniform(0.6, 2.2));
+    bool dark = rng.Int(0, 1) == 1;
+    SetColor(cr, dark ? Hex(0x1E110A) : Hex(0x6B4326), rng.Range(0.15, 0.35));
+    cairo_set_line_width(cr, rng.Range(0.6, 2.2));
     cairo_stroke(cr);
   }
   // Plank seams.

@@ -44,9 +44,7 @@ struct SceneEntry {
   const char* bestPlayer;   // who holds that starting time
 };
 
-// Scene i is played as level i. Kinds by number: 8, 13, 32, 38, 44 vertical spot-the-difference;
-// 3, 19, 26 horizontal; 16, 24, 29 mirrored; 6, 21, 41 odd-one-out; 5, 10, 15, 23, 28, 34, 39,
-// 43 torn-picture puzzles; all others hidden objects.
+// Scene i is played as level i; its kind of play follows from its number (common/SceneKinds.h).
 inline constexpr std::array<SceneEntry, kSceneCount> kScenes = {{
     // Episode 1: Ulvara's letter brings Kessa to the lakeside town of Fernhollow.
     {"Motel Room", "The Motel Room", 412000, "Mirela"},            // 0 tutorial
@@ -105,76 +103,106 @@ inline constexpr std::array<SceneEntry, kSceneCount> kScenes = {{
     {"Pellam Refuge", "Pellam's Refuge", 479000, "Selma"},              // 46 last level
 }};
 
-// Page 0 is what the book shows before the first clue; page p (1..21) is the p-th clue earned.
-inline constexpr std::array<const char*, kClueBookPageCount> kClueBookPages = {
-    // 0
-    "This is my clue book. It is empty for now. "
-    "Every clue I find on Pellam's trail will be kept here. "
-    "Let's find the first one!",
-    // 1: the motel note
-    "A note slipped under my motel door: \"Ask at the Marigold Diner. "
-    "Pellam ate there every Sunday.\" No name, just a drawing of a little bear.",
-    // 2
-    "The motel guest book shows Pellam Vantorum stayed in room 7 in May. "
-    "He paid for a month and left after three days.",
-    // 3
-    "The diner cook remembers Pellam. He always ordered mint tea "
-    "and drew tiny plants on the napkins. His last napkin shows a blue moss.",
-    // 4
-    "A locked crate in the boat shed held Pellam's field bag. "
-    "Inside: a pressed sprig of blue moss and a ferry ticket, never used.",
-    // 5
-    "Ulvara's photograph, pieced together: Pellam and a young woman "
-    "in front of the town library. On the back: \"L. - the books know.\"",
-    // 6
-    "Pellam's hallway is full of walking sticks from faraway valleys. "
-    "One of them is missing its twin.",
-    // 7
-    "A letter in Pellam's desk: \"The moss brings down a fever in one night. "
-    "Others have noticed. I must keep it safe.\"",
-    // 8
-    "The greenhouse bed for the blue moss is empty and freshly dug. "
-    "Pellam took every plant with him.",
-    // 9
-    "Pellam's herbarium has a gap under the letter S. "
-    "The label still reads: \"Sky moss - Ashkari valley.\"",
-    // 10
-    "The torn map from Pellam's study marks a path past the ranger station "
-    "and a river ford. Someone circled the ford twice.",
-    // 11
-    "In the attic, a box of gears and brass pipes with a note: "
-    "\"For the machine. Tibbs will know the rest.\"",
-    // 12
-    "Lisavet, the librarian, was Pellam's assistant forty years ago. "
-    "She smiles when I mention the moss, but she says nothing.",
-    // 13
-    "Pellam's library card: twelve books on old calendars, "
-    "all about the Ashkari people who live above the clouds.",
-    // 14
-    "In the archive cellar, a folder of Pellam's notes on alkaloids. "
-    "One page is stamped by a company called Greyfold. Pellam wrote \"NO\" across it.",
-    // 15
-    "Lisavet's postcard from Pellam, mended at last: "
-    "\"I am safe. Trust Corwen on the ridge. Burn this card.\" She kept it anyway.",
-    // 16
-    "Lisavet finally talks. Greyfold wants to own the moss and sell its cure "
-    "at a high price. Pellam went into hiding to protect it.",
-    // 17
-    "The bookbinder rebound Pellam's journal in plain leather so nobody "
-    "would look twice. Its last entry: \"Ranger station, Tuesday.\"",
-    // 18
-    "Corwen, the ranger, guided Pellam up the ridge in June. "
-    "He will take me too, but only as far as the river.",
-    // 19
-    "At the forest camp I found one of Greyfold's survey flags. "
-    "They are on the trail as well. I must hurry.",
-    // 20
-    "Corwen's trail map shows the ferry and a shortcut through the old mill. "
-    "Beside it he wrote: \"Ask for Tibbs.\"",
-    // 21
-    "Tibbs built the brass heart of the shaman machine for Pellam. "
-    "The machine opens the sacred garden only on the day the stone calendar names.",
+// Finding the k-th clue object of the game (in level order) earns page k and, outside the
+// first scene, opens the book on it; page 0 is earned by the motel note of the tutorial.
+// Pages 0, 2, 4, 6, 11 and 13 are passed over once a later page is earned, so the page after
+// each of them repeats what the reader must not miss.
+struct ClueBookPage {
+  const char* clue;     // file name of the clue object that earns the page ("#Motel Note")
+  const char* caption;  // Kessa's words beside her sketch of the object
+  const char* text;     // what she wrote; it names the object
 };
+
+inline constexpr std::array<ClueBookPage, kClueBookPageCount> kClueBookPages = {{
+    // 0: Motel Room
+    {"#Motel Note", "slipped under my door",
+     "The motel note, slipped under my door: \"Ask at the Marigold Diner. "
+     "Pellam ate there every Sunday.\" No name, just a drawing of a little bear."},
+    // 1: Motel Office
+    {"#Guest Book", "room 7, paid for a month",
+     "The motel guest book: Pellam Vantorum stayed in room 7 in May. "
+     "He paid for a month and left after three days. Next stop: the Marigold Diner."},
+    // 2: Marigold Diner
+    {"#Napkin Sketch", "his last napkin",
+     "A napkin sketch the diner cook kept: Pellam drew tiny plants while he drank his mint tea. "
+     "His last one shows a blue moss."},
+    // 3: Boat Shed
+    {"#Ferry Ticket", "a ticket, never used",
+     "Pellam's ferry ticket, in a locked crate in the boat shed, never used. "
+     "Beside it lay a pressed sprig of the blue moss from his napkin sketch."},
+    // 4: Pellam's Study
+    {"#Pellam's Letter", "hidden in his desk",
+     "Pellam's letter, hidden in his desk: \"The moss brings down a fever in one night. "
+     "Others have noticed. I must keep it safe.\""},
+    // 5: Herbarium
+    {"#Moss Label", "sky moss, Ashkari valley",
+     "The moss label in Pellam's herbarium, over an empty gap: \"Sky moss - Ashkari "
+     "valley.\" This is the moss that cures fevers, and he took every sprig with him."},
+    // 6: Attic
+    {"#Machine Note", "on a box of gears",
+     "A machine note on a box of gears and brass pipes in the attic: "
+     "\"For the machine. Tibbs will know the rest.\""},
+    // 7: Fernhollow Library
+    {"#Library Card", "twelve books on calendars",
+     "Pellam's library card: twelve books on old calendars, all about the Ashkari people "
+     "above the clouds. And in his attic, gears for a machine that someone called Tibbs knows."},
+    // 8: Archive Cellar
+    {"#Greyfold File", "\"NO\" across every page",
+     "The Greyfold file in the archive cellar: a company called Greyfold asked Pellam to sell "
+     "them the moss. He wrote \"NO\" across every page."},
+    // 9: Bookbinder's Shop
+    {"#Pellam's Journal", "rebound in plain leather",
+     "Pellam's journal, rebound by the bookbinder in plain leather so nobody would look twice. "
+     "Its last entry: \"Ranger station, Tuesday.\""},
+    // 10: Ranger Station
+    {"#Ranger Log", "Tuesday: one walker",
+     "The ranger log: \"Tuesday - one walker to the ridge, guide Corwen.\" "
+     "Corwen took Pellam up in June. He will take me too, as far as the river."},
+    // 11: Forest Camp
+    {"#Survey Flag", "Greyfold was here",
+     "A survey flag at the forest camp, with Greyfold's grey leaf on it. "
+     "They are on Pellam's trail as well. I must hurry."},
+    // 12: Fire Lookout
+    {"#Lookout Map", "his path, and theirs",
+     "The lookout map: Greyfold's survey flags in grey, Pellam's path in blue, down to the "
+     "river ferry and past the old mill. Beside it: \"Ask for Tibbs.\""},
+    // 13: Ferry House
+    {"#Ferry Timetable", "one crossing circled",
+     "The ferry timetable, one crossing circled: the Tuesday Pellam came. "
+     "The ferryman says he went on to the tinker's workshop."},
+    // 14: Tibbs's Workshop
+    {"#Brass Heart Plan", "the heart of the machine",
+     "The brass heart plan: Tibbs built it for Pellam after the ferry brought him here. "
+     "It is the heart of the shaman machine that guards the Ashkari garden."},
+    // 15: Mountain Inn
+    {"#Inn Register", "P. V., botanist",
+     "The inn register: \"P. V., botanist, room 3, two crates of plants.\" "
+     "He stayed all summer and rented the shed behind the inn as a laboratory."},
+    // 16: Field Laboratory
+    {"#Lab Chart", "down in one night",
+     "The lab chart on Pellam's wall: every fever falls in one night, every single time. "
+     "The sky moss works."},
+    // 17: Apothecary
+    {"#Cure Recipe", "moss, honey, pine resin",
+     "The cure recipe, copied out by the apothecary: sky moss, honey and pine resin. "
+     "Pellam wants it free for everyone. Greyfold wants it for themselves."},
+    // 18: Cold Storage Room
+    {"#Sample Tag", "the last sprig",
+     "A sample tag in the cold storage room: \"Last sprig - taken to the Ashkari, "
+     "over the mountain pass.\""},
+    // 19: Mountain Pass
+    {"#Ashkari Letter", "left at the pass",
+     "An Ashkari letter left at the pass for Pellam: \"Our door opens on the day the stone "
+     "calendar names. Ask the hermit.\""},
+    // 20: Hermit's Cabin
+    {"#Hermit's Diary", "the weaver keeps the days",
+     "The hermit's diary: \"The old man with the moss went on to the cliff village. "
+     "The weaver keeps the days.\""},
+    // 21: Weaver's House
+    {"#Woven Calendar", "tomorrow is the day",
+     "The woven calendar: its threads match the stone calendar. Tomorrow the shaman machine "
+     "opens the sacred garden - and Pellam is waiting there."},
+}};
 
 struct StoryBoardText {
   const char* title;

@@ -1,6 +1,8 @@
 // The clue book: earned pages, page turning and its full-screen loop.
 #include "ui/ClueBookType.h"
 
+#include <algorithm>
+
 #include "app/GameFlow.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
@@ -26,8 +28,18 @@ void ClueBookType::Read() {
 }
 
 void ClueBookType::SetCurrPage(int page) {
-  if (page <= MAX_PAGES - 2) CurrPage = page;
+  // The last page opens like every other one. A count beyond the book (a profile from a longer
+  // game) stays on the last page, and with no page earned yet no earlier player's page lingers.
+  CurrPage = std::min(page, MAX_PAGES - 1);
+  if (CurrPage < 0) {
+    CurrPage = -1;
+    PageImage.reset();
+  }
   Read();
+}
+
+int ClueBookType::NewestPage() {
+  return std::min(PlayersList.GetClueBookPage(), MAX_PAGES - 1);
 }
 
 bool ClueBookType::IsPassedOver(int page) {
@@ -47,7 +59,7 @@ bool ClueBookType::IsPassedOver(int page) {
 void ClueBookType::FlipPage(int step) {
   PlayEffect(step < 0 ? ClueBookPrevPageSound : ClueBookNextPageSound);
   CurrPage += step;
-  if (IsPassedOver(CurrPage) && CurrPage < PlayersList.GetClueBookPage()) CurrPage += step;
+  if (IsPassedOver(CurrPage) && CurrPage < NewestPage()) CurrPage += step;
   Read();
 }
 
@@ -87,7 +99,7 @@ void ClueBookType::DrawClueBook() {
     if (finished)
       for (const Line& l : closing)
         DrawGameText(l.Text, LIST_FONT, float(l.X), float(l.Y), 1.0f / 3.0f, 0);
-    const bool canForward = CurrPage < PlayersList.GetClueBookPage();
+    const bool canForward = CurrPage < NewestPage();
     const bool canBack = CurrPage > 1;
     if (canForward) buttons[RIGHT_ARROW_BUTTON].Draw(1);
     if (canBack) buttons[LEFT_ARROW_BUTTON].Draw(1);
@@ -102,8 +114,7 @@ void ClueBookType::DrawClueBook() {
       } else if (CurrPage >= 2 && buttons[LEFT_ARROW_BUTTON].Selected()) {
         hit = true;
         FlipPage(-1);
-      } else if (CurrPage < PlayersList.GetClueBookPage() &&
-                 buttons[RIGHT_ARROW_BUTTON].Selected()) {
+      } else if (canForward && buttons[RIGHT_ARROW_BUTTON].Selected()) {
         hit = true;
         FlipPage(+1);
       }

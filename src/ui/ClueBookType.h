@@ -23,6 +23,8 @@ class ClueBookType : public TClueBookButton {
   void FlipPage(int step);
   int IsOn() const { return On; }
 
+  // The newest page the current player has earned, within the book (-1 before the first).
+  static int NewestPage();
   // Pages shown only while they are the newest one earned.
   static bool IsPassedOver(int page);
   // Page file of page p ("media\Clue Book\Page07.png").

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "scenes/checker/GameFiles.h"
+#include "texts/Story.h"
 
 namespace content::check {
 
@@ -24,7 +25,7 @@ constexpr int kToolSlots = 6;
 constexpr int kMaxTools = 30;
 constexpr int kMaxObjects = 72;
 constexpr int kMaxPieces = 50;
-constexpr int kClueObjects = 22;
+constexpr int kClueObjects = story::kClueBookPageCount;
 
 const std::set<std::string> kAppearing = {"$Board",   "$Door Key",   "$Wire Snips", "$Claw Hammer",
                                           "$Mallet",  "$Door Knob",  "$Axe",        "$Shovel",
@@ -119,40 +120,6 @@ bool ListedObject::Typed() const {
   return c == '$' || c == '%' || c == '^' || c == '+' || c == '#';
 }
 
-Kind KindOfSceneNumber(int s) {
-  switch (s) {
-    case 8:
-    case 13:
-    case 32:
-    case 38:
-    case 44:
-      return Kind::Vertical;
-    case 3:
-    case 19:
-    case 26:
-      return Kind::Horizontal;
-    case 16:
-    case 24:
-    case 29:
-      return Kind::Mirrored;
-    case 6:
-    case 21:
-    case 41:
-      return Kind::OddOneOut;
-    case 5:
-    case 10:
-    case 15:
-    case 23:
-    case 28:
-    case 34:
-    case 39:
-    case 43:
-      return Kind::Puzzle;
-    default:
-      return Kind::Hidden;
-  }
-}
-
 std::string PuzzleFolder(int scene) {
   static const std::map<int, std::string> folders = {
       {5, "Ulvara's Puzzle"},  {10, "Pellam's Puzzle"},      {15, "Lisavet's Puzzle"},
@@ -185,9 +152,9 @@ std::vector<Problem> ContentChecker::Run() {
   ReadTools();
   objects_.assign(folders_.size(), {});
   for (int s = 0; s < static_cast<int>(folders_.size()); ++s) {
-    Kind kind = KindOfSceneNumber(s);
+    SceneKind kind = KindOfScene(s);
     const std::string& folder = folders_[static_cast<size_t>(s)];
-    if (kind == Kind::Puzzle) {
+    if (kind == SceneKind::Puzzle) {
       CheckPuzzle(s);
       continue;
     }
@@ -202,7 +169,7 @@ std::vector<Problem> ContentChecker::Run() {
                  ", not 1024x768");
     objects_[static_cast<size_t>(s)] = ReadObjectList(folder, problems_);
     const auto& objs = objects_[static_cast<size_t>(s)];
-    if (kind == Kind::Hidden || kind == Kind::OddOneOut)
+    if (kind == SceneKind::Hidden || kind == SceneKind::OddOneOut)
       CheckObjectScene(s, kind, objs, ObjectListPath(folder));
     else
       CheckDifferenceScene(s, kind, objs, ObjectListPath(folder));
@@ -297,7 +264,8 @@ std::vector<ListedObject> ContentChecker::ReadObjectList(const std::string& fold
   return out;
 }
 
-void ContentChecker::CheckObjectScene(int scene, Kind kind, const std::vector<ListedObject>& objs,
+void ContentChecker::CheckObjectScene(int scene, SceneKind kind,
+                                      const std::vector<ListedObject>& objs,
                                       const std::string& listPath) {
   const std::string& folder = folders_[static_cast<size_t>(scene)];
   int listed = 0, hints = 0;
@@ -311,10 +279,10 @@ void ContentChecker::CheckObjectScene(int scene, Kind kind, const std::vector<Li
       Report(
           folder, listPath, o.line,
           "gem objects are not grouped by any level; this one would keep the level from finishing");
-    if (kind == Kind::OddOneOut && o.Prefix() == '$')
+    if (kind == SceneKind::OddOneOut && o.Prefix() == '$')
       Report(folder, listPath, o.line, "tools belong in hidden-object scenes");
   }
-  if (kind == Kind::Hidden) {
+  if (kind == SceneKind::Hidden) {
     if (listed != 15)
       Report(folder, listPath, 0,
              std::to_string(listed) + " listed objects, a hidden-object scene lists 15");
@@ -396,7 +364,7 @@ void ContentChecker::CheckObjectScene(int scene, Kind kind, const std::vector<Li
   }
 }
 
-void ContentChecker::CheckDifferenceScene(int scene, Kind kind,
+void ContentChecker::CheckDifferenceScene(int scene, SceneKind kind,
                                           const std::vector<ListedObject>& objs,
                                           const std::string& listPath) {
   const std::string& folder = folders_[static_cast<size_t>(scene)];
@@ -417,7 +385,7 @@ void ContentChecker::CheckDifferenceScene(int scene, Kind kind,
   if (hints != 1)
     Report(folder, listPath, 0,
            std::to_string(hints) + " hint charms, a spot-the-difference scene has 1");
-  if (kind == Kind::Mirrored) {
+  if (kind == SceneKind::Mirrored) {
     std::string blot = "media\\" + folder + "\\InkBlot\\InkBlot.png";
     std::string disk = Disk(blot);
     if (disk.empty() || !LoadPngFile(disk))
@@ -427,11 +395,11 @@ void ContentChecker::CheckDifferenceScene(int scene, Kind kind,
   OwnerMap owners;
   std::optional<RgbaImage> divider;
   int dividerX = 0, dividerY = 0;
-  if (kind == Kind::Vertical || kind == Kind::Horizontal) {
-    std::string d = Disk(kind == Kind::Vertical ? "media\\Menus\\SpotDiffDividerVert.png"
-                                                : "media\\Menus\\SpotDiffDividerHorz.png");
+  if (kind == SceneKind::Vertical || kind == SceneKind::Horizontal) {
+    std::string d = Disk(kind == SceneKind::Vertical ? "media\\Menus\\SpotDiffDividerVert.png"
+                                                     : "media\\Menus\\SpotDiffDividerHorz.png");
     if (!d.empty()) divider = LoadPngFile(d);
-    if (kind == Kind::Vertical)
+    if (kind == SceneKind::Vertical)
       dividerX = 501;
     else
       dividerY = 317;
@@ -457,9 +425,9 @@ void ContentChecker::CheckDifferenceScene(int scene, Kind kind,
     if (a.displayName.substr(0, a.displayName.empty() ? 0 : a.displayName.size() - 1) == "Ball")
       hasBall = true;
     double ex = a.x, ey = a.y;
-    if (kind == Kind::Vertical)
+    if (kind == SceneKind::Vertical)
       ex = a.x + 512;
-    else if (kind == Kind::Horizontal)
+    else if (kind == SceneKind::Horizontal)
       ey = a.y + 307;
     else
       ex = 1024 - a.x - b.image.width;
@@ -479,9 +447,9 @@ void ContentChecker::CheckDifferenceScene(int scene, Kind kind,
         Report(folder, listPath, o.line,
                "\"" + o.fileName + "\" lies partly off screen or under the panel");
       bool wrongSide = false;
-      if (kind == Kind::Vertical)
+      if (kind == SceneKind::Vertical)
         wrongSide = k == 0 ? px + f.x1 >= 512 : px + f.x0 < 512;
-      else if (kind == Kind::Horizontal)
+      else if (kind == SceneKind::Horizontal)
         wrongSide = k == 0 ? py + f.y1 >= 317 : py + f.y0 < 317;
       else
         wrongSide = k == 0 ? px + f.x1 >= 512 : px + f.x0 < 512;
@@ -621,11 +589,11 @@ void ContentChecker::CheckToolOrder() {
   const std::string path = "media\\Tools\\Tools.TXT";
   for (const Tool& t : tools_) {
     if (t.foundScene < 0 || t.usedScene < 0) continue;
-    if (KindOfSceneNumber(t.foundScene) != Kind::Hidden)
+    if (KindOfScene(t.foundScene) != SceneKind::Hidden)
       Report("", path, t.line,
              "\"" + t.fileName + "\" is found in \"" + t.sceneFound +
                  "\", which is not a hidden-object scene");
-    if (KindOfSceneNumber(t.usedScene) != Kind::Hidden)
+    if (KindOfScene(t.usedScene) != SceneKind::Hidden)
       Report("", path, t.line,
              "\"" + t.fileName + "\" is used in \"" + t.sceneUsed +
                  "\", which is not a hidden-object scene");
@@ -703,20 +671,27 @@ void ContentChecker::CheckStoryObjects() {
       Report(folders_[4], ObjectListPath(folders_[4]), 0,
              "the tutorial needs \"$Crow Bar\" found and used here");
   }
+  // Each clue found earns the next page of the book, and that page must be the one written
+  // about it: the k-th clue object in level order is the object page k names.
   int clues = 0;
-  std::string first;
   for (size_t s = 0; s < objects_.size(); ++s)
-    for (const auto& o : objects_[s])
-      if (o.Prefix() == '#') {
-        if (clues == 0) first = o.fileName + " in " + folders_[s];
-        ++clues;
+    for (const auto& o : objects_[s]) {
+      if (o.Prefix() != '#') continue;
+      if (clues < kClueObjects) {
+        const char* expected = story::kClueBookPages[static_cast<size_t>(clues)].clue;
+        if (o.fileName != expected)
+          Report(folders_[s], ObjectListPath(folders_[s]), o.line,
+                 "clue \"" + o.fileName + "\" earns page " + std::to_string(clues) + " (" +
+                     ClueBookPagePath(clues) + "), which is written about \"" + expected + "\"");
       }
+      ++clues;
+    }
   if (clues != kClueObjects)
     Report("", "Text Files\\SceneList.TXT", 0,
            std::to_string(clues) + " clue pages to find, the clue book has 22");
-  if (clues > 0 && first != "#Motel Note in " + folders_[0])
-    Report("", "Text Files\\SceneList.TXT", 0,
-           "the first clue page must be \"#Motel Note\" in the first scene, not " + first);
+  for (int page = 0; page < kClueObjects; ++page)
+    if (Disk(ClueBookPagePath(page)).empty())
+      Report("", ClueBookPagePath(page), 0, "clue-book page missing");
 }
 
 }  // namespace content::check

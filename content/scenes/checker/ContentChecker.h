@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/ContentWriter.h"
+#include "common/SceneKinds.h"
 
 namespace content::check {
 
@@ -29,8 +30,6 @@ struct ListedObject {
   bool Typed() const;
 };
 
-enum class Kind { Hidden, Vertical, Horizontal, Mirrored, OddOneOut, Puzzle };
-Kind KindOfSceneNumber(int scene);
 // The folder of a torn-picture puzzle scene, "" for other scenes.
 std::string PuzzleFolder(int scene);
 
@@ -57,9 +56,9 @@ class ContentChecker {
   std::string Disk(const std::string& gamePath) const;
   bool ReadCatalogue();
   void ReadTools();
-  void CheckObjectScene(int scene, Kind kind, const std::vector<ListedObject>& objects,
+  void CheckObjectScene(int scene, SceneKind kind, const std::vector<ListedObject>& objects,
                         const std::string& listPath);
-  void CheckDifferenceScene(int scene, Kind kind, const std::vector<ListedObject>& objects,
+  void CheckDifferenceScene(int scene, SceneKind kind, const std::vector<ListedObject>& objects,
                             const std::string& listPath);
   void CheckPuzzle(int scene);
   void CheckToolOrder();
@@ -75,6 +74,12 @@ class ContentChecker {
 // Game paths of the files a check refers to.
 inline std::string ObjectListPath(const std::string& folder) {
   return "media\\" + folder + "\\ObjectList.TXT";
+}
+
+// Game path of clue-book page p ("media\\Clue Book\\Page07.png").
+inline std::string ClueBookPagePath(int page) {
+  return std::string("media\\Clue Book\\Page") + (page < 10 ? "0" : "") + std::to_string(page) +
+         ".png";
 }
 
 }  // namespace content::check

@@ -46,9 +46,9 @@ bool WriteScenePreview(const std::string& gameDir, int scene, const std::string&
     if (l.empty() || l[0] != '/') folders.push_back(SplitFields(l)[0]);
   if (scene < 0 || scene >= static_cast<int>(folders.size())) return false;
   const std::string& folder = folders[static_cast<size_t>(scene)];
-  Kind kind = KindOfSceneNumber(scene);
+  SceneKind kind = KindOfScene(scene);
   RgbaImage shot;
-  if (kind == Kind::Puzzle) {
+  if (kind == SceneKind::Puzzle) {
     std::string dir = "media\\" + PuzzleFolder(scene) + "\\";
     auto bg = Load(gameDir, dir + "Background.jpg", true);
     auto pl = ResolveGamePath(gameDir, dir + "Pieces.TXT");
@@ -73,7 +73,7 @@ bool WriteScenePreview(const std::string& gameDir, int scene, const std::string&
     auto objects = reader.ReadObjectList(folder, ignored);
     for (const auto& o : objects)
       Over(shot, o.cropped, static_cast<int>(o.x), static_cast<int>(o.y));
-    if (kind == Kind::Hidden) {
+    if (kind == SceneKind::Hidden) {
       auto tl = ResolveGamePath(gameDir, "media\\Tools\\Tools.TXT");
       auto tools = tl ? ReadGameLines(*tl) : std::nullopt;
       for (const auto& l : tools ? *tools : std::vector<std::string>{}) {
@@ -89,7 +89,7 @@ bool WriteScenePreview(const std::string& gameDir, int scene, const std::string&
         if (img) Over(shot, *img, static_cast<int>(AtoI(f[3])), static_cast<int>(AtoI(f[4])));
       }
     }
-    if (kind == Kind::Mirrored) {
+    if (kind == SceneKind::Mirrored) {
       auto blot = Load(gameDir, "media\\" + folder + "\\InkBlot\\InkBlot.png", false);
       if (blot) Over(shot, *blot, 0, 0);
     }

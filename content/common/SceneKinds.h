@@ -1,0 +1,43 @@
+// The kind of play of each scene number, fixed by the game; the generator and the checker share it.
+#pragma once
+
+namespace content {
+
+enum class SceneKind { Hidden, Vertical, Horizontal, Mirrored, OddOneOut, Puzzle };
+
+// The game decides a scene's kind by its number alone, so the content must follow the same table.
+constexpr SceneKind KindOfScene(int scene) {
+  switch (scene) {
+    case 8:
+    case 13:
+    case 32:
+    case 38:
+    case 44:
+      return SceneKind::Vertical;
+    case 3:
+    case 19:
+    case 26:
+      return SceneKind::Horizontal;
+    case 16:
+    case 24:
+    case 29:
+      return SceneKind::Mirrored;
+    case 6:
+    case 21:
+    case 41:
+      return SceneKind::OddOneOut;
+    case 5:
+    case 10:
+    case 15:
+    case 23:
+    case 28:
+    case 34:
+    case 39:
+    case 43:
+      return SceneKind::Puzzle;
+    default:
+      return SceneKind::Hidden;
+  }
+}
+
+}  // namespace content

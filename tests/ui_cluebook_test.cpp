@@ -1,0 +1,89 @@
+// Scenarios of the clue book in the real game loop: the last clue of the game opens its own page.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Globals.h"
+#include "harness/GameHarness.h"
+
+namespace {
+
+using harness::GameSession;
+
+// The weaver's house (level 40) holds the last clue of the game; the player has earned the
+// twenty-one pages before it.
+void PrepareLastClueLevel(GameSession& s) {
+  std::string profile = "0\r\nAnn|40|0|0|0|20|1|-1|0|20|0|1\r\n";
+  for (int i = 0; i < 16; ++i) profile += std::string(i ? "|" : "") + "-1|-1|0";
+  profile += "\r\n\r\n";
+  s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", profile);
+}
+
+void ClickAt(GameSession& s, float x, float y) {
+  s.MoveTo(x, y);
+  s.RunFrames(2);
+  s.Click(x, y);
+}
+
+int CurrPageOf(GameSession& s) {
+  int page = -2;
+  s.OnGameThread([&] { page = ClueBook.CurrPage; });
+  return page;
+}
+
+TEST(ClueBookScenario, TheLastClueOpensTheLastPage) {
+  GameSession s;
+  PrepareLastClueLevel(s);
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+  float px = 0, py = 0;
+  s.OnGameThread([&] {
+    px = ButtonList[0].X + ButtonList[0].Width / 2;
+    py = ButtonList[0].Y + ButtonList[0].Height / 2;
+  });
+  ClickAt(s, px, py);
+  ASSERT_TRUE(s.RunUntil([] { return GameState == 2 && SceneLoaded == 1; }, 1200));
+  s.RunFrames(200);  // the mist clears
+
+  int calendar = -1;
+  float cx = 0, cy = 0;
+  s.OnGameThread([&] {
+    for (int i = 0; i < ItemList.ItemCount; ++i)
+      if (ItemList.Items[i].FileName == "#Woven Calendar") {
+        calendar = i;
+        cx = ItemList.Items[i].CenterX;
+        cy = ItemList.Items[i].CenterY;
+      }
+  });
+  ASSERT_GE(calendar, 0) << "the weaver's house holds no woven calendar";
+  ClickAt(s, cx, cy);
+  // Flight, arrival sparkle, then the book opens by itself on the page just earned.
+  ASSERT_TRUE(s.RunUntil([] { return ClueBook.IsOn() == 1; }, 400));
+  s.RunFrames(5);
+  int earned = 0;
+  bool shown = false;
+  s.OnGameThread([&] {
+    earned = PlayersList.GetClueBookPage();
+    shown = ClueBook.PageImage != nullptr;
+  });
+  EXPECT_EQ(earned, 21);
+  EXPECT_EQ(CurrPageOf(s), 21);
+  EXPECT_TRUE(shown);
+
+  // Back to the page before, and forward again to the last one.
+  ClickAt(s, 75, 727);
+  s.RunFrames(3);
+  EXPECT_EQ(CurrPageOf(s), 20);
+  ClickAt(s, 945, 727);
+  s.RunFrames(3);
+  EXPECT_EQ(CurrPageOf(s), 21);
+  // At the newest page the right arrow is gone: a click there turns nothing.
+  ClickAt(s, 945, 727);
+  s.RunFrames(3);
+  EXPECT_EQ(CurrPageOf(s), 21);
+
+  ClickAt(s, 513, 722);  // done
+  EXPECT_TRUE(s.RunUntil([] { return ClueBook.IsOn() == 0 && GameState == 2; }, 10));
+}
+
+}  // namespace
