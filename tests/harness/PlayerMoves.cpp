@@ -37,6 +37,8 @@ bool ReachablePoint(GameSession& s, int i, float& px, float& py) {
   s.OnGameThread([&] {
     if (i < 0 || i >= ItemList.ItemCount) return;
     const ItemType& item = ItemList.Items[i];
+    const int tipW = Mouse.TipImage ? Mouse.TipImage->Width() : 1;
+    const int tipH = Mouse.TipImage ? Mouse.TipImage->Height() : 1;
     for (int y = int(item.Y); y < int(item.Y) + item.Height && !found; y += 2) {
       for (int x = int(item.X); x < int(item.X) + item.Width && !found; x += 2) {
         if (!ScenesListType::MouseInSceneArea(float(x), float(y))) continue;
@@ -44,7 +46,10 @@ bool ReachablePoint(GameSession& s, int i, float& px, float& py) {
         bool covered = false;
         for (int j = i + 1; j < ItemList.ItemCount && !covered; ++j) {
           const ItemType& above = ItemList.Items[j];
+          // The box first: the pixel test is dear under the sanitizers.
           covered = above.Selectable && !above.Selected && above.SelectedTime == 0 &&
+                    x + tipW > int(above.X) && x < int(above.X) + above.Width &&
+                    y + tipH > int(above.Y) && y < int(above.Y) + above.Height &&
                     above.TipCovers(Mouse.TipImage, float(x), float(y));
         }
         if (!covered) {
