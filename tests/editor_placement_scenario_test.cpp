@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Globals.h"
@@ -504,24 +505,31 @@ TEST(PlacementEditor, NewImagesOfTheFolderJoinAfterTheListedOnesOffScreen) {
       << text;
 }
 
-// Counts the board rebuilds the editor asks for while it lives.
-struct RebuildCounter {
-  int count = 0;
-  RebuildCounter() {
-    PlacementEditor::SpotDiffRebuild = [this] { ++count; };
-  }
-  ~RebuildCounter() { PlacementEditor::SpotDiffRebuild = nullptr; }
-};
+using Places = std::vector<std::pair<float, float>>;
+
+// The first-picture places of the twelve boards, as the board holds them.
+Places BoardPlaces() {
+  Places places;
+  for (const SpotDiffType& d : SpotDiffList.SpotDiffs) places.emplace_back(d.Image1X, d.Image1Y);
+  return places;
+}
+
+bool BoardHasPatchAt(float x, float y) {
+  for (const SpotDiffType& d : SpotDiffList.SpotDiffs)
+    if (d.Image1X == x && d.Image1Y == y) return true;
+  return false;
+}
 
 TEST(PlacementEditor, PlacingInASpotTheDifferenceSceneRebuildsTheBoards) {
   // Level 8 is a vertical spot-the-difference scene: the second copy sits 512 to the right.
-  RebuildCounter rebuilds;
   EditorSession e(8);
   ASSERT_NO_FATAL_FAILURE(e.StartEditing());
+  EXPECT_FALSE(e.Read<bool>([] { return BoardHasPatchAt(100, 400); }));
   e.Key(plat::KEY_RIGHT);
   e.Key(plat::KEY_RIGHT);
   e.ClickAt(110, 410);  // the vase
-  EXPECT_EQ(e.Read<int>([&] { return rebuilds.count; }), 1);
+  EXPECT_TRUE(e.Read<bool>([] { return BoardHasPatchAt(100, 400); }))
+      << "the boards still show the vase where it was";
   e.ClickButton(PlacementEditor::SAVE_BUTTON);
   const std::string text = e.ReadList();
   EXPECT_NE(text.find("Vase|Vase|100.000000|400.000000\r\nVase2|Vase|612.000000|400.000000\r\n"),
@@ -530,11 +538,11 @@ TEST(PlacementEditor, PlacingInASpotTheDifferenceSceneRebuildsTheBoards) {
 }
 
 TEST(PlacementEditor, HiddenObjectScenesLeaveTheBoardsAlone) {
-  RebuildCounter rebuilds;
   EditorSession e;
   ASSERT_NO_FATAL_FAILURE(e.StartEditing());
+  const Places before = e.Read<Places>(BoardPlaces);
   e.ClickAt(300, 300);
-  EXPECT_EQ(e.Read<int>([&] { return rebuilds.count; }), 0);
+  EXPECT_EQ(e.Read<Places>(BoardPlaces), before);
 }
 
 TEST(PlacementEditor, PageKeysStepLevelsAndAPuzzleSceneOffersNothingToSave) {

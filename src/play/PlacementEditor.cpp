@@ -61,8 +61,6 @@ std::string SceneFolderPath() {
 
 }  // namespace
 
-std::function<void()> PlacementEditor::SpotDiffRebuild;
-
 PlacementEditor* PlacementEditor::Running() {
   return RunningEditor;
 }
@@ -123,6 +121,9 @@ void PlacementEditor::AfterLevelLoad() {
     for (ItemType& item : ItemList.Items) item.ClearOut();
     ItemList.ItemCount = 0;
   }
+  // The loader leaves the boards of a spot-the-difference scene to play; the
+  // editor shows this scene's pairs, not the last ones played.
+  if (ScenesList.IsSpotDiff(-1)) SpotDiffList.TransferItemsToSpotDiff();
   // The editor shows the scene at once: no mist left over from play.
   MistFX.State = MistFXType::MIST_OFF;
   // What is in memory is what the file holds until the author changes it.
@@ -296,7 +297,7 @@ void PlacementEditor::PlaceEditItem(float mouseX, float mouseY) {
   item.X = mouseX - CARRY_OFFSET;
   item.Y = mouseY - CARRY_OFFSET;
   item.MeasureCropped();
-  if (ScenesList.IsSpotDiff(-1) && SpotDiffRebuild) SpotDiffRebuild();
+  if (ScenesList.IsSpotDiff(-1)) SpotDiffList.TransferItemsToSpotDiff();
   PlacementsChanged = 1;
   SelectItem(EditItem + 1 > ItemList.ItemCount - 1 ? 0 : EditItem + 1);
 }

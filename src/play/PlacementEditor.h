@@ -27,10 +27,6 @@ class PlacementEditor {
   // How long a "saved" note stays on screen; a failed save stays until the next attempt.
   static constexpr int64_t SAVED_NOTE_MS = 3000;
 
-  // Rebuilds the spot-the-difference boards after an object of such a scene
-  // moved. The boards own that work, so they plug it in here.
-  static std::function<void()> SpotDiffRebuild;
-
   // The editor whose frames are running, or null (tests look inside it).
   static PlacementEditor* Running();
 
