@@ -86,4 +86,40 @@ TEST(ClueBookScenario, TheLastClueOpensTheLastPage) {
   EXPECT_TRUE(s.RunUntil([] { return ClueBook.IsOn() == 0 && GameState == 2; }, 10));
 }
 
+TEST(ClueBookScenario, AfterAChangeOfPlayerTheBookShowsOnlyWhatThatPlayerEarned) {
+  GameSession s;
+  // Ann (the current player) has earned pages up to 20, Bo up to 1.
+  std::string entries;
+  for (int i = 0; i < 16; ++i) entries += std::string(i ? "|" : "") + "-1|-1|0";
+  s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2",
+                     "1\r\nBo|1|0|0|0|20|1|-1|0|1|0|1\r\n" + entries +
+                         "\r\n\r\nAnn|40|0|0|0|20|1|-1|0|20|0|1\r\n" + entries + "\r\n\r\n");
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+  // Ann has just read her newest page; then Bo takes over in the profile screen.
+  s.OnGameThread([] {
+    ClueBook.SetCurrPage(PlayersList.GetClueBookPage());
+    PlayersList.CurrPlayer = 0;
+  });
+  ASSERT_EQ(CurrPageOf(s), 20);
+
+  float px = 0, py = 0;
+  s.OnGameThread([&] {
+    px = ButtonList[0].X + ButtonList[0].Width / 2;
+    py = ButtonList[0].Y + ButtonList[0].Height / 2;
+  });
+  ClickAt(s, px, py);
+  ASSERT_TRUE(s.RunUntil([] { return GameState == 2 && SceneLoaded == 1; }, 1200));
+  s.RunFrames(200);  // the mist clears
+  s.OnGameThread([&] {
+    px = ButtonList[10].X + ButtonList[10].Width / 2;
+    py = ButtonList[10].Y + ButtonList[10].Height / 2;
+  });
+  ClickAt(s, px, py);
+  ASSERT_TRUE(s.RunUntil([] { return ClueBook.IsOn() == 1; }, 10));
+  EXPECT_EQ(CurrPageOf(s), 1);
+  ClickAt(s, 513, 722);  // done
+  EXPECT_TRUE(s.RunUntil([] { return ClueBook.IsOn() == 0; }, 10));
+}
+
 }  // namespace

@@ -85,6 +85,9 @@ void ClueBookType::DrawClueBook() {
     }
   }
 
+  // The book is shared by the profiles: after a change of player it may still
+  // hold a page this player has not earned yet.
+  if (CurrPage > PlayersList.GetClueBookPage()) CurrPage = NewestPage();
   On = 1;
   Read();
   PlayEffect(SubMenuWhooshSound);
