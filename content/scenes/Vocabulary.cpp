@@ -175,7 +175,6 @@ const std::map<std::string, uint32_t>& Table() {
       {"Umbrella", 0x2602},
       {"Violin", 0x1F3BB},
       {"Watch", 0x231A},
-      {"Watering Can", 0x1FAA3},
       {"Wood", 0x1FAB5},
       {"Wrench", 0x1F527},
       {"Yarn", 0x1F9F6},
