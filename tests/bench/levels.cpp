@@ -2,6 +2,7 @@
 // shots along the way: for looking at play as a player.
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,53 @@ bool UseCarriedTools(GameSession& s) {
   return used;
 }
 
+// Clicks every difference of a spot-the-difference board, the tutorial's ball first.
+void PlayBoard(GameSession& s, const std::function<void(const std::string&)>& save) {
+  std::vector<int> order;
+  for (int p = 0; p < SpotDiffListType::MAX_SPOTDIFF_LISTS; ++p) {
+    if (SpotDiffList.SpotDiffs[p].DisplayName == "Ball")
+      order.insert(order.begin(), p);
+    else
+      order.push_back(p);
+  }
+  int found = 0;
+  for (int p : order) {
+    const SpotDiffType& d = SpotDiffList.SpotDiffs[p];
+    if (d.Found) continue;
+    harness::ClickAt(s, d.Image1CenterX, d.Image1CenterY);
+    s.RunFrames(3);
+    if (!d.Found) harness::ClickAt(s, d.Image2CenterX, d.Image2CenterY);
+    s.RunFrames(3);
+    if (d.Found && ++found % 4 == 1) save("found-" + std::to_string(found));
+  }
+}
+
+// Lays every piece of a torn picture in its place: the top loose piece is
+// turned upright, picked up at its centre and put down where it belongs.
+void PlayPuzzle(GameSession& s, const std::function<void(const std::string&)>& save) {
+  harness::ClickAt(s, 600, 100);  // the first puzzle's two help messages
+  harness::ClickAt(s, 600, 100);
+  for (int guard = 0; guard < 200 && !TornPicture.IsSolved(); ++guard) {
+    int top = -1;
+    for (int z = 0; z < TornPicture.PiecesCount && top < 0; ++z)
+      if (!TornPicture.Pieces[TornPicture.Zorder[z]].Placed) top = TornPicture.Zorder[z];
+    if (top < 0) break;
+    const TornPicturePieceType& piece = TornPicture.Pieces[top];
+    for (int turns = 0; turns < 4 && piece.Angle != 0; ++turns) {
+      s.Click(float(piece.CurrX), float(piece.CurrY), 2);
+      s.RunFrames(2);
+    }
+    if (!piece.Placed) {
+      harness::ClickAt(s, float(piece.CurrX), float(piece.CurrY));
+      harness::ClickAt(s, float(piece.PlacedX), float(piece.PlacedY));
+    }
+    if (guard == 3) save("part-way");
+  }
+  s.RunFrames(30);
+  save(TornPicture.IsSolved() ? "solved" : "not-solved");
+  if (TornPicture.IsSolved()) harness::ClickTextButton(s, 31);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,17 +127,18 @@ int main(int argc, char** argv) {
     const std::string tag =
         "level-" + std::to_string(level) + "-scene-" + std::to_string(ScenesList.GetCurrScene());
     save(tag + "-start");
-    if (!ScenesList.IsHiddenObject(-1) && !ScenesList.IsSpotOdd(-1)) {
-      // Boards and puzzles are played by their own tests; show them and move on.
-      harness::ClickAt(s, 400, 300);
-      s.RunFrames(30);
-      save(tag + "-after-a-click");
-      s.OnGameThread([] { PlayersList.AddCurrLevel(1); });
-      s.OnGameThread([] {
-        StartLevelPending = 1;
-        PlayersList.ClearTabletEntries();
-        PlayersList.SetRestoreNeeded(0);
-      });
+    auto shot = [&](const std::string& what) { save(tag + "-" + what); };
+    if (ScenesList.IsSpotDiff(-1) || ScenesList.IsPuzzle(-1)) {
+      const int before = PlayersList.GetCurrLevel();
+      if (ScenesList.IsSpotDiff(-1))
+        PlayBoard(s, shot);
+      else
+        PlayPuzzle(s, shot);
+      if (MistFX.IsOn()) {
+        s.RunFrames(30);
+        shot("mist-exit");
+      }
+      s.RunUntil([before] { return PlayersList.GetCurrLevel() != before; }, 900);
       continue;
     }
     int finds = 0, stuck = 0, helpShots = 0;
