@@ -9,6 +9,11 @@ void StateLoop();
 void MainMenuLoop();
 void PlayLoop();
 void StartLevel();
+// After a finished level: the next one is pending, or (false) the game is over
+// and the menu has taken over.
+bool MoveToNextLevel();
+// Escape in play: pauses (timer, music, menus) or resumes.
+void TogglePause(bool menuBackOnResume);
 void EndFrame();
 void PollAppEvents();
 void DrawLoadingProgress(int total, int current);

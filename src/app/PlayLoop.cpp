@@ -1,5 +1,5 @@
-// The play loop: one frame of a level in the fixed order of updates and drawing, the start of a level and its end.
-// level and its end.
+// The play loop: one frame of a level in the fixed order of updates and drawing, the start of a
+// level and its end. level and its end.
 #include <string>
 
 #include "app/GameFlow.h"
@@ -49,6 +49,35 @@ void StartLevel() {
   ScenesList.StartTimer();
 }
 
+bool MoveToNextLevel() {
+  PlayersList.AddCurrLevel(1);
+  if (PlayersList.GetCurrLevel() > LEVEL_COUNT - 1) {
+    StoryBoard.Draw();
+    GameState = 1;
+    BuildWelcomeLines();
+    return false;
+  }
+  StartLevelPending = 1;
+  PlayersList.ClearTabletEntries();
+  PlayersList.SetRestoreTime(0);
+  PlayersList.SetRestoreNeeded(0);
+  return true;
+}
+
+void TogglePause(bool menuBackOnResume) {
+  PlayEffect(EscapeKeyHitSound);
+  Paused = !Paused;
+  if (Paused) {
+    ScenesList.SuspendTimer();
+    MenuActive = 0;
+    PauseAllChannels();
+  } else {
+    ScenesList.ResumeTimer();
+    if (menuBackOnResume) MenuActive = 1;
+    RestartMusic();
+  }
+}
+
 void PlayLoop() {
   Paused = 0;
   PlayEffect(SubMenuWhooshSound);
@@ -66,17 +95,7 @@ void PlayLoop() {
       // The puzzle runs its own frames until it is solved, left for the menu or skipped.
       TornPicture.Play();
       if (GameState == 1) return;
-      PlayersList.AddCurrLevel(1);
-      if (PlayersList.GetCurrLevel() > LEVEL_COUNT - 1) {
-        StoryBoard.Draw();
-        GameState = 1;
-        BuildWelcomeLines();
-        return;
-      }
-      StartLevelPending = 1;
-      PlayersList.ClearTabletEntries();
-      PlayersList.SetRestoreNeeded(0);
-      PlayersList.SetRestoreTime(0);
+      if (!MoveToNextLevel()) return;
       continue;
     }
 
@@ -196,18 +215,7 @@ void PlayLoop() {
       if (!used) PlayEffect(ItemNotFoundSound);
     }
 
-    if (plat::KeyHit(plat::KEY_ESCAPE)) {
-      PlayEffect(EscapeKeyHitSound);
-      Paused = !Paused;
-      if (Paused) {
-        ScenesList.SuspendTimer();
-        MenuActive = 0;
-        PauseAllChannels();
-      } else {
-        ScenesList.ResumeTimer();
-        RestartMusic();
-      }
-    }
+    if (plat::KeyHit(plat::KEY_ESCAPE)) TogglePause(false);
 
     if (!LevelFinished) LevelFinished = PlayersList.CheckCurrLevelFinished();
     if (LevelFinished) {
@@ -218,19 +226,7 @@ void PlayLoop() {
         if (LevelStartedHere) ScenesList.RecordTimer();
       }
       // A new best time is celebrated over the finished scene, not over the next one.
-      if (MistFX.IsAlphaFull() && !PlayersList.BestTimeBurstOn) {
-        PlayersList.AddCurrLevel(1);
-        if (PlayersList.GetCurrLevel() > LEVEL_COUNT - 1) {
-          StoryBoard.Draw();
-          GameState = 1;
-          BuildWelcomeLines();
-          return;
-        }
-        StartLevelPending = 1;
-        PlayersList.ClearTabletEntries();
-        PlayersList.SetRestoreTime(0);
-        PlayersList.SetRestoreNeeded(0);
-      }
+      if (MistFX.IsAlphaFull() && !PlayersList.BestTimeBurstOn && !MoveToNextLevel()) return;
     }
     if (!ScenesList.IsPuzzle(-1)) ItemList.CheckSendingToBasket();
 

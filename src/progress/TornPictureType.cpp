@@ -432,18 +432,7 @@ void TornPictureType::DrawGrabbedPiece() {
 }
 
 void TornPictureType::CheckPauseKey() {
-  if (!plat::KeyHit(plat::KEY_ESCAPE)) return;
-  PlayEffect(EscapeKeyHitSound);
-  Paused = !Paused;
-  if (Paused) {
-    ScenesList.SuspendTimer();
-    MenuActive = 0;
-    PauseAllChannels();
-  } else {
-    ScenesList.ResumeTimer();
-    MenuActive = 1;
-    RestartMusic();
-  }
+  if (plat::KeyHit(plat::KEY_ESCAPE)) TogglePause(true);
 }
 
 bool TornPictureType::DeveloperKeys() {
