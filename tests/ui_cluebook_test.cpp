@@ -5,9 +5,11 @@
 
 #include "app/Globals.h"
 #include "harness/GameHarness.h"
+#include "harness/PlayerMoves.h"
 
 namespace {
 
+using harness::ClickAt;
 using harness::GameSession;
 
 // The weaver's house (level 40) holds the last clue of the game; the player has earned the
@@ -17,12 +19,6 @@ void PrepareLastClueLevel(GameSession& s) {
   for (int i = 0; i < 16; ++i) profile += std::string(i ? "|" : "") + "-1|-1|0";
   profile += "\r\n\r\n";
   s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", profile);
-}
-
-void ClickAt(GameSession& s, float x, float y) {
-  s.MoveTo(x, y);
-  s.RunFrames(2);
-  s.Click(x, y);
 }
 
 int CurrPageOf(GameSession& s) {
@@ -36,12 +32,7 @@ TEST(ClueBookScenario, TheLastClueOpensTheLastPage) {
   PrepareLastClueLevel(s);
   s.StartToMenu();
   ASSERT_FALSE(s.Exited()) << s.ExitMessage();
-  float px = 0, py = 0;
-  s.OnGameThread([&] {
-    px = ButtonList[0].X + ButtonList[0].Width / 2;
-    py = ButtonList[0].Y + ButtonList[0].Height / 2;
-  });
-  ClickAt(s, px, py);
+  harness::ClickTextButton(s, 0);  // play
   ASSERT_TRUE(s.RunUntil([] { return GameState == 2 && SceneLoaded == 1; }, 1200));
   s.RunFrames(200);  // the mist clears
 
@@ -103,19 +94,10 @@ TEST(ClueBookScenario, AfterAChangeOfPlayerTheBookShowsOnlyWhatThatPlayerEarned)
   });
   ASSERT_EQ(CurrPageOf(s), 20);
 
-  float px = 0, py = 0;
-  s.OnGameThread([&] {
-    px = ButtonList[0].X + ButtonList[0].Width / 2;
-    py = ButtonList[0].Y + ButtonList[0].Height / 2;
-  });
-  ClickAt(s, px, py);
+  harness::ClickTextButton(s, 0);  // play
   ASSERT_TRUE(s.RunUntil([] { return GameState == 2 && SceneLoaded == 1; }, 1200));
-  s.RunFrames(200);  // the mist clears
-  s.OnGameThread([&] {
-    px = ButtonList[10].X + ButtonList[10].Width / 2;
-    py = ButtonList[10].Y + ButtonList[10].Height / 2;
-  });
-  ClickAt(s, px, py);
+  s.RunFrames(200);                 // the mist clears
+  harness::ClickTextButton(s, 10);  // the clue book
   ASSERT_TRUE(s.RunUntil([] { return ClueBook.IsOn() == 1; }, 10));
   EXPECT_EQ(CurrPageOf(s), 1);
   ClickAt(s, 513, 722);  // done
