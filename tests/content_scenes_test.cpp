@@ -1,5 +1,4 @@
-// Checks the generated scenes with the content checker, and proves on small broken games that
-// each of the checker's checks fires.
+// The generated scenes pass the content checker, and each check fires on a small broken game.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,5 +1,4 @@
-// The torn-picture board on its own: the drawing-order shuffle, small puzzles and the profile
-// setters.
+// The torn-picture board alone: the drawing-order shuffle, small puzzles, the profile setters.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,5 @@
-// How the first torn-picture puzzle looks as played: at its start, part-way and solved. Saves the
-// screen shots to $KESSA2_PUZZLE_SHOTS when set, and checks that the solved pieces cover the
-// picture's place without gaps.
+// The first torn-picture puzzle as played, from scattered to solved, covers its picture.
+// Set KESSA2_PUZZLE_SHOTS to a folder to keep its screen shots.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,6 +1,4 @@
-// Scenarios of the torn-picture puzzle through the real game loop: picking up, turning, snapping,
-// scoring, the first puzzle's help, pausing, leaving, resuming from the profile file and bad piece
-// lists.
+// Scenarios of the torn-picture puzzle through the real game loop, from first help to resume.
 #include <gtest/gtest.h>
 
 #include <filesystem>

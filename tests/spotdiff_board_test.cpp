@@ -1,5 +1,4 @@
-// The spot-the-difference board on its own: building pairs from a scene's objects, the copy of a
-// found patch in each layout, the second cursor and the numbered list in the panel.
+// The spot-the-difference board alone: pairs, copied patches, second cursor, panel list.
 #include <gtest/gtest.h>
 
 #include <ostream>

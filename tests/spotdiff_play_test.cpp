@@ -1,5 +1,4 @@
-// Spot-the-difference and odd-one-out levels of the generated game, played through the real loop:
-// the first board's lesson, finding, misses, saving and rebuilding, hints and the level's end.
+// Spot-the-difference and odd-one-out levels of the generated game through the real loop.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,5 +1,4 @@
-// A new player plays the whole first scene of the generated game: name, story boards, every
-// tutorial step, the mist, the saved profile.
+// A new player plays the whole first scene: story boards, every tutorial step, mist, profile.
 #include <gtest/gtest.h>
 
 #include <string>

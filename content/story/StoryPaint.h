@@ -1,5 +1,4 @@
-// The story art's own look over the shared canvas helpers: its palette and fonts, text layout,
-// parchment, brass, ink and grain.
+// The story art's own look over the shared canvas: palette, fonts, text, parchment, brass, ink.
 #pragma once
 
 #include <cairo.h>

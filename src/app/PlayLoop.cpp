@@ -1,5 +1,4 @@
-// The play loop: one frame of a level in the fixed order of updates and drawing, the start of a
-// level and its end. level and its end.
+// The play loop: each frame of a level in its fixed order, the start of a level and its end.
 #include <string>
 
 #include "app/GameFlow.h"

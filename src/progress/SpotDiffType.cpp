@@ -1,5 +1,4 @@
-// One difference of a spot-the-difference board: the two patches that differ and its line in the
-// panel list.
+// One difference of a spot-the-difference board: its two patches and its line in the panel.
 #include "progress/SpotDiffType.h"
 
 void SpotDiffType::Clear(int i) {

@@ -1,5 +1,4 @@
-// One torn piece of a torn-picture puzzle: its image, where it lies, how it is turned and where it
-// belongs.
+// One piece of a torn-picture puzzle: its image, where it lies, its turn and where it belongs.
 #pragma once
 
 #include <string>

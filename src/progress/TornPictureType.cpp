@@ -1,5 +1,4 @@
-// The torn-picture puzzle: reading a puzzle folder, its own frame loop, dragging, turning and
-// snapping pieces into place.
+// The torn-picture puzzle: its folder, its own frame loop, dragging, turning and snapping pieces.
 #include "progress/TornPictureType.h"
 
 #include <algorithm>

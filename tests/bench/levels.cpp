@@ -1,5 +1,4 @@
-// Plays the first levels of the generated game headlessly as a new player would, saving screen
-// shots along the way: for looking at play as a player.
+// Plays the first levels headlessly as a new player and saves screen shots along the way.
 #include <cstdio>
 #include <filesystem>
 #include <functional>

@@ -1,5 +1,4 @@
-// What a player does with the mouse in a running session: clicking buttons and reaching scene
-// objects.
+// What a player does with the mouse in a session: clicking buttons and reaching scene objects.
 #include "harness/PlayerMoves.h"
 
 #include "app/Globals.h"

@@ -1,6 +1,4 @@
-// Checks a game folder the way the game will read it and reports every problem that would
-// make a level unplayable or unfair: missing files, wrong counts, tools out of order, objects
-// that cannot be clicked.
+// Checks a game folder as the game reads it and reports what would make a level unplayable.
 #include "scenes/checker/ContentChecker.h"
 
 #include <algorithm>

@@ -1,5 +1,4 @@
-// Composes what a player sees at the start of a scene (picture, objects, obstacles, patches
-// or solved puzzle) into one PNG, so authors can judge a scene without starting the game.
+// Composes what a player sees at the start of a scene into one PNG for authors to judge.
 #include "scenes/checker/ScenePreview.h"
 
 #include <algorithm>
