@@ -1,19 +1,12 @@
 // The looping halo on the object a hint points at.
 #pragma once
 
-#include "platform/Image.h"
+#include "play/SceneMarkerFX.h"
 
-class HintSceneFXType {
+class HintSceneFXType : public SceneMarkerFX {
  public:
   static constexpr int HINT_EFFECT_SIZE = 32;
   static constexpr int HINT_EFFECT_FRAMES = 64;
-
-  plat::ImagePtr Image;
-  int Frame = 0;
-  float X = 0, Y = 0;
-  int Wait = 0;
-  int On = 0;
-  int Dir = 1;
 
   // Owners place it and switch it on by setting X, Y and On themselves.
   HintSceneFXType Create();
