@@ -15,6 +15,7 @@
 #include "scenes/checker/ContentChecker.h"
 #include "scenes/checker/GameFiles.h"
 #include "texts/Story.h"
+#include "ui/ClueBookType.h"
 
 namespace {
 

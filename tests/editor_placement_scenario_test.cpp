@@ -11,9 +11,16 @@
 #include <vector>
 
 #include "app/Globals.h"
+#include "app/MouseType.h"
 #include "harness/GameHarness.h"
 #include "platform/Input.h"
+#include "play/ItemListType.h"
+#include "play/MistFXType.h"
 #include "play/PlacementEditor.h"
+#include "progress/PlayersListType.h"
+#include "progress/ScenesListType.h"
+#include "progress/SpotDiffListType.h"
+#include "ui/ButtonType.h"
 
 namespace {
 

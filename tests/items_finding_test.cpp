@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "app/Globals.h"
+#include "app/MouseType.h"
 #include "harness/PlatformFixture.h"
 #include "play/ItemListType.h"
 #include "progress/PlayersListType.h"

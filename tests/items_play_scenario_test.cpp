@@ -8,6 +8,10 @@
 #include "app/Globals.h"
 #include "harness/GameHarness.h"
 #include "platform/Clock.h"
+#include "play/ItemListType.h"
+#include "progress/PlayersListType.h"
+#include "progress/ScenesListType.h"
+#include "ui/ButtonType.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include "app/EmbeddedResources.h"
 #include "harness/PlatformFixture.h"
+#include "headless/HeadlessBackend.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/OsServices.h"
@@ -23,7 +24,7 @@ using kessa2test::TempDir;
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(plat::Init(plat::Backend::Headless));
+    ASSERT_TRUE(plat::Init(headless::Backend()));
     RegisterEmbeddedResources();
   }
   void TearDown() override { plat::Shutdown(); }
@@ -134,24 +135,37 @@ TEST_F(AudioTest, SoundsOutliveARestartOfThePlatform) {
   EXPECT_FALSE(before.Playing());  // no device: every channel operation is a no-op
   before.Stop();
   EXPECT_FALSE(plat::PlaySound(s).Valid());
-  ASSERT_TRUE(plat::Init(plat::Backend::Headless));
+  ASSERT_TRUE(plat::Init(headless::Backend()));
   plat::Channel after = plat::PlaySound(s);
   EXPECT_TRUE(after.Playing());
   plat::Shutdown();
   s.reset();  // freed with the device closed: nothing may leak or crash
-  ASSERT_TRUE(plat::Init(plat::Backend::Headless));
+  ASSERT_TRUE(plat::Init(headless::Backend()));
 }
 
-TEST_F(AudioTest, PlayedSoundsAreLoggedInOrder) {
-  plat::ClearPlayedSounds();
-  plat::RecordPlayed("Sounds\\ItemFound.ogg", 0.5f, -0.25f);
-  plat::RecordPlayed("Sounds\\ItemNotFound.ogg", 1.0f, 0.0f);
-  ASSERT_EQ(plat::PlayedSounds().size(), 2u);
-  EXPECT_EQ(plat::PlayedSounds()[0].name, "Sounds\\ItemFound.ogg");
-  EXPECT_FLOAT_EQ(plat::PlayedSounds()[0].volume, 0.5f);
-  EXPECT_FLOAT_EQ(plat::PlayedSounds()[0].pan, -0.25f);
-  plat::ClearPlayedSounds();
-  EXPECT_TRUE(plat::PlayedSounds().empty());
+// The machine hears of a sound when it begins: at once when played, at its first Resume when cued,
+// with the volume and pan it was given while it waited; resuming it after a pause is no new sound.
+TEST_F(AudioTest, SoundsAreReportedWhenTheyBeginWithTheirVolumeAndPan) {
+  plat::SoundPtr found = plat::LoadSound("embed::Sounds\\ItemFound.ogg", false);
+  plat::SoundPtr miss = plat::LoadSound("embed::Sounds\\ItemNotFound.ogg", false);
+  ASSERT_TRUE(found && miss);
+  headless::ClearPlayedSounds();
+  plat::Channel cued = plat::CueSound(found);
+  cued.SetVolume(0.5f);
+  cued.SetPan(-0.25f);
+  EXPECT_TRUE(headless::PlayedSounds().empty());  // waiting, not yet heard
+  cued.Resume();
+  cued.Pause();
+  cued.Resume();
+  plat::PlaySound(miss);
+  plat::CueSound(found);  // never resumed: never heard
+  const auto played = headless::PlayedSounds();
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_EQ(played[0].name, "embed::Sounds\\ItemFound.ogg");
+  EXPECT_FLOAT_EQ(played[0].volume, 0.5f);
+  EXPECT_FLOAT_EQ(played[0].pan, -0.25f);
+  EXPECT_EQ(played[1].name, "embed::Sounds\\ItemNotFound.ogg");
+  EXPECT_FLOAT_EQ(played[1].volume, 1.0f);
 }
 
 // Runs `body` in a child process and returns its exit status.
@@ -214,14 +228,12 @@ TEST(OpenUrl, OnlyHttpAddressesStartTheHandlerWithoutAShell) {
   setenv("PATH", oldPath.c_str(), 1);
 }
 
-TEST(CommonDataRoot, OverridesAndEnvironment) {
+TEST(CommonDataRoot, TheEnvironmentNamesTheFolder) {
   TempDir dir;
-  plat::SetCommonDataRoot(dir.Path());
-  EXPECT_EQ(plat::CommonDataRoot(), dir.Path() + "/");
-  plat::SetCommonDataRoot("");
-  setenv("KESSA2_DATA_ROOT", dir.Path().c_str(), 1);
-  EXPECT_EQ(plat::CommonDataRoot(), dir.Path() + "/");
-  unsetenv("KESSA2_DATA_ROOT");
+  {
+    kessa2test::DataRootOverride root(dir.Path());
+    EXPECT_EQ(plat::CommonDataRoot(), dir.Path() + "/");
+  }
   std::string def = plat::CommonDataRoot();
   EXPECT_TRUE(def == "" || def == "/var/games/") << def;
 

@@ -4,6 +4,7 @@
 
 #include "app/EmbeddedResources.h"
 #include "harness/PlatformFixture.h"
+#include "headless/HeadlessBackend.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "platform/System.h"
@@ -207,7 +208,7 @@ TEST_F(GraphicsTest, ImageColourModulationAlphaFramesAndCaptures) {
 }
 
 TEST_F(GraphicsTest, FullScreenUsesTheDesktopSizeAndWindowedComesBack) {
-  plat::SetHeadlessDesktop(400, 300);
+  headless::Backend().SetDesktop(400, 300);
   EXPECT_EQ(plat::DesktopSize().width, 400);
   EXPECT_TRUE(plat::FullscreenModeExists(400, 300, 32));
   EXPECT_FALSE(plat::FullscreenModeExists(400, 300, 8));

@@ -10,6 +10,7 @@
 #include <jpeglib.h>
 
 #include "harness/PlatformFixture.h"
+#include "headless/HeadlessBackend.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
@@ -101,7 +102,7 @@ TEST(PngDecode, SixteenBitChannelsKeepTheirValues) {
 }
 
 TEST(ImageLoading, AppliesTheMaskColourOnlyToMaskedImages) {
-  ASSERT_TRUE(plat::Init(plat::Backend::Headless));
+  ASSERT_TRUE(plat::Init(headless::Backend()));
   TempDir dir;
   const uint8_t magenta[4] = {255, 0, 255, 255};
   plat::Pixmap pm = MakePixmap(3, 1, magenta);
@@ -182,7 +183,7 @@ TEST(JpegDecode, DecodesColoursAndRejectsDamage) {
   EXPECT_TRUE(near(back.Pixel(28, 8), 20, 40, 200));
 
   // A JPEG behind a .png name is found by its signature.
-  ASSERT_TRUE(plat::Init(plat::Backend::Headless));
+  ASSERT_TRUE(plat::Init(headless::Backend()));
   TempDir dir;
   std::ofstream(dir / "scene.png", std::ios::binary)
       .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
@@ -199,7 +200,7 @@ TEST(JpegDecode, DecodesColoursAndRejectsDamage) {
 }
 
 TEST(AnimImage, CutsEqualCellsLeftToRightTopToBottom) {
-  ASSERT_TRUE(plat::Init(plat::Backend::Headless));
+  ASSERT_TRUE(plat::Init(headless::Backend()));
   TempDir dir;
   // Three columns, two rows of 4 x 4 cells; cell n has one solid pixel at (n, n % 4).
   const uint8_t clear[4] = {0, 0, 0, 0};
@@ -317,7 +318,7 @@ plat::ImagePtr Solid(int w, int h, uint8_t alpha) {
 }
 
 TEST(ImagesCollide, SolidMeansAlphaAtLeast128) {
-  ASSERT_TRUE(plat::Init(plat::Backend::Headless));
+  ASSERT_TRUE(plat::Init(headless::Backend()));
   plat::ImagePtr probe = Solid(1, 1, 255);
   plat::ImagePtr faint = Solid(4, 4, 127), solid = Solid(4, 4, 128);
   EXPECT_FALSE(plat::ImagesCollide(probe, 2, 2, 0, faint, 0, 0, 0));
@@ -333,7 +334,7 @@ TEST(ImagesCollide, SolidMeansAlphaAtLeast128) {
 }
 
 TEST(ImagesCollide, HonoursHandlesFramesScaleRotationAndMirroring) {
-  ASSERT_TRUE(plat::Init(plat::Backend::Headless));
+  ASSERT_TRUE(plat::Init(headless::Backend()));
   TempDir dir;
   // A 2-frame strip of 4 x 4 cells: frame 0 empty, frame 1 solid only in its left column.
   const uint8_t clear[4] = {0, 0, 0, 0};

@@ -1,10 +1,11 @@
 // Tests of the manual clock, the random generator, polled input through real events, and window
 // events.
 #include "harness/PlatformFixture.h"
+#include "headless/HeadlessBackend.h"
+#include "headless/TestInput.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/System.h"
-#include "platform/TestInput.h"
 #include "platform/Window.h"
 
 namespace {
@@ -19,29 +20,29 @@ std::vector<plat::AppEvent> Pump() {
 }
 
 TEST(ManualClock, AdvancesExactlyOneSixtiethOfASecondPerFrameAndCallsTheHook) {
-  ASSERT_TRUE(plat::Init(plat::Backend::Headless));
+  ASSERT_TRUE(plat::Init(headless::Backend()));
   EXPECT_EQ(plat::Millis(), 1000000);
   std::vector<int64_t> seen;
-  plat::SetFrameHook([&] { seen.push_back(plat::Millis()); });
+  headless::SetFrameHook([&] { seen.push_back(plat::Millis()); });
   for (int i = 0; i < 60; ++i) plat::WaitFrame();
   ASSERT_EQ(seen.size(), 60u);
   EXPECT_EQ(seen[0], 1000016);
   EXPECT_EQ(seen[1], 1000033);
   EXPECT_EQ(seen[2], 1000050);
   EXPECT_EQ(seen.back(), 1001000);  // sixty frames are one second, no drift
-  plat::AdvanceClock(250);
+  headless::AdvanceClock(250);
   EXPECT_EQ(plat::Millis(), 1001250);
   // A scenario ends by throwing from the hook; exits become exceptions too.
-  plat::SetFrameHook([] { plat::ExitProcess(3, "done"); });
+  headless::SetFrameHook([] { plat::ExitProcess(3, "done"); });
   try {
     plat::WaitFrame();
     FAIL() << "the hook did not end the frame";
-  } catch (const plat::ExitRequest& e) {
+  } catch (const headless::ExitRequest& e) {
     EXPECT_EQ(e.status, 3);
     EXPECT_STREQ(e.what(), "done");
   }
   // Starting again starts from the same clock and without the hook.
-  ASSERT_TRUE(plat::Init(plat::Backend::Headless));
+  ASSERT_TRUE(plat::Init(headless::Backend()));
   EXPECT_EQ(plat::Millis(), 1000000);
   plat::WaitFrame();
   plat::Shutdown();
@@ -74,16 +75,16 @@ TEST(Random, IsSeededAndRespectsBoundsInEitherOrder) {
 using InputTest = PlatformFixture;
 
 TEST_F(InputTest, KeyHitsCountPressesUntilRead) {
-  plat::test::PushKey(plat::KEY_SPACE, true);
-  plat::test::PushKey(plat::KEY_SPACE, false);
-  plat::test::PushKey(plat::KEY_SPACE, true);
+  headless::PushKey(plat::KEY_SPACE, true);
+  headless::PushKey(plat::KEY_SPACE, false);
+  headless::PushKey(plat::KEY_SPACE, true);
   EXPECT_EQ(plat::KeyHit(plat::KEY_SPACE), 0);  // nothing before the frame's poll
   Pump();
   EXPECT_TRUE(plat::KeyDown(plat::KEY_SPACE));
   EXPECT_EQ(plat::KeyHit(plat::KEY_SPACE), 2);
   EXPECT_EQ(plat::KeyHit(plat::KEY_SPACE), 0);
-  plat::test::PushKey(plat::KEY_SPACE, false);
-  plat::test::PushKey(plat::KEY_F12, true);
+  headless::PushKey(plat::KEY_SPACE, false);
+  headless::PushKey(plat::KEY_F12, true);
   Pump();
   EXPECT_FALSE(plat::KeyDown(plat::KEY_SPACE));
   plat::FlushKeys();
@@ -94,10 +95,10 @@ TEST_F(InputTest, KeyHitsCountPressesUntilRead) {
 }
 
 TEST_F(InputTest, MouseHitsAndPointerPosition) {
-  plat::test::PushMouseMove(100, 50);
-  plat::test::PushMouseButton(1, true);
-  plat::test::PushMouseButton(1, false);
-  plat::test::PushMouseButton(2, true);
+  headless::PushMouseMove(100, 50);
+  headless::PushMouseButton(1, true);
+  headless::PushMouseButton(1, false);
+  headless::PushMouseButton(2, true);
   Pump();
   EXPECT_EQ(plat::MouseX(), 100);
   EXPECT_EQ(plat::MouseY(), 50);
@@ -116,7 +117,7 @@ TEST_F(InputTest, MouseHitsAndPointerPosition) {
   EXPECT_EQ(plat::MouseX(), 30);
   EXPECT_EQ(plat::MouseY(), 40);
   // A click pushed without a move lands where the game put the pointer.
-  plat::test::PushMouseButton(1, true);
+  headless::PushMouseButton(1, true);
   Pump();
   EXPECT_EQ(plat::MouseHit(1), 1);
   EXPECT_EQ(plat::MouseX(), 30);
@@ -124,31 +125,31 @@ TEST_F(InputTest, MouseHitsAndPointerPosition) {
 }
 
 TEST_F(InputTest, TypedCharactersArriveAsLatin1WithEditingKeys) {
-  for (int c : std::vector<int>{'K', 'e', 0xE9, 0xFF, 13, 8, 27}) plat::test::PushChar(c);
+  for (int c : std::vector<int>{'K', 'e', 0xE9, 0xFF, 13, 8, 27}) headless::PushChar(c);
   Pump();
   std::vector<int> got;
   for (int c; (c = plat::GetChar()) != 0;) got.push_back(c);
   EXPECT_EQ(got, (std::vector<int>{'K', 'e', 0xE9, 0xFF, 13, 8, 27}));
   EXPECT_EQ(plat::KeyHit(plat::KEY_ESCAPE), 1);  // Escape is a key as well as a character
 
-  plat::test::PushChar('x');
+  headless::PushChar('x');
   Pump();
   plat::FlushKeys();
   EXPECT_EQ(plat::GetChar(), 0);
 }
 
 TEST_F(InputTest, WindowEventsComeOutOneByOneAndInputStillApplies) {
-  plat::test::PushFocus(false);
-  plat::test::PushKey(plat::KEY_A, true);
-  plat::test::PushFocus(true);
-  plat::test::PushWindowClose();
+  headless::PushFocus(false);
+  headless::PushKey(plat::KEY_A, true);
+  headless::PushFocus(true);
+  headless::PushWindowClose();
   std::vector<plat::AppEvent> seen = Pump();
   EXPECT_EQ(seen, (std::vector<plat::AppEvent>{plat::AppEvent::Suspend, plat::AppEvent::Resume,
                                                plat::AppEvent::Close}));
   EXPECT_EQ(plat::KeyHit(plat::KEY_A), 1);
   EXPECT_FALSE(plat::AppTerminateRequested());
 
-  plat::test::PushFocus(false);
+  headless::PushFocus(false);
   plat::FlushEvents();
   EXPECT_TRUE(Pump().empty());
 }
@@ -157,7 +158,7 @@ TEST_F(InputTest, HeadlessExitThrowsWithStatusAndMessage) {
   try {
     plat::ExitProcess(-1, "Error in Application.SetWindowed() : Could not create canvas!");
     FAIL();
-  } catch (const plat::ExitRequest& e) {
+  } catch (const headless::ExitRequest& e) {
     EXPECT_EQ(e.status, -1);
     EXPECT_STREQ(e.what(), "Error in Application.SetWindowed() : Could not create canvas!");
   }

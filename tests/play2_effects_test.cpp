@@ -3,7 +3,19 @@
 
 #include <algorithm>
 
+#include "app/GameSound.h"
+#include "headless/HeadlessBackend.h"
+#include "play/AlertMessageFXType.h"
+#include "play/BestTimeBurstFXType.h"
+#include "play/ClueAtListFXType.h"
+#include "play/HintAtBearCounterFXType.h"
+#include "play/HintSceneFXType.h"
+#include "play/ItemFoundFXType.h"
+#include "play/ToolAtListFXType.h"
+#include "play/ToolMouseOverFXType.h"
 #include "play2_support.h"
+#include "progress/ScenesListType.h"
+#include "ui/ClueBookType.h"
 
 namespace {
 
@@ -25,7 +37,7 @@ int RunToEnd(Fx& fx, Draw draw, int limit = 1000) {
 TEST_F(EffectsTest, ArrivalSparklesLastSixtyFourFramesAndSoundOnce) {
   ToolAtListFX = ToolAtListFX.Create();
   ASSERT_TRUE(ToolAtListFX.Image);
-  size_t before = plat::PlayedSounds().size();
+  size_t before = headless::PlayedSounds().size();
   ToolAtListFX.Start(12345);
   EXPECT_EQ(RunToEnd(ToolAtListFX, [] { ToolAtListFX.Draw(3); }), 64);
   EXPECT_TRUE(PlayedSince(before, "ItemAtLocket.ogg"));
@@ -34,13 +46,13 @@ TEST_F(EffectsTest, ArrivalSparklesLastSixtyFourFramesAndSoundOnce) {
   EXPECT_EQ(ToolAtListFX.Y, 740);
 
   HintAtBearCounterFX = HintAtBearCounterFX.Create();
-  before = plat::PlayedSounds().size();
+  before = headless::PlayedSounds().size();
   HintAtBearCounterFX.Start(7);
   EXPECT_EQ(HintAtBearCounterFX.X, float(ScenesList.BearsFoundCenterX));
   EXPECT_EQ(HintAtBearCounterFX.Y, float(ScenesList.BearsFoundY + 50));
   EXPECT_EQ(RunToEnd(HintAtBearCounterFX, [] { HintAtBearCounterFX.Draw(3); }), 64);
   size_t sounds = 0;
-  for (size_t i = before; i < plat::PlayedSounds().size(); ++i) sounds++;
+  for (size_t i = before; i < headless::PlayedSounds().size(); ++i) sounds++;
   EXPECT_EQ(sounds, 1u);
 }
 
@@ -55,25 +67,25 @@ TEST_F(EffectsTest, AClueArrivingInTheFirstSceneLeavesTheBookShut) {
 TEST_F(EffectsTest, TheFoundBurstStepsOnTheClockAndRestartsWithItsSound) {
   ItemFoundFX = ItemFoundFX.Create();
   ItemFoundFX.Start(100, 120);
-  size_t before = plat::PlayedSounds().size();
+  size_t before = headless::PlayedSounds().size();
   ItemFoundFX.Draw(4);
   EXPECT_TRUE(PlayedSince(before, "ItemFound.ogg"));
   // Without time passing it stays on its frame.
   ItemFoundFX.Draw(4);
   EXPECT_EQ(ItemFoundFX.Frame, 0);
-  plat::AdvanceClock(16);
+  headless::AdvanceClock(16);
   ItemFoundFX.Draw(4);
   EXPECT_EQ(ItemFoundFX.Frame, 1);
   // A new find restarts it at the new place, with the sound again.
   ItemFoundFX.Start(300, 320);
   EXPECT_EQ(ItemFoundFX.Frame, 0);
   EXPECT_EQ(ItemFoundFX.X, 300);
-  before = plat::PlayedSounds().size();
+  before = headless::PlayedSounds().size();
   ItemFoundFX.Draw(4);
   EXPECT_TRUE(PlayedSince(before, "ItemFound.ogg"));
   int steps = 0;
   while (ItemFoundFX.On && steps < 100) {
-    plat::AdvanceClock(16);
+    headless::AdvanceClock(16);
     ItemFoundFX.Draw(4);
     ++steps;
   }
@@ -102,18 +114,18 @@ TEST_F(EffectsTest, TheToolSparklePingPongsAndTheHaloLoops) {
 TEST_F(EffectsTest, TheBestTimeFireworkEndsWithTheEffectVolumeAtFull) {
   BestTimeBurstFX = BestTimeBurstFX.Create();
   SoundVolume = 0.3f;
-  const size_t before = plat::PlayedSounds().size();
+  const size_t before = headless::PlayedSounds().size();
   BestTimeBurstFX.Start();
   int frames = 0;
   while (BestTimeBurstFX.On && frames < 2000) {
     BestTimeBurstFX.Draw();
-    plat::AdvanceClock(17);
+    headless::AdvanceClock(17);
     ++frames;
   }
   EXPECT_EQ(SoundVolume, 1.0f);
   int bursts = 0;
-  for (size_t i = before; i < plat::PlayedSounds().size(); ++i)
-    if (plat::PlayedSounds()[i].name.find("BestTimeBurst.ogg") != std::string::npos) ++bursts;
+  for (size_t i = before; i < headless::PlayedSounds().size(); ++i)
+    if (headless::PlayedSounds()[i].name.find("BestTimeBurst.ogg") != std::string::npos) ++bursts;
   EXPECT_EQ(bursts, 5);
   // The last burst waits 50 steps of 30 ms before its 96 frames.
   EXPECT_GT(frames, (50 + 96) * 30 / 17 - 5);
@@ -123,7 +135,7 @@ TEST_F(EffectsTest, TheBestTimeFireworkEndsWithTheEffectVolumeAtFull) {
   frames = 0;
   while (BestTimeBurstFX.On && frames < 2000) {
     BestTimeBurstFX.DrawOneShot();
-    plat::AdvanceClock(31);
+    headless::AdvanceClock(31);
     ++frames;
   }
   EXPECT_EQ(frames, 97);  // frames 0 to 95, then the end
@@ -135,7 +147,7 @@ TEST_F(EffectsTest, TheAlertGlowRisesAndFallsOnTheClock) {
   int steps = 0;
   float top = 0;
   while (AlertMessageFX.On && steps < 200) {
-    plat::AdvanceClock(11);
+    headless::AdvanceClock(11);
     AlertMessageFX.Draw();
     top = std::max(top, AlertMessageFX.Alpha);
     ++steps;

@@ -1,7 +1,13 @@
 // The hint window: charging on the clock, the unlock rule, the click and where the halo goes.
 #include <gtest/gtest.h>
 
+#include "headless/HeadlessBackend.h"
+#include "play/HintSceneFXType.h"
+#include "play/HintWindowType.h"
+#include "play/ItemListType.h"
 #include "play2_support.h"
+#include "progress/PlayersListType.h"
+#include "ui/AlertMessageType.h"
 
 namespace {
 
@@ -44,15 +50,15 @@ TEST_F(HintWindowTest, AHintIsUsableAgainAfterSixtySecondsNotFiftyNine) {
   EXPECT_EQ(HintSceneFX.Y, ItemList.Items[3].CenterY);
   HintSceneFX.On = 0;
 
-  plat::AdvanceClock(59000);
+  headless::AdvanceClock(59000);
   EXPECT_EQ(ClickWindow(), 1);
   EXPECT_EQ(AlertMessage.CurrMessageNo, AlertMessageType::HINT_RECHARGING);
   EXPECT_EQ(PlayersList.GetScore(), -5) << "a click while charging costs nothing";
   EXPECT_EQ(HintSceneFX.On, 0);
 
-  plat::AdvanceClock(1000);
+  headless::AdvanceClock(1000);
   EXPECT_EQ(HintWindow.Charging(), 0);
-  const size_t before = plat::PlayedSounds().size();
+  const size_t before = headless::PlayedSounds().size();
   EXPECT_EQ(ClickWindow(), 1);
   EXPECT_EQ(PlayersList.GetScore(), -10);
   EXPECT_EQ(HintSceneFX.On, 1);
@@ -89,12 +95,12 @@ TEST_F(HintWindowTest, TheGaugeFillsOverAMinuteAndAnnouncesTheRechargeOnce) {
   HintWindow.ActivateHintFX();
   HintWindow.DrawHintVersion();
   EXPECT_EQ(HintWindow.SliderY, HintWindowType::SLIDER_EMPTY_Y);
-  plat::AdvanceClock(30000);
+  headless::AdvanceClock(30000);
   HintWindow.DrawHintVersion();
   const int half = HintWindowType::SLIDER_EMPTY_Y -
                    int(30000 / (HintWindowType::RESTORE_TIMER_MAX / HintWindow.SliderHeight));
   EXPECT_EQ(HintWindow.SliderY, half);
-  plat::AdvanceClock(30000);
+  headless::AdvanceClock(30000);
   HintWindow.DrawHintVersion();
   EXPECT_EQ(AlertMessage.CurrMessageNo, AlertMessageType::HINT_RESTORED);
   EXPECT_EQ(HintWindow.RestoreFXOn, 1);

@@ -3,7 +3,15 @@
 
 #include <filesystem>
 
+#include "headless/HeadlessBackend.h"
+#include "play/AlertMessageFXType.h"
 #include "play2_support.h"
+#include "progress/PlayersListType.h"
+#include "progress/ScenesListType.h"
+#include "ui/AlertMessageType.h"
+#include "ui/ClueBookType.h"
+#include "ui/GameFonts.h"
+#include "ui/HelpMessageType.h"
 
 namespace {
 
@@ -31,7 +39,7 @@ TEST_F(AlertTest, ANoticePushesTheBannerOutAndTheBannerComesBack) {
   AlertMessage.Start(AlertMessageType::HIDDEN_OBJECT_LEVEL);
   EXPECT_EQ(AlertMessage.Status, AlertMessageType::STATUS_STATIONARY);
   // Banners never time out.
-  plat::AdvanceClock(60000);
+  headless::AdvanceClock(60000);
   AlertMessage.Draw();
   EXPECT_EQ(AlertMessage.Status, AlertMessageType::STATUS_STATIONARY);
 
@@ -41,10 +49,10 @@ TEST_F(AlertTest, ANoticePushesTheBannerOutAndTheBannerComesBack) {
   DrawUntil(AlertMessageType::STATUS_MOVING_DOWN);
   EXPECT_EQ(AlertMessage.CurrMessageNo, AlertMessageType::HINT_RECHARGING);
   DrawUntil(AlertMessageType::STATUS_STATIONARY);
-  plat::AdvanceClock(3000);
+  headless::AdvanceClock(3000);
   AlertMessage.Draw();
   EXPECT_EQ(AlertMessage.Status, AlertMessageType::STATUS_STATIONARY);
-  plat::AdvanceClock(1);
+  headless::AdvanceClock(1);
   AlertMessage.Draw();
   EXPECT_EQ(AlertMessage.Status, AlertMessageType::STATUS_MOVING_UP);
   DrawUntil(AlertMessageType::STATUS_OFF);
@@ -58,12 +66,12 @@ TEST_F(AlertTest, ANoticePushesTheBannerOutAndTheBannerComesBack) {
 TEST_F(AlertTest, TheSameNoticeAskedAgainStaysFromTheSecondRequest) {
   AlertMessage.Start(AlertMessageType::HINT_RESTORED);
   DrawUntil(AlertMessageType::STATUS_STATIONARY);
-  plat::AdvanceClock(2000);
+  headless::AdvanceClock(2000);
   AlertMessage.Start(AlertMessageType::HINT_RESTORED);
-  plat::AdvanceClock(2500);
+  headless::AdvanceClock(2500);
   AlertMessage.Draw();
   EXPECT_EQ(AlertMessage.Status, AlertMessageType::STATUS_STATIONARY);
-  plat::AdvanceClock(501);
+  headless::AdvanceClock(501);
   AlertMessage.Draw();
   EXPECT_EQ(AlertMessage.Status, AlertMessageType::STATUS_MOVING_UP);
 }
@@ -71,7 +79,7 @@ TEST_F(AlertTest, TheSameNoticeAskedAgainStaysFromTheSecondRequest) {
 TEST_F(AlertTest, TheToolNoticeStandsUntilReplacedAndKeepsTheBannerAway) {
   AlertMessage.Start(AlertMessageType::TOOL_NOTUSED);
   DrawUntil(AlertMessageType::STATUS_STATIONARY);
-  plat::AdvanceClock(10000);
+  headless::AdvanceClock(10000);
   AlertMessage.Draw();
   EXPECT_EQ(AlertMessage.Status, AlertMessageType::STATUS_STATIONARY);
   // The scene list does not ask for the hidden-object banner over the tool notice.
@@ -146,7 +154,7 @@ TEST_F(ClueBookPagesTest, PagesOnlyShownWhileNewestArePassedOver) {
     PlayersList.Current().CurrClueBookPage = c.newest;
     ClueBook.CreateClueBook();
     ClueBook.CurrPage = c.from;
-    const size_t before = plat::PlayedSounds().size();
+    const size_t before = headless::PlayedSounds().size();
     ClueBook.FlipPage(c.step);
     EXPECT_EQ(ClueBook.CurrPage, c.to) << "newest " << c.newest << " from " << c.from;
     EXPECT_TRUE(play2test::PlayedSince(

@@ -3,7 +3,12 @@
 
 #include "app/Globals.h"
 #include "harness/GameHarness.h"
+#include "play/HintWindowType.h"
 #include "play2_support.h"
+#include "progress/PlayersListType.h"
+#include "ui/AlertMessageType.h"
+#include "ui/ButtonType.h"
+#include "ui/TStoryBoard.h"
 
 namespace {
 

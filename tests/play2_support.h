@@ -7,18 +7,25 @@
 #include "app/EmbeddedResources.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
+#include "app/MouseType.h"
 #include "app/Startup.h"
 #include "harness/PlatformFixture.h"
+#include "headless/HeadlessBackend.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/System.h"
+#include "play/AlertMessageFXType.h"
+#include "progress/PlayersListType.h"
+#include "progress/ScenesListType.h"
+#include "ui/AlertMessageType.h"
+#include "ui/ButtonType.h"
 #include "ui/GameFonts.h"
 
 namespace play2test {
 
 // Sounds are named by the path they were loaded from; match its end.
 inline bool PlayedSince(size_t from, const std::string& name) {
-  const auto& played = plat::PlayedSounds();
+  const auto& played = headless::PlayedSounds();
   for (size_t i = from; i < played.size(); ++i) {
     const std::string& n = played[i].name;
     if (n.size() >= name.size() && n.compare(n.size() - name.size(), name.size(), name) == 0)

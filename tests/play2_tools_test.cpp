@@ -3,7 +3,17 @@
 
 #include <filesystem>
 
+#include "app/MouseType.h"
+#include "headless/HeadlessBackend.h"
+#include "play/ItemType.h"
+#include "play/MistFXType.h"
+#include "play/ToolDroppedFXType.h"
+#include "play/ToolMouseOverFXType.h"
+#include "play/ToolsListType.h"
 #include "play2_support.h"
+#include "progress/PlayersListType.h"
+#include "progress/ScenesListType.h"
+#include "ui/AlertMessageType.h"
 
 namespace {
 
@@ -79,7 +89,7 @@ TEST_F(ToolsTest, ADropOnTheBoxEdgeUsesTheToolOnePixelOutsideReturnsIt) {
     GrabCrowBar();
     Mouse.X = 350 + c.dx;
     Mouse.Y = 240 + c.dy;
-    const size_t before = plat::PlayedSounds().size();
+    const size_t before = headless::PlayedSounds().size();
     EXPECT_EQ(ToolsList.DropTool(), c.used) << c.dx << "," << c.dy;
     EXPECT_EQ(ToolsList.CurrTool, -1);
     EXPECT_EQ(ToolsList.Tools[CROW_BAR].Grabbed, 0);

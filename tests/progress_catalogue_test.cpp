@@ -6,9 +6,11 @@
 
 #include "app/Globals.h"
 #include "harness/PlatformFixture.h"
+#include "headless/HeadlessBackend.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/System.h"
+#include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
 
 namespace {
@@ -120,7 +122,7 @@ TEST_F(CatalogueTest, MissingCatalogueIsFatal) {
   try {
     ScenesList.ReadFile(dir / "nothing.TXT");
     FAIL() << "no fatal error";
-  } catch (const plat::ExitRequest& e) {
+  } catch (const headless::ExitRequest& e) {
     EXPECT_EQ(e.status, -1);
     EXPECT_EQ(std::string(e.what()), "Could not open file SceneList.TXT");
   }
@@ -159,14 +161,14 @@ TEST_F(CatalogueTest, SuspendedTimeIsNotCounted) {
   ScenesList.CurrScene = 0;
   PlayersList.SetRestoreTime(0);
   ScenesList.StartTimer();
-  plat::AdvanceClock(95000);
+  headless::AdvanceClock(95000);
   ScenesList.SuspendTimer();
   EXPECT_EQ(PlayersList.GetRestoreTime(), 95000);
-  plat::AdvanceClock(120000);  // two minutes in the menu
+  headless::AdvanceClock(120000);  // two minutes in the menu
   ScenesList.ResumeTimer();
   EXPECT_EQ(PlayersList.GetRestoreTime(), 0);
   EXPECT_EQ(plat::Millis() - ScenesList.StartTime, 95000);
-  plat::AdvanceClock(1000);
+  headless::AdvanceClock(1000);
   ScenesList.UpdateTimer();
   EXPECT_EQ(PlayersList.GetRestoreTime(), 96000);
 }
@@ -184,14 +186,14 @@ TEST_F(CatalogueTest, OnlyAStrictlyShorterTimeIsANewBestAndStartsTheCelebration)
   ScenesList.CurrScene = 0;
   PlayersList.SetRestoreTime(0);
   ScenesList.StartTimer();
-  plat::AdvanceClock(60000);
+  headless::AdvanceClock(60000);
   EXPECT_EQ(ScenesList.RecordTimer(), 0);
   EXPECT_EQ(ScenesList.Scenes[0].BestPlayer, "Old");
   EXPECT_EQ(PlayersList.BestTimeBurstOn, 0);
 
   PlayersList.SetRestoreTime(0);
   ScenesList.StartTimer();
-  plat::AdvanceClock(59999);
+  headless::AdvanceClock(59999);
   EXPECT_EQ(ScenesList.RecordTimer(), 1);
   EXPECT_EQ(ScenesList.Scenes[0].BestTime, 59999);
   EXPECT_EQ(ScenesList.Scenes[0].BestPlayer, "Ann");
@@ -203,7 +205,7 @@ TEST_F(CatalogueTest, ABestTimeOfZeroIsNeverBeaten) {
   ScenesList.CurrScene = 0;
   PlayersList.SetRestoreTime(0);
   ScenesList.StartTimer();
-  plat::AdvanceClock(1);
+  headless::AdvanceClock(1);
   EXPECT_EQ(ScenesList.RecordTimer(), 0);
   EXPECT_EQ(ScenesList.Scenes[0].BestTime, 0);
 }
@@ -240,12 +242,12 @@ TEST_F(CatalogueTest, ThePlayerAreaKeepsTheClockCurrentUnlessPaused) {
   ScenesList.CurrScene = 1;
   PlayersList.SetRestoreTime(0);
   ScenesList.StartTimer();
-  plat::AdvanceClock(5000);
+  headless::AdvanceClock(5000);
   ScenesList.Draw(0);
   ScenesList.DrawPlayerArea();
   EXPECT_EQ(PlayersList.GetRestoreTime(), 5000);
   Paused = 1;
-  plat::AdvanceClock(5000);
+  headless::AdvanceClock(5000);
   ScenesList.DrawPlayerArea();
   Paused = 0;
   EXPECT_EQ(PlayersList.GetRestoreTime(), 5000);
@@ -257,10 +259,10 @@ TEST_F(CatalogueTest, TheInkBlotFadesInHundredthsEveryTenthOfASecond) {
   ScenesList.CurrScene = 16;  // mirrored
   ScenesList.GetCurrImage();
   ASSERT_FLOAT_EQ(ScenesList.InkBlotAlpha, 1.0f);
-  plat::AdvanceClock(100);
+  headless::AdvanceClock(100);
   ScenesList.Draw(0);
   EXPECT_FLOAT_EQ(ScenesList.InkBlotAlpha, 1.0f);
-  plat::AdvanceClock(1);
+  headless::AdvanceClock(1);
   ScenesList.Draw(0);
   EXPECT_FLOAT_EQ(ScenesList.InkBlotAlpha, 0.99f);
   ScenesList.CurrScene = 1;

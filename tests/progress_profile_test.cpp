@@ -7,10 +7,12 @@
 #include <sstream>
 
 #include "app/Globals.h"
+#include "app/MouseType.h"
 #include "harness/PlatformFixture.h"
 #include "play/ItemType.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
+#include "progress/TornPictureType.h"
 
 namespace {
 

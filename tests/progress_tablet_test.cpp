@@ -2,10 +2,10 @@
 // done.
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
 #include "play/ItemType.h"
 #include "progress/PlayerType.h"
 #include "progress/PlayersListType.h"
+#include "progress/ScenesListType.h"
 
 namespace {
 

@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
 #include "harness/GameHarness.h"
 #include "harness/PlatformFixture.h"
 #include "platform/Image.h"
+#include "progress/TornPictureType.h"
+#include "ui/ButtonType.h"
 
 namespace {
 

@@ -8,6 +8,9 @@
 #include "app/Globals.h"
 #include "harness/GameHarness.h"
 #include "platform/Input.h"
+#include "progress/PlayersListType.h"
+#include "progress/TornPictureType.h"
+#include "ui/ButtonType.h"
 
 namespace {
 

@@ -7,13 +7,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/Display.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
+#include "app/MouseType.h"
 #include "harness/GameHarness.h"
+#include "headless/HeadlessBackend.h"
+#include "headless/TestInput.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/OsServices.h"
-#include "platform/TestInput.h"
+#include "progress/PlayersListType.h"
 
 using harness::GameSession;
 using harness::SessionOptions;
@@ -30,7 +34,7 @@ std::string OneProfile(const std::string& name) {
 
 // Sounds are named by the path they were loaded from; match its end.
 bool PlayedSince(size_t from, const std::string& name) {
-  const auto& played = plat::PlayedSounds();
+  const auto& played = headless::PlayedSounds();
   for (size_t i = from; i < played.size(); ++i) {
     const std::string& n = played[i].name;
     if (n.size() >= name.size() && n.compare(n.size() - name.size(), name.size(), name) == 0)
@@ -110,7 +114,7 @@ TEST(MainMenu, EscapePausesAndResumesTheMusic) {
   ASSERT_EQ(MenuActive, 1) << s.ExitMessage();
   s.RunFrames(120);
   ASSERT_GT(MusicFadeVolume, 0.5f);
-  const size_t before = plat::PlayedSounds().size();
+  const size_t before = headless::PlayedSounds().size();
   s.PressKey(plat::KEY_ESCAPE);
   s.RunFrames(2);
   EXPECT_EQ(Paused, 1);
@@ -135,7 +139,7 @@ TEST(MainMenu, AClickOnNothingSoundsAMiss) {
   s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", OneProfile("Ann"));
   s.StartToMenu();
   ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
-  const size_t before = plat::PlayedSounds().size();
+  const size_t before = headless::PlayedSounds().size();
   s.Click(900, 300);
   s.RunFrames(2);
   EXPECT_TRUE(PlayedSince(before, "Sounds\\ItemNotFound.ogg"));
@@ -147,13 +151,14 @@ TEST(Quit, AWindowCloseWritesOptionsProfilesAndScenes) {
     GameSession s;
     s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", OneProfile("Ann"));
     s.StartToMenu();
-  ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
-    plat::test::PushWindowClose();
+    ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
+    headless::PushWindowClose();
     s.RunFrames(2);
     ASSERT_TRUE(s.Exited());
     EXPECT_EQ(s.ExitStatus(), 0) << s.ExitMessage();
     EXPECT_EQ(s.Game().ReadFile("data/Kessa Drevlin 2/Options"), "0.800000012|0.800000012|0\r\n");
-    EXPECT_NE(s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2").find("Ann|"), std::string::npos);
+    EXPECT_NE(s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2").find("Ann|"),
+              std::string::npos);
   }
 }
 
@@ -167,17 +172,18 @@ TEST(Quit, TheSceneCatalogueIsWrittenLast) {
     GameSession s(o);
     s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", OneProfile("Bea"));
     s.StartToMenu();
-  ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
+    ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
     const std::string scenes = s.Game().GameDir() + "/Text Files/SceneList.TXT";
     fs::remove(scenes);
     fs::create_directory(scenes);  // a folder where the file must go: the write fails
-    plat::test::PushWindowClose();
+    headless::PushWindowClose();
     s.RunFrames(2);
     ASSERT_TRUE(s.Exited());
     EXPECT_EQ(s.ExitStatus(), -1);
     EXPECT_EQ(s.ExitMessage(), " unable to open Text Files\\SceneList.TXT For writing.");
     EXPECT_EQ(s.Game().ReadFile("data/Kessa Drevlin 2/Options"), "0.500000000|0.250000000|0\r\n");
-    EXPECT_NE(s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2").find("Bea|"), std::string::npos);
+    EXPECT_NE(s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2").find("Bea|"),
+              std::string::npos);
   }
 }
 

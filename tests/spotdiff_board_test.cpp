@@ -7,8 +7,12 @@
 
 #include "harness/GameHarness.h"
 #include "platform/Graphics.h"
+#include "play/ItemListType.h"
 #include "play2_support.h"
+#include "progress/PlayersListType.h"
 #include "progress/ProgressUi.h"
+#include "progress/ScenesListType.h"
+#include "progress/SpotDiffListType.h"
 
 namespace {
 

@@ -10,8 +10,17 @@
 
 #include "app/Globals.h"
 #include "harness/GameHarness.h"
+#include "headless/HeadlessBackend.h"
 #include "platform/Audio.h"
 #include "platform/Image.h"
+#include "play/HintSceneFXType.h"
+#include "play/HintWindowType.h"
+#include "play/ItemListType.h"
+#include "play/MistFXType.h"
+#include "progress/PlayersListType.h"
+#include "progress/ScenesListType.h"
+#include "progress/SpotDiffListType.h"
+#include "ui/ButtonType.h"
 
 namespace {
 
@@ -28,7 +37,7 @@ struct Point {
 };
 
 bool PlayedSince(size_t from, const std::string& name) {
-  const auto& played = plat::PlayedSounds();
+  const auto& played = headless::PlayedSounds();
   for (size_t i = from; i < played.size(); ++i) {
     const std::string& n = played[i].name;
     if (n.size() >= name.size() && n.compare(n.size() - name.size(), name.size(), name) == 0)
@@ -213,7 +222,7 @@ TEST(SpotDiffPlay, TheFirstBoardTeachesWithTheBallAndEndsAfterTwelveDifferences)
 
   // Before the lesson is done only the ball counts.
   const int other = ball == 0 ? 1 : 0;
-  size_t mark = plat::PlayedSounds().size();
+  size_t mark = headless::PlayedSounds().size();
   ClickAt(s, PairPoint(s, other, 1));
   EXPECT_EQ(Score(s), 0);
   EXPECT_EQ(FoundPairs(s), 0);
@@ -226,7 +235,7 @@ TEST(SpotDiffPlay, TheFirstBoardTeachesWithTheBallAndEndsAfterTwelveDifferences)
   ExpectPairAgrees(s, ball, "ball");
 
   // The found ball again: nothing more, and a miss.
-  mark = plat::PlayedSounds().size();
+  mark = headless::PlayedSounds().size();
   ClickAt(s, ballPoint);
   EXPECT_EQ(Score(s), 1);
   EXPECT_EQ(FoundPairs(s), 1);
@@ -236,7 +245,7 @@ TEST(SpotDiffPlay, TheFirstBoardTeachesWithTheBallAndEndsAfterTwelveDifferences)
   int side = 1;
   for (int i = 0; i < 12; ++i) {
     if (i == ball) continue;
-    mark = plat::PlayedSounds().size();
+    mark = headless::PlayedSounds().size();
     ClickAt(s, PairPoint(s, i, side));
     ExpectPairAgrees(s, i, "horizontal");
     side = 3 - side;

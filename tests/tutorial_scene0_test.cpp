@@ -7,6 +7,15 @@
 #include "app/Globals.h"
 #include "harness/GameHarness.h"
 #include "harness/PlayerMoves.h"
+#include "play/HintSceneFXType.h"
+#include "play/HintWindowType.h"
+#include "play/ItemListType.h"
+#include "play/MistFXType.h"
+#include "progress/PlayersListType.h"
+#include "progress/ScenesListType.h"
+#include "ui/ClueBookType.h"
+#include "ui/HelpMessageType.h"
+#include "ui/TStoryBoard.h"
 
 namespace {
 

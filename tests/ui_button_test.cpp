@@ -3,11 +3,15 @@
 
 #include <string>
 
-#include "app/Globals.h"
+#include "app/GameSound.h"
+#include "app/MouseType.h"
 #include "harness/PlatformFixture.h"
+#include "headless/HeadlessBackend.h"
 #include "platform/Audio.h"
 #include "platform/Graphics.h"
+#include "progress/PlayersListType.h"
 #include "ui/ButtonType.h"
+#include "ui/GameFonts.h"
 #include "ui/GameText.h"
 #include "ui/TBitmapFont.h"
 #include "ui_support.h"
@@ -38,7 +42,7 @@ class ButtonTest : public PlatformFixture {
     GameFont = ListFont = KessaFont = font_;
     savedPlayers_ = PlayersList.Players;
     savedCurrent_ = PlayersList.CurrPlayer;
-    plat::ClearPlayedSounds();
+    headless::ClearPlayedSounds();
   }
   void TearDown() override {
     ButtonList = savedButtons_;
@@ -62,7 +66,6 @@ class ButtonTest : public PlatformFixture {
   TempDir dir_;
   std::shared_ptr<TBitmapFont> font_;
   std::shared_ptr<RecordingFX> fx_;
-  uitest::FontGlobalsGuard fonts_;
   std::array<ButtonType, BUTTON_COUNT> savedButtons_;
   decltype(PlayersList.Players) savedPlayers_;
   int savedCurrent_ = 0;

@@ -6,6 +6,9 @@
 #include "app/Globals.h"
 #include "harness/GameHarness.h"
 #include "harness/PlayerMoves.h"
+#include "play/ItemListType.h"
+#include "progress/PlayersListType.h"
+#include "ui/ClueBookType.h"
 
 namespace {
 

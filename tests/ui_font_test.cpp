@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/Globals.h"
 #include "harness/PlatformFixture.h"
+#include "headless/HeadlessBackend.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/System.h"
@@ -22,7 +22,6 @@ namespace {
 
 using kessa2test::PlatformFixture;
 using kessa2test::TempDir;
-using uitest::FontGlobalsGuard;
 using uitest::RecordingFX;
 
 const char* const kCorrupt =
@@ -212,7 +211,7 @@ TEST_F(FontTest, RenderWavesMovesLettersAndRestoresKerningAfterEveryDraw) {
   font_->Kerning.SetVKerning(2);
   const int restingWidth = font_->GetTxtWidth("AAB");
 
-  plat::AdvanceClock(1234);
+  headless::AdvanceClock(1234);
   for (int draw = 0; draw < 2; ++draw) {
     after->calls.clear();
     font_->DrawText("AAB", 100, 50, 1);
@@ -255,7 +254,6 @@ TEST_F(FontTest, DrawBitmapTextWrapsEveryFailure) {
 }
 
 TEST_F(FontTest, DrawGameTextTruncatesScalesAndPulses) {
-  FontGlobalsGuard guard;
   auto fx = std::make_shared<RecordingFX>();
   font_->RenderFX = fx;
   GameFont = font_;
@@ -269,7 +267,7 @@ TEST_F(FontTest, DrawGameTextTruncatesScalesAndPulses) {
   EXPECT_FLOAT_EQ(fx->calls[0].ScaleX, 0.5f);
   EXPECT_FLOAT_EQ(fx->calls[0].ScaleY, 0.5f);
 
-  plat::AdvanceClock(300);
+  headless::AdvanceClock(300);
   fx->calls.clear();
   const float f = 1 + 0.1f * PulseWave();
   ASSERT_GT(f, 1.0f);
@@ -297,12 +295,12 @@ TEST_F(FontTest, PulseWaveRepeatsEvery900Milliseconds) {
     const float a = PulseWave();
     EXPECT_GE(a, 0);
     EXPECT_LE(a, 1);
-    plat::AdvanceClock(900);
+    headless::AdvanceClock(900);
     EXPECT_NEAR(PulseWave(), a, 1e-5);
-    plat::AdvanceClock(37);
+    headless::AdvanceClock(37);
   }
   // A quarter of the way through a 1800 ms sine turn is its peak.
-  plat::AdvanceClock(1800 - plat::Millis() % 1800 + 450);
+  headless::AdvanceClock(1800 - plat::Millis() % 1800 + 450);
   EXPECT_NEAR(PulseWave(), 1, 1e-6);
 }
 
@@ -403,7 +401,6 @@ TEST_F(FontTest, GeneratedFontsLoadWithEveryLetter) {
 }
 
 TEST_F(FontTest, StartUpLoadsTheFiveFontsAndGivesTheTitleItsWaves) {
-  FontGlobalsGuard guard;
   uitest::WorkingFolder game(KESSA2_GAME_DIR);
   LoadGameFonts();
   for (const auto& font : {TitleFont, KessaFont, GameFont, HelpFont, ListFont}) {
@@ -414,7 +411,6 @@ TEST_F(FontTest, StartUpLoadsTheFiveFontsAndGivesTheTitleItsWaves) {
 }
 
 TEST_F(FontTest, StartUpStopsNamingAMissingOrDamagedFont) {
-  FontGlobalsGuard guard;
   TempDir game;
   uitest::WorkingFolder inside(game.Path());
   struct Case {
@@ -441,7 +437,7 @@ TEST_F(FontTest, StartUpStopsNamingAMissingOrDamagedFont) {
     try {
       LoadGameFonts();
       ADD_FAILURE() << "started without fonts";
-    } catch (const plat::ExitRequest& e) {
+    } catch (const headless::ExitRequest& e) {
       EXPECT_EQ(e.status, -1);
       EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
     }

@@ -5,6 +5,9 @@
 #include "harness/GameHarness.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "progress/PlayersListType.h"
+#include "ui/ButtonType.h"
+#include "ui/GameFonts.h"
 #include "ui/GameText.h"
 
 namespace {

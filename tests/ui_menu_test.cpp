@@ -1,8 +1,11 @@
 // Menu screens: the credits roll, the logo timing and the image buttons of the panels.
 #include <gtest/gtest.h>
 
+#include "app/GameSound.h"
 #include "app/Globals.h"
+#include "app/MouseType.h"
 #include "harness/PlatformFixture.h"
+#include "headless/HeadlessBackend.h"
 #include "platform/Audio.h"
 #include "ui/CreditsScreen.h"
 #include "ui/LogoScreens.h"
@@ -86,7 +89,7 @@ class ImageButtonTest : public PlatformFixture {
   void SetUp() override {
     PlatformFixture::SetUp();
     uitest::EnsureGameSounds();
-    plat::ClearPlayedSounds();
+    headless::ClearPlayedSounds();
   }
   uitest::WorkingFolder game_{KESSA2_GAME_DIR};
 };

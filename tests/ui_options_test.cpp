@@ -7,9 +7,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/Display.h"
+#include "app/GameSound.h"
 #include "app/Globals.h"
 #include "app/SharedFolder.h"
 #include "harness/PlatformFixture.h"
+#include "headless/HeadlessBackend.h"
 #include "platform/OsServices.h"
 #include "platform/System.h"
 #include "ui/OptionsFile.h"
@@ -82,22 +85,10 @@ TEST(OptionsSlider, MovesInTenthsForEvery23Pixels) {
 // The shared data folder lives in a temp folder for these tests.
 class OptionsFileTest : public PlatformFixture {
  protected:
-  void SetUp() override {
-    PlatformFixture::SetUp();
-    plat::SetCommonDataRoot(root_.Path() + "/");
-    saved_ = {MusicVolume, SoundVolume, Fullscreen};
-  }
-  void TearDown() override {
-    plat::SetCommonDataRoot("");
-    MusicVolume = saved_.MusicVolume;
-    SoundVolume = saved_.SoundVolume;
-    Fullscreen = saved_.Fullscreen;
-    PlatformFixture::TearDown();
-  }
   std::string OptionsPath() const { return SharedFolderPath() + "/Options"; }
 
   TempDir root_;
-  OptionsValues saved_;
+  kessa2test::DataRootOverride dataRoot_{root_.Path() + "/"};
 };
 
 TEST_F(OptionsFileTest, FirstRunCreatesTheFolderAndWritesTheDefaults) {
@@ -147,7 +138,7 @@ TEST_F(OptionsFileTest, AFailedWriteStopsTheGameNamingTheFile) {
   try {
     SaveOptions();
     FAIL() << "the write did not fail";
-  } catch (const plat::ExitRequest& e) {
+  } catch (const headless::ExitRequest& e) {
     EXPECT_EQ(e.status, -1);
     EXPECT_EQ(std::string(e.what()),
               " could not open " + SharedFolderPath() + "/Options For writing!");

@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "app/GameSound.h"
 #include "app/Globals.h"
 #include "app/SharedFolder.h"
+#include "headless/HeadlessBackend.h"
+#include "headless/TestInput.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
-#include "platform/TestInput.h"
+#include "progress/PlayersListType.h"
 #include "ui/GameFonts.h"
 #include "ui/ProfileScreen.h"
 #include "ui_support.h"
@@ -83,12 +86,12 @@ class ProfileScreenTest : public ScreenTest {
           for (const Step& s : steps) {
             if (!s.click.empty()) {
               if (frame == s.at) Cursor(spots_.at(s.click).x, spots_.at(s.click).y);
-              if (frame == s.at + 2) plat::test::PushMouseButton(1, true);
-              if (frame == s.at + 3) plat::test::PushMouseButton(1, false);
+              if (frame == s.at + 2) headless::PushMouseButton(1, true);
+              if (frame == s.at + 3) headless::PushMouseButton(1, false);
             }
             if (s.key) Tap(s.key, frame, s.at);
             if (frame == s.at) {
-              for (char c : s.type) plat::test::PushChar(static_cast<unsigned char>(c));
+              for (char c : s.type) headless::PushChar(static_cast<unsigned char>(c));
             }
           }
         },
@@ -126,7 +129,7 @@ TEST_F(ProfileScreenTest, ArrowKeysWrapAroundAndComplainWithoutProfiles) {
 
   PlayersList.ClearPlayers();
   PlayersList.CurrPlayer = 0;
-  plat::ClearPlayedSounds();
+  headless::ClearPlayedSounds();
   Run({Press(5, plat::KEY_UP), Press(10, plat::KEY_ESCAPE)});
   EXPECT_EQ(PlayersList.CurrPlayer, 0);
   EXPECT_EQ(uitest::TimesPlayed(ItemNotFoundSound2), 1);
@@ -143,7 +146,7 @@ TEST_F(ProfileScreenTest, AddingANameMakesItTheCurrentProfile) {
 
 TEST_F(ProfileScreenTest, AnExistingNameAddsNothingAndStillClosesTheDialog) {
   AddProfiles({"Ann", "Bob"});
-  plat::ClearPlayedSounds();
+  headless::ClearPlayedSounds();
   Run({ClickOn(5, "add"), TypeIn(15, "Bob"), ClickOn(20, "done"), Press(30, plat::KEY_ESCAPE)});
   EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Bob"}));
   EXPECT_EQ(uitest::TimesPlayed(ItemNotFoundSound2), 1);
@@ -157,7 +160,7 @@ TEST_F(ProfileScreenTest, AnEmptyNameAddsNothing) {
 
 TEST_F(ProfileScreenTest, WithSixProfilesTheAddButtonIsDeadAndWithNoneSoAreSelectAndRemove) {
   AddProfiles({"A1", "A2", "A3", "A4", "A5", "A6"});
-  plat::ClearPlayedSounds();
+  headless::ClearPlayedSounds();
   // Were the dialog to open, the Escape would close it and the screen would run on.
   const int frames = Run({ClickOn(5, "add"), Press(15, plat::KEY_ESCAPE)});
   EXPECT_LT(frames, 30);

@@ -8,14 +8,16 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/Display.h"
+#include "app/GameSound.h"
 #include "app/Globals.h"
 #include "app/SharedFolder.h"
 #include "harness/PlatformFixture.h"
+#include "headless/TestInput.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/OsServices.h"
 #include "platform/System.h"
-#include "platform/TestInput.h"
 #include "ui/CreditsScreen.h"
 #include "ui/GameFonts.h"
 #include "ui/HelpScreens.h"
@@ -47,7 +49,7 @@ TEST_F(ScreenTest, MusicKnobMovesInTenthsAndTheVolumesAreSavedOnEscape) {
   RunFrames(OptionsScreen, [&](int frame) {
     switch (frame) {
       case 2:
-        plat::test::PushMouseButton(1, true);
+        headless::PushMouseButton(1, true);
         break;
       case 6:
         Cursor(370 + 22, knobY);
@@ -66,7 +68,7 @@ TEST_F(ScreenTest, MusicKnobMovesInTenthsAndTheVolumesAreSavedOnEscape) {
         break;
       case 22:
         seen.push_back(MusicVolume);
-        plat::test::PushMouseButton(1, false);
+        headless::PushMouseButton(1, false);
         break;
       case 26:
         Cursor(370, knobY);  // no longer dragging
@@ -116,7 +118,7 @@ TEST_F(ScreenTest, PublisherLogosRunTenSecondsEachUnlessAKeyIsPressed) {
 
   // A typed character skips the logo being shown.
   const int frames = RunFrames(ShowPublisherLogos, [](int frame) {
-    if (frame == 30 || frame == 40) plat::test::PushChar('x');
+    if (frame == 30 || frame == 40) headless::PushChar('x');
   });
   EXPECT_LT(frames, 60);
 }

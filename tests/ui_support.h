@@ -15,17 +15,21 @@
 #include <tuple>
 #include <vector>
 
+#include "app/Display.h"
 #include "app/EmbeddedResources.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
+#include "app/MouseType.h"
 #include "harness/PlatformFixture.h"
+#include "headless/HeadlessBackend.h"
+#include "headless/TestInput.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "platform/OsServices.h"
 #include "platform/System.h"
-#include "platform/TestInput.h"
+#include "ui/GameFonts.h"
 #include "ui/TBitmapFont.h"
 
 namespace uitest {
@@ -184,22 +188,6 @@ class RecordingFX : public iTextRendererFXBase {
   }
 };
 
-// Keeps the five font globals of the game as they were.
-class FontGlobalsGuard {
- public:
-  FontGlobalsGuard() : saved_{TitleFont, KessaFont, GameFont, HelpFont, ListFont} {}
-  ~FontGlobalsGuard() {
-    TitleFont = saved_[0];
-    KessaFont = saved_[1];
-    GameFont = saved_[2];
-    HelpFont = saved_[3];
-    ListFont = saved_[4];
-  }
-
- private:
-  std::array<std::shared_ptr<TBitmapFont>, 5> saved_;
-};
-
 // Loads the game's sounds from the resources linked into the tests, once.
 inline void EnsureGameSounds() {
   if (ButtonRollOverSound) return;
@@ -210,7 +198,7 @@ inline void EnsureGameSounds() {
 // How many times a sound was started since the record was last cleared.
 inline int TimesPlayed(const plat::SoundPtr& sound) {
   int n = 0;
-  for (const auto& played : plat::PlayedSounds()) {
+  for (const auto& played : headless::PlayedSounds()) {
     if (sound && played.name == sound->Name()) ++n;
   }
   return n;
@@ -228,16 +216,9 @@ class ScreenTest : public kessa2test::PlatformFixture {
   void SetUp() override {
     PlatformFixture::SetUp();
     EnsureGameSounds();
-    plat::SetCommonDataRoot(root_.Path() + "/");
-    saved_ = {MusicVolume, SoundVolume, Fullscreen, GameState};
   }
   void TearDown() override {
-    plat::SetFrameHook(nullptr);
-    plat::SetCommonDataRoot("");
-    MusicVolume = std::get<0>(saved_);
-    SoundVolume = std::get<1>(saved_);
-    Fullscreen = std::get<2>(saved_);
-    GameState = std::get<3>(saved_);
+    headless::SetFrameHook(nullptr);
     PlatformFixture::TearDown();
   }
 
@@ -245,7 +226,7 @@ class ScreenTest : public kessa2test::PlatformFixture {
   int RunFrames(const std::function<void()>& screen, const std::function<void(int)>& script,
                 int limit = 2000) {
     int frame = 0;
-    plat::SetFrameHook([&] {
+    headless::SetFrameHook([&] {
       ++frame;
       if (frame > limit) throw ScreenGaveUp();
       script(frame);
@@ -253,7 +234,7 @@ class ScreenTest : public kessa2test::PlatformFixture {
       Mouse.Y = cursorY_;
     });
     screen();
-    plat::SetFrameHook(nullptr);
+    headless::SetFrameHook(nullptr);
     return frame;
   }
   void Cursor(float x, float y) {
@@ -263,13 +244,12 @@ class ScreenTest : public kessa2test::PlatformFixture {
     Mouse.Y = y;
   }
   static void Tap(int key, int frame, int at) {
-    if (frame == at) plat::test::PushKey(key, true);
-    if (frame == at + 1) plat::test::PushKey(key, false);
+    if (frame == at) headless::PushKey(key, true);
+    if (frame == at + 1) headless::PushKey(key, false);
   }
 
   kessa2test::TempDir root_;
-  FontGlobalsGuard fonts_;
-  std::tuple<float, float, int, int> saved_;
+  kessa2test::DataRootOverride dataRoot_{root_.Path() + "/"};
   float cursorX_ = 0, cursorY_ = 0;
 };
 

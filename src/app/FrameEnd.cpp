@@ -1,4 +1,5 @@
-// The end of every frame (mode switch, focus, letterbox, flip, pacing, music fade) and the shell's small screens.
+// The end of every frame (mode switch, focus, letterbox, flip, pacing, music fade) and the shell's
+// small screens.
 #include <cstdio>
 #include <string>
 
@@ -6,12 +7,14 @@
 #include "app/GameFlow.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
+#include "app/MouseType.h"
 #include "app/Startup.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Window.h"
+#include "progress/ScenesListType.h"
 #include "ui/GameText.h"
 
 void EndFrame() {
@@ -32,7 +35,7 @@ void EndFrame() {
   ProjectionMatrix::SetLetterbox(App::VIRTUAL_WIDTH, App::VIRTUAL_HEIGHT);
   plat::SetOrigin(0, 0);
   ProjectionMatrix::DrawLetterbox();
-  plat::Flip(true);
+  plat::Flip();
   plat::SetOrigin(float(LetterboxOriginX), float(LetterboxOriginY));
   plat::WaitFrame();
   if (GameState != 0 && MusicFadeVolume < MusicVolume) MusicFadeStep();

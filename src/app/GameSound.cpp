@@ -10,7 +10,6 @@ void PlayEffect(const plat::SoundPtr& sound, float pan) {
   EffectChannel.SetVolume(SoundVolume);
   EffectChannel.SetPan(pan);
   EffectChannel.Resume();
-  plat::RecordPlayed(sound->Name(), SoundVolume, pan);
 }
 
 void PauseAllChannels() {

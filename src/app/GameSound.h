@@ -9,3 +9,13 @@ void RestartMusic();
 void MusicFadeStep();
 // Loads the effects and the music from the embedded resources.
 void LoadSounds();
+
+// The sounds, named after their files, the two long-lived channels and the volumes (0 to 1).
+extern plat::SoundPtr ItemFoundSound, ItemNotFoundSound, ToolInBasketSound, ToolGrabbedSound,
+    ToolDroppedSound, HintInBasketSound, HintRestoreSound, ClueBookPrevPageSound,
+    ClueBookNextPageSound, ButtonSelectedSound, ButtonRollOverSound, ItemNotFoundSound2,
+    SubMenuWhooshSound, LevelLoadingSound, HintInSceneHaloSound, ItemAtLocketSound,
+    LevelFinishedSound, EscapeKeyHitSound, KeyStrokeSound, BestTimeBurstSound,
+    BestTimeBurstBigSound, WyndlemarSound, MusicSound;
+extern plat::Channel EffectChannel, MusicChannel;
+extern float SoundVolume, MusicVolume, MusicFadeVolume;

@@ -2,8 +2,8 @@
 #include "app/InputStringType.h"
 
 #include "app/GameSound.h"
-#include "app/Globals.h"
 #include "platform/Input.h"
+#include "ui/GameFonts.h"
 #include "ui/GameText.h"
 
 void InputStringType::Create(const std::string& text, int x, int y, int maxChars, int font,
@@ -78,8 +78,8 @@ int InputStringType::Update() {
   DrawGameText(InputString, 0, float(InputX), float(InputY), InputFontScale, 0);
   float x = float(InputX);
   if (GameFont) {
-    x += float(GameFont->GetTxtWidth(InputString.substr(0, size_t(InputCurrChar)))) *
-         InputFontScale;
+    x +=
+        float(GameFont->GetTxtWidth(InputString.substr(0, size_t(InputCurrChar)))) * InputFontScale;
     if (InputCurrChar != 0) x -= float(GameFont->GetTxtWidth("W")) * InputFontScale / 2;
   }
   DrawGameText("_", 0, x, float(InputY + 4), InputFontScale, 1);

@@ -1,4 +1,5 @@
-// The main menu: title slide, lightning, welcome lines, the four menu buttons and the first-start name dialog.
+// The main menu: title slide, lightning, welcome lines, the four menu buttons and the first-start
+// name dialog.
 #include <cmath>
 #include <string>
 
@@ -7,11 +8,18 @@
 #include "app/GameSound.h"
 #include "app/Globals.h"
 #include "app/InputStringType.h"
+#include "app/MouseType.h"
 #include "app/Startup.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/OsServices.h"
+#include "play/DarkenSceneFXType.h"
+#include "play/ItemAtLocketFXType.h"
+#include "progress/PlayersListType.h"
+#include "progress/ScenesListType.h"
+#include "ui/ButtonType.h"
+#include "ui/GameFonts.h"
 #include "ui/GameText.h"
 #include "ui/ProfileScreen.h"
 
@@ -46,7 +54,6 @@ void LightningFlash(const plat::ImagePtr& image) {
     plat::Channel ch = plat::CueSound(WyndlemarSound);
     ch.SetVolume(SoundVolume);
     ch.Resume();
-    if (WyndlemarSound) plat::RecordPlayed(WyndlemarSound->Name(), SoundVolume, 0);
     LightningOn = 1;
   }
   const int64_t elapsed = plat::Millis() - LightningStart;
@@ -150,8 +157,7 @@ void MainMenuLoop() {
       bool used = false;
       if (MenuActive) {
         ItemAtLocketFX.On = 0;
-        if (!UpSellText.empty() && Buttons.Selected(4, Mouse.X, Mouse.Y))
-          plat::OpenUrl(UpSellText);
+        if (!UpSellText.empty() && Buttons.Selected(4, Mouse.X, Mouse.Y)) plat::OpenUrl(UpSellText);
         if (Buttons.Selected(3, Mouse.X, Mouse.Y)) QuitGame();
         if (Buttons.Selected(0, Mouse.X, Mouse.Y)) {
           if (PlayersList.GetCurrLevel() < LEVEL_COUNT) {

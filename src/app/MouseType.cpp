@@ -1,8 +1,10 @@
-// The game's own cursor: reads the pointer into virtual coordinates once per frame and draws the cursor images.
+// The game's own cursor: reads the pointer into virtual coordinates once per frame and draws the
+// cursor images.
 #include "app/MouseType.h"
 
 #include <string>
 
+#include "app/Display.h"
 #include "app/Globals.h"
 #include "app/Startup.h"
 #include "platform/Graphics.h"

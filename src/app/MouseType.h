@@ -1,4 +1,5 @@
-// The game's own cursor: reads the pointer into virtual coordinates once per frame and draws the cursor images.
+// The game's own cursor: reads the pointer into virtual coordinates once per frame and draws the
+// cursor images.
 #pragma once
 
 #include "platform/Image.h"
@@ -24,3 +25,6 @@ class MouseType {
   static void VirtualToSurface(float vx, float vy, int& px, int& py);
   static void SurfaceToVirtual(int px, int py, float& vx, float& vy);
 };
+
+// The game's cursor.
+extern MouseType Mouse;

@@ -1,11 +1,36 @@
 // The play loop: each frame of a level in its fixed order, the start of a level and its end.
 #include <string>
 
+#include "app/Display.h"
 #include "app/GameFlow.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
+#include "app/MouseType.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "play/AlertMessageFXType.h"
+#include "play/ClueAtListFXType.h"
+#include "play/DarkenSceneFXType.h"
+#include "play/HintAtBearCounterFXType.h"
+#include "play/HintSceneFXType.h"
+#include "play/HintWindowType.h"
+#include "play/ItemAtLocketFXType.h"
+#include "play/ItemFoundFXType.h"
+#include "play/ItemListType.h"
+#include "play/MistFXType.h"
+#include "play/ToolAtListFXType.h"
+#include "play/ToolDroppedFXType.h"
+#include "play/ToolMouseOverFXType.h"
+#include "play/ToolsListType.h"
+#include "progress/PlayersListType.h"
+#include "progress/ScenesListType.h"
+#include "progress/SpotDiffListType.h"
+#include "progress/TornPictureType.h"
+#include "ui/AlertMessageType.h"
+#include "ui/ButtonType.h"
+#include "ui/ClueBookType.h"
+#include "ui/HelpMessageType.h"
+#include "ui/TStoryBoard.h"
 
 namespace {
 int LevelStartedHere = 0;

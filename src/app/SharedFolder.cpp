@@ -7,16 +7,22 @@
 #include "platform/OsServices.h"
 #include "platform/System.h"
 
-std::string CommonAppDataPath() { return plat::CommonDataRoot(); }
+std::string CommonAppDataPath() {
+  return plat::CommonDataRoot();
+}
 
-std::string OSName() { return plat::SystemName(); }
+std::string OSName() {
+  return plat::SystemName();
+}
 
 std::string AddTrailingSlash(const std::string& path) {
   if (!path.empty() && (path.back() == '/' || path.back() == '\\')) return path;
   return path + "/";
 }
 
-std::string SharedFolderPath() { return CommonAppDataPath() + GameName; }
+std::string SharedFolderPath() {
+  return CommonAppDataPath() + GameName;
+}
 
 void CreateSharedFolder(const std::string& name) {
   std::string path = CommonAppDataPath() + name;
@@ -38,7 +44,9 @@ bool GrantFullAccess(const std::string& path) {
   return plat::GrantAllUsersAccess(plat::ResolvePath(path));
 }
 
-bool SingleInstance(const std::string& name) { return plat::AcquireInstanceLock(name); }
+bool SingleInstance(const std::string& name) {
+  return plat::AcquireInstanceLock(name);
+}
 
 void ReleaseInstanceMutex() {
   plat::DebugLog("Release Mutex");

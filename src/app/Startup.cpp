@@ -10,6 +10,7 @@
 #include "app/GameFlow.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
+#include "app/MouseType.h"
 #include "app/RenderState.h"
 #include "app/SharedFolder.h"
 #include "platform/Clock.h"
@@ -18,63 +19,73 @@
 #include "platform/Input.h"
 #include "platform/System.h"
 #include "platform/Window.h"
+#include "play/AlertMessageFXType.h"
+#include "play/BestTimeBurstFXType.h"
+#include "play/ClueAtListFXType.h"
+#include "play/DarkenSceneFXType.h"
+#include "play/HintAtBearCounterFXType.h"
+#include "play/HintSceneFXType.h"
+#include "play/HintWindowType.h"
+#include "play/ItemAtLocketFXType.h"
+#include "play/ItemFoundFXType.h"
+#include "play/ItemListType.h"
+#include "play/MistFXType.h"
+#include "play/TitleSmokeFXType.h"
+#include "play/ToolAtListFXType.h"
+#include "play/ToolDroppedFXType.h"
+#include "play/ToolMouseOverFXType.h"
+#include "play/ToolsListType.h"
+#include "progress/PlayersListType.h"
+#include "progress/ScenesListType.h"
+#include "progress/SpotDiffListType.h"
+#include "progress/TornPictureType.h"
+#include "ui/AlertMessageType.h"
+#include "ui/ButtonType.h"
+#include "ui/ClueBookType.h"
 #include "ui/GameFonts.h"
 #include "ui/GameText.h"
+#include "ui/HelpMessageType.h"
 #include "ui/LogoScreens.h"
 #include "ui/OptionsFile.h"
+#include "ui/TStoryBoard.h"
 
-namespace {
-bool StartUpDone = false;
-bool AtExitRegistered = false;
-}  // namespace
-
-void FatalError(const std::string& message) { plat::ExitProcess(-1, message); }
+void FatalError(const std::string& message) {
+  plat::ExitProcess(-1, message);
+}
 
 void StartUp(int argc, char** argv) {
-  if (StartUpDone) return;
-  StartUpDone = true;
+  // Every start begins from the same state, also a second one in the same process.
+  ResetGlobals();
 
-  // 1-3: resources, platform, timer, pointer, random seed, at-exit handler.
+  // The sounds and the font linked into the executable, the hidden system pointer, the random
+  // source seeded from the clock, and the lock released however the process ends.
   RegisterEmbeddedResources();
-  RenderStateStack.clear();
   plat::ShowPointer(false);
   plat::SeedRnd(static_cast<uint64_t>(plat::Millis()));
-  if (!AtExitRegistered) {
-    std::atexit(ReleaseInstanceMutex);
-    AtExitRegistered = true;
-  }
+  static const bool releaseAtExit = std::atexit(ReleaseInstanceMutex) == 0;
+  (void)releaseAtExit;
 
-  // 4-10: the long-lived objects.
+  // The long-lived objects that need no window: cursor, fonts, hint window, level order, sounds,
+  // the alert line.
   Mouse.Load();
   LoadGameFonts();
-  Buttons = ButtonType();
-  ButtonList = {};
   HintWindow.Create();
   for (int i = 0; i < LEVEL_COUNT; ++i) LevelOrder[i] = i;
-  LevelSelectX = {};
-  LevelSelectY = {};
-  PlayerMessages = {};
-  MessageX = {};
   LoadSounds();
-  EffectChannel = plat::Channel();
-  MusicChannel = plat::Channel();
   AlertMessage.Create();
 
-  // 11-13: single instance, developer word.
-  GameState = 0;
+  // One copy of the game per data folder; the developer word on the command line.
   if (!SingleInstance(GameName + " Pellam Vantorum")) plat::ExitProcess(0);
   DeveloperMode = (argc > 1 && std::strcmp(argv[1], "tavik") == 0) ? 1 : 0;
 
-  // 14-15: options and texts.
+  // The player's options (volumes, screen mode) and the interface texts.
   LoadOptions();
   ReadPlayerMessages();
 
-  // 16-17: the window at a size that fits the desktop.
+  // The window, at a size that fits the desktop, and the plain font drawn into it.
   const plat::DesktopMode desktop = plat::DesktopSize();
   PickWindowSize(desktop.width, desktop.height, WindowWidth, WindowHeight);
   App::Create(PlayerMessages[0] + " - " + PlayerMessages[1], desktop.width, desktop.height, 0, 0);
-
-  // 18-22.
   PlainFont = plat::LoadImageFont("embed::tahoma.ttf", 10, true);
   if (!PlainFont) FatalError("Cannot load the embedded font tahoma.ttf");
   plat::SetImageFont(PlainFont);
@@ -83,7 +94,7 @@ void StartUp(int argc, char** argv) {
   plat::MoveMouse(ScreenWidth / 2, ScreenHeight / 2);
   LayoutMessages();
 
-  // 23: set-up calls in their fixed order.
+  // Each object's set-up, in the order in which they rely on each other.
   ScenesList.Create();
   TornPicture.Create();
   ToolsList.Create();
@@ -94,7 +105,7 @@ void StartUp(int argc, char** argv) {
   SpotDiffList.Create();
   ClueBook.CreateClueBook();
 
-  // 24: each effect is replaced by a fresh, initialised instance.
+  // Each effect is replaced by a fresh, initialised instance.
   MistFX = MistFX.Create();
   DarkenSceneFX = DarkenSceneFX.Create();
   ItemFoundFX = ItemFoundFX.Create();
@@ -109,19 +120,17 @@ void StartUp(int argc, char** argv) {
   BestTimeBurstFX = BestTimeBurstFX.Create();
   AlertMessageFX = AlertMessageFX.Create();
 
-  // 25.
   HelpMessage.Create();
   StoryBoard.Create();
   SetLevelSelectPositions();
 
-  // 26-27: the music runs silently until the menu fades it in.
+  // The music runs silently until the menu fades it in; the first level waits to be started.
   MusicChannel = plat::CueSound(MusicSound);
   MusicChannel.SetVolume(0);
   MusicChannel.Resume();
   StartLevelPending = 1;
   UpSellText = ReadUpSell();
 
-  // 28.
   ShowPublisherLogos();
   ShowStudioLogo();
 }
@@ -137,11 +146,6 @@ void PickWindowSize(int desktopWidth, int desktopHeight, int& width, int& height
     width = 640;
     height = 480;
   }
-}
-
-void ResetStartUpForTests() {
-  StartUpDone = false;
-  ReleaseInstanceMutex();
 }
 
 void RunGame(int argc, char** argv) {

@@ -5,7 +5,7 @@
 
 // Runs start-up and the state loop; returns only by an exit (QuitGame or fatal).
 void RunGame(int argc, char** argv);
-// Start-up steps 1 to 28 without entering the state loop (tests enter it themselves).
+// Start-up, from the reset of every global to the logo screens, without entering the state loop.
 void StartUp(int argc, char** argv);
 [[noreturn]] void QuitGame();
 void ReadPlayerMessages();
@@ -13,7 +13,5 @@ void LayoutMessages();
 std::string ReadUpSell();
 // The window size for a desktop: 1024 x 768, smaller on small desktops.
 void PickWindowSize(int desktopWidth, int desktopHeight, int& width, int& height);
-// Lets a test process run start-up again (the run-once flag, the instance lock).
-void ResetStartUpForTests();
 // A fatal error: message to the error output, exit status -1.
 [[noreturn]] void FatalError(const std::string& message);

@@ -2,6 +2,7 @@
 #include "app/GameFlow.h"
 #include "app/Globals.h"
 #include "play/PlacementEditor.h"
+#include "ui/ClueBookType.h"
 #include "ui/OptionsScreen.h"
 #include "ui/ProfileScreen.h"
 

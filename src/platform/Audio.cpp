@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/Backend.h"
 #include "platform/Files.h"
 #include "platform/PlatformState.h"
 #include "platform/System.h"
@@ -28,6 +29,10 @@ struct Mixer {
   // serial matches, so an old handle can never stop or turn down someone else's sound.
   std::vector<unsigned> serial;
   std::vector<float> volume;
+  std::vector<float> pan;
+  // The sound each channel started, and whether it waits paused for its first Resume.
+  std::vector<std::string> name;
+  std::vector<bool> cued;
   unsigned nextSerial = 1;
   unsigned openCount = 0;  // chunks are made for one opening of the device
 };
@@ -36,11 +41,6 @@ Mixer& M() {
   // Never destroyed: sounds held in the game's globals are freed after static destructors ran.
   static Mixer* m = new Mixer;
   return *m;
-}
-
-std::vector<PlayedSound>& Played() {
-  static auto* p = new std::vector<PlayedSound>;
-  return *p;
 }
 
 class SoundImpl : public Sound {
@@ -172,6 +172,7 @@ int FreeChannel() {
 
 void ApplyPan(int mix, float pan) {
   pan = std::clamp(pan, -1.0f, 1.0f);
+  M().pan[static_cast<size_t>(mix)] = pan;
   auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - pan)));
   auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + pan)));
   Mix_SetPanning(mix, left, right);
@@ -199,6 +200,9 @@ void AudioInit() {
   int n = Mix_AllocateChannels(kChannels);
   m.serial.assign(static_cast<size_t>(n), 0);
   m.volume.assign(static_cast<size_t>(n), 1.0f);
+  m.pan.assign(static_cast<size_t>(n), 0.0f);
+  m.name.assign(static_cast<size_t>(n), std::string());
+  m.cued.assign(static_cast<size_t>(n), false);
   m.open = true;
   ++m.openCount;
 }
@@ -212,6 +216,9 @@ void AudioShutdown() {
   m.open = false;
   m.serial.clear();
   m.volume.clear();
+  m.pan.clear();
+  m.name.clear();
+  m.cued.clear();
 }
 
 }  // namespace detail
@@ -244,8 +251,12 @@ int Start(const SoundPtr& s, int reuseMix, unsigned reuseSerial, bool paused, un
   if (mix < 0) return -1;
   serial = m.nextSerial++;
   if (m.nextSerial == 0) m.nextSerial = 1;
-  m.serial[static_cast<size_t>(mix)] = serial;
-  m.volume[static_cast<size_t>(mix)] = 1.0f;
+  const auto i = static_cast<size_t>(mix);
+  m.serial[i] = serial;
+  m.volume[i] = 1.0f;
+  m.pan[i] = 0.0f;
+  m.name[i] = s->Name();
+  m.cued[i] = paused;
   Mix_SetPanning(mix, 255, 255);
   // Silent until paused, so a cued sound never leaks its first samples.
   Mix_Volume(mix, paused ? 0 : MIX_MAX_VOLUME);
@@ -258,6 +269,7 @@ int Start(const SoundPtr& s, int reuseMix, unsigned reuseSerial, bool paused, un
     Mix_Volume(mix, MIX_MAX_VOLUME);
   } else {
     Mix_Resume(mix);
+    detail::Current().SoundStarted(s->Name(), 1.0f, 0.0f);
   }
   return mix;
 }
@@ -289,7 +301,15 @@ void Channel::Pause() const {
 }
 
 void Channel::Resume() const {
-  if (Current(mix_, serial_)) Mix_Resume(mix_);
+  if (!Current(mix_, serial_)) return;
+  Mix_Resume(mix_);
+  Mixer& m = M();
+  const auto i = static_cast<size_t>(mix_);
+  if (m.cued[i]) {
+    // A cued sound begins here, at the volume and pan it was given while it waited.
+    m.cued[i] = false;
+    detail::Current().SoundStarted(m.name[i], m.volume[i], m.pan[i]);
+  }
 }
 
 void Channel::Stop() const {
@@ -311,18 +331,6 @@ void Channel::SetPan(float pan) const {
 
 float Channel::Volume() const {
   return Current(mix_, serial_) ? M().volume[static_cast<size_t>(mix_)] : 0.0f;
-}
-
-void RecordPlayed(const std::string& name, float volume, float pan) {
-  Played().push_back(PlayedSound{name, volume, pan});
-}
-
-const std::vector<PlayedSound>& PlayedSounds() {
-  return Played();
-}
-
-void ClearPlayedSounds() {
-  Played().clear();
 }
 
 }  // namespace plat

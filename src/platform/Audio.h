@@ -53,15 +53,4 @@ Channel PlaySound(const SoundPtr& s, const Channel* reuse = nullptr);
 // Prepares a sound paused (volume 1, centred); Resume() starts it.
 Channel CueSound(const SoundPtr& s, const Channel* reuse = nullptr);
 
-// What the game started, for tests ("the miss sound played"): names in order.
-struct PlayedSound {
-  std::string name;
-  float volume = 1;
-  float pan = 0;
-};
-// Called by the game's effect player to log a started effect with its volume.
-void RecordPlayed(const std::string& name, float volume, float pan);
-const std::vector<PlayedSound>& PlayedSounds();
-void ClearPlayedSounds();
-
 }  // namespace plat

@@ -1,53 +1,20 @@
-// The millisecond clock (real or manual), the 60 Hz frame wait and the game's one random generator.
+// The millisecond clock and the 60 Hz frame wait of the backend, and the game's one random
+// generator.
 #include "platform/Clock.h"
 
-#include <chrono>
 #include <random>
 
+#include "platform/Backend.h"
 #include "platform/PlatformState.h"
 
 namespace plat {
 
-using detail::State;
-
 int64_t Millis() {
-  if (detail::Headless()) return State().manualMillis;
-  if (State().initialised) return static_cast<int64_t>(SDL_GetTicks64());
-  using namespace std::chrono;
-  static const auto start = steady_clock::now();
-  return duration_cast<milliseconds>(steady_clock::now() - start).count();
+  return detail::Current().Millis();
 }
 
 void WaitFrame() {
-  auto& st = State();
-  if (detail::Headless()) {
-    // Exactly 1000/60 ms per frame on average: 16, 17, 17, ...
-    st.frameRemainderMs60 += 1000;
-    st.manualMillis += st.frameRemainderMs60 / 60;
-    st.frameRemainderMs60 %= 60;
-    if (st.frameHook) {
-      auto hook = st.frameHook;  // the hook may replace itself
-      hook();
-    }
-    return;
-  }
-  // A fixed 60 Hz schedule, so rounding of single waits never adds up to drift.
-  static double nextTick = 0;
-  constexpr double kFrame = 1000.0 / 60.0;
-  double now = static_cast<double>(Millis());
-  if (nextTick == 0 || now - nextTick > 5 * kFrame) nextTick = now;  // far behind: resync
-  nextTick += kFrame;
-  while (true) {
-    now = static_cast<double>(Millis());
-    if (now >= nextTick) break;
-    double wait = nextTick - now;
-    SDL_Delay(wait > 2 ? static_cast<Uint32>(wait - 1) : 1);
-  }
-  // Benchmarks observe real frames through the same hook that tests use.
-  if (st.frameHook) {
-    auto hook = st.frameHook;
-    hook();
-  }
+  detail::Current().WaitFrame();
 }
 
 namespace {

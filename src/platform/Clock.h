@@ -5,10 +5,9 @@
 
 namespace plat {
 
-// Monotonic milliseconds (the manual clock in headless tests).
+// Monotonic milliseconds.
 int64_t Millis();
-// Blocks until the next 60 Hz tick (in tests: advances the manual clock by
-// 1000/60 ms and calls the frame hook).
+// Blocks until the next tick of the 60 Hz frame timer.
 void WaitFrame();
 
 // Random numbers from one generator.

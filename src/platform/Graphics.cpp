@@ -380,14 +380,9 @@ int TextHeight(const std::string& latin1) {
   return f ? f->Height() : 0;
 }
 
-void Flip(bool vsync) {
-  auto& st = detail::State();
-  if (!R()) return;
-  if (vsync != st.vsync && !detail::Headless()) {
-    SDL_RenderSetVSync(R(), vsync ? 1 : 0);
-    st.vsync = vsync;
-  }
-  SDL_RenderPresent(R());
+void Flip() {
+  // The renderer was made with vertical sync where the backend asked for it.
+  if (R()) SDL_RenderPresent(R());
 }
 
 Pixmap GrabPixmap() {

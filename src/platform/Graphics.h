@@ -69,8 +69,8 @@ void DrawText(const std::string& latin1, float x, float y);
 int TextWidth(const std::string& latin1);
 int TextHeight(const std::string& latin1);
 
-// Present the back buffer. With vsync the renderer waits for the blank.
-void Flip(bool vsync);
+// Presents the back buffer; a renderer made with vertical sync waits for the blank.
+void Flip();
 
 // Copy a rectangle of the back buffer (surface pixels) into a new image of
 // the given size (a "dynamic" image whose pixels can be read back).

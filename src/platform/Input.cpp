@@ -5,6 +5,7 @@
 #include <array>
 #include <deque>
 
+#include "platform/Backend.h"
 #include "platform/PlatformState.h"
 
 namespace plat {
@@ -17,7 +18,6 @@ struct InputState {
   std::array<int, 4> mouseHits{};
   std::array<bool, 4> mouseDown{};
   int mouseX = 0, mouseY = 0;
-  int targetX = 0, targetY = 0;
   std::deque<int> chars;
 };
 
@@ -84,23 +84,13 @@ void InputReset() {
   In() = InputState{};
 }
 
-void SetPointerTarget(int x, int y) {
-  In().targetX = x;
-  In().targetY = y;
-}
-
-void GetPointerTarget(int& x, int& y) {
-  x = In().targetX;
-  y = In().targetY;
-}
-
-void InputApplyEvent(const SDL_Event& e) {
+void InputApplyEvent(const Event& e) {
   InputState& in = In();
   switch (e.type) {
-    case SDL_KEYDOWN: {
-      int sc = e.key.keysym.scancode;
+    case Event::Type::KeyDown: {
+      const int sc = e.key;
       if (sc > 0 && sc < KEY_COUNT) {
-        if (!e.key.repeat) ++in.keyHits[static_cast<size_t>(sc)];
+        if (!e.repeat) ++in.keyHits[static_cast<size_t>(sc)];
         in.keyDown[static_cast<size_t>(sc)] = true;
       }
       // Editing keys reach text entry as characters, repeats included.
@@ -112,31 +102,24 @@ void InputApplyEvent(const SDL_Event& e) {
         in.chars.push_back(8);
       break;
     }
-    case SDL_KEYUP: {
-      int sc = e.key.keysym.scancode;
+    case Event::Type::KeyUp: {
+      const int sc = e.key;
       if (sc > 0 && sc < KEY_COUNT) in.keyDown[static_cast<size_t>(sc)] = false;
       break;
     }
-    case SDL_TEXTINPUT:
-      PushUtf8(e.text.text);
+    case Event::Type::Text:
+      PushUtf8(e.text.c_str());
       break;
-    case SDL_MOUSEMOTION:
-      ToDrawable(e.motion.x, e.motion.y, in.mouseX, in.mouseY);
-      if (!detail::Headless()) {
-        in.targetX = in.mouseX;
-        in.targetY = in.mouseY;
-      }
+    case Event::Type::MouseMove:
+      ToDrawable(e.x, e.y, in.mouseX, in.mouseY);
       break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
+    case Event::Type::MouseDown:
+    case Event::Type::MouseUp: {
       // Button 0 (the synthetic wake-up click after a mode switch) is no button at all.
-      int b = e.button.button == SDL_BUTTON_LEFT     ? 1
-              : e.button.button == SDL_BUTTON_RIGHT  ? 2
-              : e.button.button == SDL_BUTTON_MIDDLE ? 3
-                                                     : 0;
-      if (b == 0) break;
-      ToDrawable(e.button.x, e.button.y, in.mouseX, in.mouseY);
-      if (e.type == SDL_MOUSEBUTTONDOWN) {
+      const int b = e.button;
+      if (b < 1 || b > 3) break;
+      ToDrawable(e.x, e.y, in.mouseX, in.mouseY);
+      if (e.type == Event::Type::MouseDown) {
         ++in.mouseHits[static_cast<size_t>(b)];
         in.mouseDown[static_cast<size_t>(b)] = true;
       } else {
@@ -203,14 +186,17 @@ void MoveMouse(int x, int y) {
   auto& st = detail::State();
   In().mouseX = x;
   In().mouseY = y;
-  In().targetX = x;
-  In().targetY = y;
-  if (detail::Headless() || !st.window || !st.renderer) return;
-  int ww, wh, ow, oh;
-  SDL_GetWindowSize(st.window, &ww, &wh);
-  if (SDL_GetRendererOutputSize(st.renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
-  SDL_WarpMouseInWindow(st.window, static_cast<int>(static_cast<long long>(x) * ww / ow),
-                        static_cast<int>(static_cast<long long>(y) * wh / oh));
+  // The backend takes window coordinates, which differ from drawable pixels on HiDPI screens.
+  int wx = x, wy = y;
+  if (st.window && st.renderer) {
+    int ww, wh, ow, oh;
+    SDL_GetWindowSize(st.window, &ww, &wh);
+    if (SDL_GetRendererOutputSize(st.renderer, &ow, &oh) == 0 && ow > 0 && oh > 0) {
+      wx = static_cast<int>(static_cast<long long>(x) * ww / ow);
+      wy = static_cast<int>(static_cast<long long>(y) * wh / oh);
+    }
+  }
+  detail::Current().WarpPointer(wx, wy);
 }
 
 void ShowPointer(bool show) {

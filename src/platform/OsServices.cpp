@@ -23,14 +23,11 @@ namespace plat {
 
 namespace {
 
-bool rootOverridden = false;
-std::string rootOverride;
 int lockSocket = -1;
 
 }  // namespace
 
 std::string CommonDataRoot() {
-  if (rootOverridden) return rootOverride;
   if (const char* env = std::getenv("KESSA2_DATA_ROOT"); env && *env) {
     std::string r = env;
     if (r.back() != '/') r += '/';
@@ -40,12 +37,6 @@ std::string CommonDataRoot() {
   if (stat("/var/games", &st) == 0 && S_ISDIR(st.st_mode) && access("/var/games", W_OK | X_OK) == 0)
     return "/var/games/";
   return "";
-}
-
-void SetCommonDataRoot(const std::string& root) {
-  rootOverridden = !root.empty();
-  rootOverride = root;
-  if (rootOverridden && rootOverride.back() != '/') rootOverride += '/';
 }
 
 bool GrantAllUsersAccess(const std::string& diskPath) {
@@ -66,7 +57,8 @@ bool AcquireInstanceLock(const std::string& name) {
   // folder of its own (a test, another installation) does not.
   std::string root = CommonDataRoot();
   char cwd[4096];
-  if ((root.empty() || root[0] != '/') && getcwd(cwd, sizeof cwd)) root = std::string(cwd) + "/" + root;
+  if ((root.empty() || root[0] != '/') && getcwd(cwd, sizeof cwd))
+    root = std::string(cwd) + "/" + root;
   std::string abstractName = "kessa2-lock:" + name + "@" + root;
   size_t n = std::min(abstractName.size(), sizeof(addr.sun_path) - 1);
   std::memcpy(addr.sun_path + 1, abstractName.data(), n);

@@ -7,10 +7,9 @@
 namespace plat {
 
 // The machine-wide folder under which the game keeps its shared data, with a
-// trailing "/": "/var/games/" when it exists and is writable, else "" (the
-// working directory). Tests override it with SetCommonDataRoot.
+// trailing "/": the folder named by KESSA2_DATA_ROOT when that is set, else
+// "/var/games/" when it exists and is writable, else "" (the working directory).
 std::string CommonDataRoot();
-void SetCommonDataRoot(const std::string& root);  // "" restores the default
 // Gives all local users read and write access to a folder (mode 0777 plus
 // setgid-free inheritance by umask-independent chmod). False on failure.
 bool GrantAllUsersAccess(const std::string& diskPath);

@@ -1,10 +1,10 @@
-// Platform start-up and shutdown, the process exit seam, the headless test seams and the debug log.
+// Platform start-up on a backend and shutdown, the process exit seam and the debug log.
 #include "platform/System.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
+#include "platform/Backend.h"
 #include "platform/PlatformState.h"
 
 namespace plat {
@@ -17,23 +17,21 @@ PlatformState& State() {
   return *s;
 }
 
-bool Headless() {
-  return State().backend == Backend::Headless;
+Backend& Current() {
+  Backend* b = State().backend;
+  return b ? *b : RealBackend();
 }
 
 }  // namespace detail
 
 using detail::State;
 
-bool Init(Backend backend) {
+bool Init(Backend& backend) {
   auto& st = State();
-  if (st.initialised && st.backend != backend) Shutdown();
+  if (st.initialised && st.backend != &backend) Shutdown();
   if (!st.initialised) {
-    if (backend == Backend::Headless) {
-      // The dummy drivers need no display and no sound card: tests run anywhere.
-      setenv("SDL_VIDEODRIVER", "dummy", 1);
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
+    if (const char* video = backend.VideoDriver()) setenv("SDL_VIDEODRIVER", video, 1);
+    if (const char* audio = backend.AudioDriver()) setenv("SDL_AUDIODRIVER", audio, 1);
     // Closing the window is reported as a close request; SDL_QUIT then only means a signal.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -41,16 +39,12 @@ bool Init(Backend backend) {
       std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
       return false;
     }
-    st.backend = backend;
+    st.backend = &backend;
     st.initialised = true;
     detail::AudioInit();
   }
-  // Every start, also a repeated one in tests, begins from the same known state.
-  st.manualMillis = 1000000;
-  st.frameRemainderMs60 = 0;
-  st.frameHook = nullptr;
-  st.headlessDesktopW = 1280;
-  st.headlessDesktopH = 1024;
+  // Every start, also a repeated one, begins from the same known state.
+  backend.Start();
   detail::GraphicsResetState();
   detail::InputReset();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -69,37 +63,10 @@ void Shutdown() {
   detail::OnRendererChanged();
   SDL_Quit();
   st.initialised = false;
-  st.frameHook = nullptr;
-}
-
-Backend CurrentBackend() {
-  return State().backend;
 }
 
 void ExitProcess(int status, const std::string& message) {
-  if (detail::Headless()) throw ExitRequest(status, message);
-  // Close the window and the audio device first, so nothing plays or shows while the game's
-  // at-exit work runs.
-  Shutdown();
-  if (!message.empty()) {
-    std::fputs(message.c_str(), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
-  }
-  std::exit(status);
-}
-
-void SetFrameHook(std::function<void()> hook) {
-  State().frameHook = std::move(hook);
-}
-
-void SetHeadlessDesktop(int w, int h) {
-  State().headlessDesktopW = w;
-  State().headlessDesktopH = h;
-}
-
-void AdvanceClock(int64_t ms) {
-  if (ms > 0) State().manualMillis += ms;
+  detail::Current().Exit(status, message);
 }
 
 void DebugLog(const std::string& line) {

@@ -1,7 +1,7 @@
 // The game window and its renderer, windowed and desktop full screen, and window-system events.
 #include "platform/Window.h"
 
-#include "platform/Graphics.h"
+#include "platform/Backend.h"
 #include "platform/PlatformState.h"
 #include "platform/System.h"
 
@@ -22,53 +22,65 @@ namespace {
 bool terminateRequested = false;
 
 SDL_Renderer* MakeRenderer(SDL_Window* w) {
-  if (detail::Headless()) return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-  // OpenGL first, then any accelerated renderer, then the software one.
-  int opengl = -1;
-  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-    SDL_RendererInfo info;
-    if (SDL_GetRenderDriverInfo(i, &info) == 0 && SDL_strcmp(info.name, "opengl") == 0) opengl = i;
-  }
   const Uint32 accel = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
-  SDL_Renderer* r = nullptr;
-  if (opengl >= 0) r = SDL_CreateRenderer(w, opengl, accel);
-  if (!r) r = SDL_CreateRenderer(w, -1, accel);
-  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-  if (r) State().vsync = true;
-  return r;
+  for (RendererKind kind : detail::Current().Renderers()) {
+    SDL_Renderer* r = nullptr;
+    switch (kind) {
+      case RendererKind::OpenGL:
+        for (int i = 0; i < SDL_GetNumRenderDrivers() && !r; ++i) {
+          SDL_RendererInfo info;
+          if (SDL_GetRenderDriverInfo(i, &info) == 0 && SDL_strcmp(info.name, "opengl") == 0)
+            r = SDL_CreateRenderer(w, i, accel);
+        }
+        break;
+      case RendererKind::Accelerated:
+        r = SDL_CreateRenderer(w, -1, accel);
+        break;
+      case RendererKind::Software:
+        r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+        break;
+    }
+    if (r) return r;
+  }
+  return nullptr;
 }
-
-bool borderlessFullscreen = false;
 
 void Recentre() {
   if (State().window)
     SDL_SetWindowPosition(State().window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
+// The game window, as the backend may change it when the screen mode changes.
+class GameWindow : public WindowControl {
+ public:
+  explicit GameWindow(SDL_Window* w) : w_(w) {}
+  void Resize(int width, int height) override { SDL_SetWindowSize(w_, width, height); }
+  void MoveTo(int x, int y) override { SDL_SetWindowPosition(w_, x, y); }
+  void SetBordered(bool bordered) override {
+    SDL_SetWindowBordered(w_, bordered ? SDL_TRUE : SDL_FALSE);
+  }
+  bool SetDesktopFullscreen(bool on) override {
+    return SDL_SetWindowFullscreen(w_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  }
+  void Show() override { SDL_ShowWindow(w_); }
+  bool HasWindowManager() override { return detail::WindowManagerPresent(w_); }
+
+ private:
+  SDL_Window* w_;
+};
+
 }  // namespace
 
 DesktopMode DesktopSize() {
-  if (detail::Headless()) return {State().headlessDesktopW, State().headlessDesktopH};
-  SDL_DisplayMode mode;
-  int display = State().window ? SDL_GetWindowDisplayIndex(State().window) : 0;
-  if (display < 0) display = 0;
-  if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return {1024, 768};
-  return {mode.w, mode.h};
+  return detail::Current().DesktopSize();
 }
 
 bool FullscreenModeExists(int width, int height, int depth) {
   if (depth != 16 && depth != 24 && depth != 32) return false;
   // Full screen is the desktop mode itself, so the desktop size is always available.
-  DesktopMode d = DesktopSize();
+  const DesktopMode d = DesktopSize();
   if (width == d.width && height == d.height) return true;
-  if (detail::Headless()) return false;
-  int display = State().window ? SDL_GetWindowDisplayIndex(State().window) : 0;
-  if (display < 0) display = 0;
-  for (int i = 0; i < SDL_GetNumDisplayModes(display); ++i) {
-    SDL_DisplayMode m;
-    if (SDL_GetDisplayMode(display, i, &m) == 0 && m.w == width && m.h == height) return true;
-  }
-  return false;
+  return detail::Current().HasDisplayMode(width, height);
 }
 
 bool OpenWindow(const std::string& title, int w, int h) {
@@ -85,7 +97,7 @@ bool OpenWindow(const std::string& title, int w, int h) {
     return st.renderer != nullptr;
   }
   Uint32 flags = SDL_WINDOW_HIDDEN;
-  if (!detail::Headless()) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+  if (detail::Current().HighDpiWindow()) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
   st.window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!st.window) {
@@ -114,14 +126,8 @@ bool SetWindowed(int w, int h) {
   if (!st.window || w <= 0 || h <= 0) return false;
   st.windowedW = w;
   st.windowedH = h;
-  if (st.fullscreen && !detail::Headless()) {
-    if (borderlessFullscreen) {
-      SDL_SetWindowBordered(st.window, SDL_TRUE);
-      borderlessFullscreen = false;
-    } else if (SDL_SetWindowFullscreen(st.window, 0) != 0) {
-      return false;
-    }
-  }
+  GameWindow window(st.window);
+  if (st.fullscreen && !detail::Current().LeaveFullscreen(window)) return false;
   st.fullscreen = false;
   SDL_SetWindowSize(st.window, w, h);
   Recentre();
@@ -129,28 +135,14 @@ bool SetWindowed(int w, int h) {
 }
 
 bool SetFullscreen(int w, int h, int depth) {
+  // Full screen is always the desktop's own mode: the requested one only had to exist.
   (void)w;
   (void)h;
   (void)depth;
   auto& st = State();
   if (!st.window) return false;
-  if (detail::Headless()) {
-    // The dummy display has no modes worth switching; a desktop-sized surface is what counts.
-    SDL_SetWindowSize(st.window, st.headlessDesktopW, st.headlessDesktopH);
-  } else if (!detail::WindowManagerPresent(st.window)) {
-    DesktopMode d = DesktopSize();
-    SDL_SetWindowBordered(st.window, SDL_FALSE);
-    SDL_SetWindowPosition(st.window, 0, 0);
-    SDL_SetWindowSize(st.window, d.width, d.height);
-    SDL_ShowWindow(st.window);
-    borderlessFullscreen = true;
-  } else {
-    if (SDL_SetWindowFullscreen(st.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-      DebugLog(std::string("Full screen failed: ") + SDL_GetError());
-      return false;
-    }
-    SDL_ShowWindow(st.window);
-  }
+  GameWindow window(st.window);
+  if (!detail::Current().EnterFullscreen(window, DesktopSize())) return false;
   st.fullscreen = true;
   return true;
 }
@@ -166,31 +158,25 @@ void ShowWindow() {
 }
 
 AppEvent PollEvent() {
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  Event e;
+  while (detail::Current().PollEvent(e)) {
     switch (e.type) {
-      case SDL_QUIT:
+      case Event::Type::Quit:
         // A signal (Ctrl+C, logout): end the game as a close request would.
         return AppEvent::Close;
-      case SDL_APP_TERMINATING:
+      case Event::Type::Terminate:
         terminateRequested = true;
         return AppEvent::Terminate;
-      case SDL_RENDER_DEVICE_RESET:
+      case Event::Type::RenderReset:
         // Texture contents are gone; images upload theirs again on next use.
         detail::OnRendererChanged();
         break;
-      case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-          case SDL_WINDOWEVENT_CLOSE:
-            return AppEvent::Close;
-          case SDL_WINDOWEVENT_FOCUS_LOST:
-            return AppEvent::Suspend;
-          case SDL_WINDOWEVENT_FOCUS_GAINED:
-            return AppEvent::Resume;
-          default:
-            break;
-        }
-        break;
+      case Event::Type::WindowClose:
+        return AppEvent::Close;
+      case Event::Type::FocusLost:
+        return AppEvent::Suspend;
+      case Event::Type::FocusGained:
+        return AppEvent::Resume;
       default:
         detail::InputApplyEvent(e);
         break;
@@ -200,8 +186,7 @@ AppEvent PollEvent() {
 }
 
 void WaitEvents(int timeoutMs) {
-  if (detail::Headless() || !State().initialised) return;
-  SDL_WaitEventTimeout(nullptr, timeoutMs);
+  detail::Current().WaitEvents(timeoutMs);
 }
 
 bool AppTerminateRequested() {
@@ -209,22 +194,11 @@ bool AppTerminateRequested() {
 }
 
 void PostMouseDownEvent() {
-  SDL_Event e;
-  SDL_zero(e);
-  e.type = SDL_MOUSEBUTTONDOWN;
-  e.button.windowID = State().window ? SDL_GetWindowID(State().window) : 0;
-  e.button.button = 0;
-  e.button.state = SDL_PRESSED;
-  e.button.clicks = 1;
-  e.button.x = 0;
-  e.button.y = 0;
-  SDL_PushEvent(&e);
+  detail::Current().PostWakeUpClick();
 }
 
 void FlushEvents() {
-  SDL_PumpEvents();
-  SDL_FlushEvent(SDL_WINDOWEVENT);
-  SDL_FlushEvent(SDL_QUIT);
+  detail::Current().DropWindowEvents();
 }
 
 }  // namespace plat

@@ -30,13 +30,11 @@ enum class AppEvent { None, Close, Suspend, Resume, Terminate };
 AppEvent PollEvent();
 // True once the system asked the application to terminate (it must quit now).
 bool AppTerminateRequested();
-// Sleeps until an event is pending or `timeoutMs` passed (returns at once in headless runs), for
-// loops that only poll events, such as waiting in the background.
+// Sleeps until an event is pending or `timeoutMs` passed, for loops that only poll events, such as
+// waiting in the background.
 void WaitEvents(int timeoutMs);
 // Posts a synthetic mouse-button-down event (button 0 at (0, 0)).
 void PostMouseDownEvent();
-// True once the system asked the application to terminate.
-bool AppTerminateRequested();
 // Drops every pending window-system event.
 void FlushEvents();
 

@@ -20,3 +20,6 @@ class AlertMessageFXType {
   void Start();
   void Draw();
 };
+
+// The glow of an arriving alert.
+extern AlertMessageFXType AlertMessageFX;

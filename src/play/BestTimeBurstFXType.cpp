@@ -2,7 +2,6 @@
 #include "play/BestTimeBurstFXType.h"
 
 #include "app/GameSound.h"
-#include "app/Globals.h"
 #include "platform/Clock.h"
 #include "play/EffectDrawing.h"
 

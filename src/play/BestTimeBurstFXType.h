@@ -28,3 +28,6 @@ class BestTimeBurstFXType {
   void StartOneShot();
   void DrawOneShot();
 };
+
+// The best-time celebration.
+extern BestTimeBurstFXType BestTimeBurstFX;

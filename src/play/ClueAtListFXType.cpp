@@ -1,7 +1,9 @@
 // The sparkle on the clue-book button when a clue page arrives; it then opens the book.
 #include "play/ClueAtListFXType.h"
 
-#include "app/Globals.h"
+#include "app/GameSound.h"
+#include "progress/ScenesListType.h"
+#include "ui/ClueBookType.h"
 
 ClueAtListFXType ClueAtListFXType::Create() {
   ClueAtListFXType fx;

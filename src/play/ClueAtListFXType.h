@@ -10,3 +10,6 @@ class ClueAtListFXType : public LocketSparkleFX {
   void Start(int);
   void Draw(float scale);
 };
+
+// The sparkle of a clue page reaching the book.
+extern ClueAtListFXType ClueAtListFX;

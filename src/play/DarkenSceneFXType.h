@@ -10,3 +10,6 @@ class DarkenSceneFXType {
   DarkenSceneFXType Create();
   void Draw();
 };
+
+// The darkened scene behind modal screens.
+extern DarkenSceneFXType DarkenSceneFX;

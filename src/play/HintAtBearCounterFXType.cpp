@@ -1,7 +1,8 @@
 // The sparkle on the hint-charm counter when a charm arrives.
 #include "play/HintAtBearCounterFXType.h"
 
-#include "app/Globals.h"
+#include "app/GameSound.h"
+#include "progress/ScenesListType.h"
 
 HintAtBearCounterFXType HintAtBearCounterFXType::Create() {
   HintAtBearCounterFXType fx;

@@ -10,3 +10,6 @@ class HintAtBearCounterFXType : public LocketSparkleFX {
   void Start(int);
   void Draw(float scale);
 };
+
+// The sparkle of a hint charm reaching its counter.
+extern HintAtBearCounterFXType HintAtBearCounterFX;

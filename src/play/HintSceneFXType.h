@@ -12,3 +12,6 @@ class HintSceneFXType : public SceneMarkerFX {
   HintSceneFXType Create();
   void Draw();
 };
+
+// The halo that points at an object.
+extern HintSceneFXType HintSceneFX;

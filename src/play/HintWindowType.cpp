@@ -6,9 +6,18 @@
 
 #include "app/GameSound.h"
 #include "app/Globals.h"
+#include "app/MouseType.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
+#include "play/HintSceneFXType.h"
+#include "play/ItemListType.h"
+#include "progress/PlayersListType.h"
+#include "progress/ScenesListType.h"
+#include "progress/SpotDiffListType.h"
+#include "progress/TornPictureType.h"
+#include "ui/AlertMessageType.h"
+#include "ui/ButtonType.h"
 
 namespace {
 constexpr float kPi = 3.14159265358979f;

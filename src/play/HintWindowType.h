@@ -49,3 +49,6 @@ class HintWindowType {
   void DrawAmbientGlow(int r, int g, int b);
   void DrawFlash(int r, int g, int b);
 };
+
+// The hint window of the play screen.
+extern HintWindowType HintWindow;

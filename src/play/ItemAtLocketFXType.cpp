@@ -1,7 +1,7 @@
 // The sparkle where the clue book lands in the player area.
 #include "play/ItemAtLocketFXType.h"
 
-#include "app/Globals.h"
+#include "app/GameSound.h"
 
 ItemAtLocketFXType ItemAtLocketFXType::Create() {
   ItemAtLocketFXType fx;

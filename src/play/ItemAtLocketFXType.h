@@ -10,3 +10,6 @@ class ItemAtLocketFXType : public LocketSparkleFX {
   void Start(int x, int y);
   void Draw(float scale);
 };
+
+// The sparkle of an object reaching the locket.
+extern ItemAtLocketFXType ItemAtLocketFX;

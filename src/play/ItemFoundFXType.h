@@ -25,3 +25,6 @@ class ItemFoundFXType {
   void Start(int x, int y);
   void Draw(float scale);
 };
+
+// The burst where an object was found.
+extern ItemFoundFXType ItemFoundFX;

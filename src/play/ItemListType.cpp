@@ -8,11 +8,17 @@
 #include "app/GameFlow.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
+#include "app/MouseType.h"
 #include "app/Startup.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "play/PlacementEditor.h"
+#include "progress/PlayersListType.h"
 #include "progress/ProgressUi.h"
+#include "progress/ScenesListType.h"
+#include "progress/SpotDiffListType.h"
 #include "progress/TextFields.h"
+#include "ui/GameFonts.h"
 
 namespace {
 

@@ -49,3 +49,6 @@ class ItemListType {
   std::string FormatObjectList(int sceneKind);
   bool ValidIndex(int i) const { return i >= 0 && i < ItemCount; }
 };
+
+// The objects of the scene being played.
+extern ItemListType ItemList;

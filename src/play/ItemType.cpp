@@ -2,7 +2,17 @@
 #include "play/ItemType.h"
 
 #include "app/GameSound.h"
-#include "app/Globals.h"
+#include "app/MouseType.h"
+#include "play/ClueAtListFXType.h"
+#include "play/HintAtBearCounterFXType.h"
+#include "play/HintWindowType.h"
+#include "play/ItemAtLocketFXType.h"
+#include "play/ItemFoundFXType.h"
+#include "play/ToolAtListFXType.h"
+#include "play/ToolsListType.h"
+#include "progress/PlayersListType.h"
+#include "progress/ScenesListType.h"
+#include "ui/ClueBookType.h"
 
 namespace {
 

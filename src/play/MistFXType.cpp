@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "app/Globals.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
+#include "play/DarkenSceneFXType.h"
 
 MistFXType MistFXType::Create() {
   MistFXType fx;

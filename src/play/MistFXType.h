@@ -28,3 +28,6 @@ class MistFXType {
   static float Oscillation();
   void Draw();
 };
+
+// The mist of a level's start and end.
+extern MistFXType MistFX;

@@ -9,11 +9,18 @@
 #include "app/GameFlow.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
+#include "app/MouseType.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "play/ItemListType.h"
+#include "play/MistFXType.h"
+#include "progress/PlayersListType.h"
+#include "progress/ScenesListType.h"
+#include "progress/SpotDiffListType.h"
 #include "progress/TextFields.h"
+#include "ui/ButtonType.h"
 #include "ui/GameText.h"
 
 namespace {

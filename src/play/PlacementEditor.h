@@ -72,5 +72,11 @@ class PlacementEditor {
   bool leaving_ = false;
 };
 
+// The object being edited, whether the scene shows all objects or only that one, and whether the
+// layout has changes not yet saved.
+extern int EditItem;
+extern int ShowSceneItems;
+extern int PlacementsChanged;
+
 // The state loop's entry to the editor (game state 5).
 void PlacementEditorLoop();

@@ -19,3 +19,6 @@ class TitleSmokeFXType {
   void Start();
   void Draw(float scale);
 };
+
+// The smoke of the title.
+extern TitleSmokeFXType TitleSmokeFX;

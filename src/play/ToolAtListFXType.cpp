@@ -1,7 +1,7 @@
 // The sparkle on the tools tab when a found tool arrives.
 #include "play/ToolAtListFXType.h"
 
-#include "app/Globals.h"
+#include "app/GameSound.h"
 
 ToolAtListFXType ToolAtListFXType::Create() {
   ToolAtListFXType fx;

@@ -10,3 +10,6 @@ class ToolAtListFXType : public LocketSparkleFX {
   void Start(int);
   void Draw(float scale);
 };
+
+// The sparkle of a tool reaching its list.
+extern ToolAtListFXType ToolAtListFX;

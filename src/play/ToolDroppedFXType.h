@@ -12,3 +12,6 @@ class ToolDroppedFXType : public SceneMarkerFX {
   ToolDroppedFXType Create();
   void Draw();
 };
+
+// The mark of a tool used on the scene.
+extern ToolDroppedFXType ToolDroppedFX;

@@ -12,3 +12,6 @@ class ToolMouseOverFXType : public SceneMarkerFX {
   ToolMouseOverFXType Create();
   void Draw();
 };
+
+// The mark of a place where a held tool can be used.
+extern ToolMouseOverFXType ToolMouseOverFX;

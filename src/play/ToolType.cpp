@@ -5,10 +5,11 @@
 #include <cstdio>
 
 #include "app/GameSound.h"
-#include "app/Globals.h"
+#include "app/MouseType.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "progress/TextFields.h"
+#include "ui/GameFonts.h"
 #include "ui/GameText.h"
 
 namespace {

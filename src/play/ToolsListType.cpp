@@ -5,10 +5,16 @@
 #include <vector>
 
 #include "app/GameSound.h"
-#include "app/Globals.h"
+#include "app/MouseType.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "play/MistFXType.h"
+#include "play/ToolDroppedFXType.h"
+#include "play/ToolMouseOverFXType.h"
+#include "progress/PlayersListType.h"
+#include "progress/ScenesListType.h"
 #include "progress/TextFields.h"
+#include "ui/AlertMessageType.h"
 
 namespace {
 constexpr int TOOL_TUTORIAL_SCENE = 4;

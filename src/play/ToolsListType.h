@@ -45,3 +45,6 @@ class ToolsListType {
   // The cursor is inside the 100 x 100 drop box of tool i, edges included.
   bool MouseInDropBox(int i) const;
 };
+
+// The tools of the game.
+extern ToolsListType ToolsList;

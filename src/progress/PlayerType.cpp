@@ -1,9 +1,11 @@
 // One player profile: name, level, score, hints, help and story progress, tools and the tablet.
 #include "progress/PlayerType.h"
 
-#include "app/Globals.h"
+#include "play/ItemListType.h"
 #include "play/ItemType.h"
 #include "progress/ProgressUi.h"
+#include "progress/SpotDiffListType.h"
+#include "ui/GameFonts.h"
 
 void PlayerType::CreatePlayer(int slot) {
   X = PLAYER_NAME_X;

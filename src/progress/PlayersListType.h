@@ -134,3 +134,6 @@ class PlayersListType : public PlayerConstsType {
   // Level kind of a player's current level (hidden objects when unknown).
   static int LevelKind(int level);
 };
+
+// The profile list of every player.
+extern PlayersListType PlayersList;

@@ -2,7 +2,7 @@
 // buttons.
 #include "progress/ProgressUi.h"
 
-#include "app/Globals.h"
+#include "ui/ButtonType.h"
 #include "ui/GameText.h"
 #include "ui/TBitmapFont.h"
 

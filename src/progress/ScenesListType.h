@@ -1,12 +1,15 @@
 // The scene catalogue: scene kinds, play-screen drawing, the level clock and best times.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/Graphics.h"
 #include "progress/SceneType.h"
+
+constexpr int LEVEL_COUNT = 47;
 
 class ScenesListType {
  public:
@@ -111,6 +114,13 @@ class ScenesListType {
  private:
   void ComputeLayout(::SceneType& scene) const;
 };
+
+// The scene catalogue, and the levels: level i plays scene LevelOrder[i].
+extern ScenesListType ScenesList;
+extern std::array<int, LEVEL_COUNT> LevelOrder;
+// Where each level's entry stands on the developer level selection.
+extern std::array<int, LEVEL_COUNT> LevelSelectX;
+extern std::array<int, LEVEL_COUNT> LevelSelectY;
 
 int EpisodeOfLevel(int level);
 void SetLevelSelectPositions();

@@ -4,9 +4,13 @@
 #include <iostream>
 #include <string>
 
-#include "app/Globals.h"
+#include "app/MouseType.h"
 #include "platform/Graphics.h"
+#include "play/ItemFoundFXType.h"
+#include "play/ItemListType.h"
+#include "progress/PlayersListType.h"
 #include "progress/ProgressUi.h"
+#include "progress/ScenesListType.h"
 
 namespace {
 

@@ -33,3 +33,6 @@ class SpotDiffListType {
   // `refused` when the first board's lesson turns the click away.
   bool CheckSide(int i, int side, int mx, int my, bool& refused);
 };
+
+// The spot-the-difference and odd-one-out board.
+extern SpotDiffListType SpotDiffList;

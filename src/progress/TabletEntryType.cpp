@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/Globals.h"
 #include "platform/Graphics.h"
+#include "play/ItemListType.h"
 #include "play/ItemType.h"
 #include "progress/ProgressUi.h"
 

@@ -12,12 +12,18 @@
 #include "app/GameFlow.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
+#include "app/MouseType.h"
 #include "app/Startup.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "play/HintWindowType.h"
+#include "play/ItemAtLocketFXType.h"
+#include "play/MistFXType.h"
+#include "progress/PlayersListType.h"
 #include "progress/ProgressUi.h"
+#include "progress/ScenesListType.h"
 
 namespace {
 

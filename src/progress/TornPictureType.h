@@ -73,3 +73,7 @@ class TornPictureType {
   bool LeftClick();
   void ScatterPiece(int scene, TornPicturePieceType& piece) const;
 };
+
+// The torn-picture puzzle, and whether it is being played (the panel then shows its own face).
+extern TornPictureType TornPicture;
+extern int PuzzleActive;

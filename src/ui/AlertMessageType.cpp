@@ -4,6 +4,8 @@
 #include "app/Globals.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
+#include "play/AlertMessageFXType.h"
+#include "ui/GameFonts.h"
 #include "ui/GameText.h"
 
 void AlertMessageType::Create() {

@@ -45,3 +45,6 @@ class AlertMessageType {
   // The tool notice and the scene banners stand until something replaces them.
   static bool IsStanding(int number) { return number >= TOOL_NOTUSED && number <= PUZZLE_LEVEL; }
 };
+
+// The alert line at the top of the play screen.
+extern AlertMessageType AlertMessage;

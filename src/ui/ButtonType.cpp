@@ -5,9 +5,10 @@
 #include <cstdio>
 
 #include "app/GameSound.h"
-#include "app/Globals.h"
+#include "app/MouseType.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "progress/PlayersListType.h"
 #include "ui/GameText.h"
 #include "ui/TBitmapFont.h"
 

@@ -30,3 +30,6 @@ class ClueBookType : public TClueBookButton {
   // Page file of page p ("media\Clue Book\Page07.png").
   static std::string PagePath(int page);
 };
+
+// The clue book.
+extern ClueBookType ClueBook;

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "app/Globals.h"
 #include "app/Startup.h"
 #include "ui/GameText.h"
 #include "ui/RenderWaves.h"

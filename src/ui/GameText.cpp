@@ -10,9 +10,9 @@
 #include <numbers>
 #include <typeinfo>
 
-#include "app/Globals.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
+#include "ui/GameFonts.h"
 #include "ui/TBitmapFont.h"
 
 namespace {

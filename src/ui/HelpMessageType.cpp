@@ -5,9 +5,11 @@
 #include <cstdio>
 
 #include "app/Drawing.h"
-#include "app/Globals.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "progress/PlayersListType.h"
+#include "progress/TornPictureType.h"
+#include "ui/GameFonts.h"
 #include "ui/GameText.h"
 
 namespace {

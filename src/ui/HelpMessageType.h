@@ -37,3 +37,6 @@ class HelpMessageType {
   void SetLayout(int number);
   static int LineWidth(const std::string& line);
 };
+
+// The heroine's help balloon.
+extern HelpMessageType HelpMessage;

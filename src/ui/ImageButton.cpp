@@ -2,8 +2,9 @@
 #include "ui/ImageButton.h"
 
 #include "app/GameSound.h"
-#include "app/Globals.h"
+#include "app/MouseType.h"
 #include "platform/Graphics.h"
+#include "ui/ButtonType.h"
 #include "ui/GameText.h"
 
 void ImageButton::CreateFrom(int id, const Layout& layout) {

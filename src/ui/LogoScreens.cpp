@@ -6,7 +6,8 @@
 
 #include "app/Display.h"
 #include "app/GameFlow.h"
-#include "app/Globals.h"
+#include "app/GameSound.h"
+#include "app/MouseType.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"

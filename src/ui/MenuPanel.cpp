@@ -5,6 +5,7 @@
 #include "app/GameFlow.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
+#include "app/MouseType.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "ui/GameText.h"

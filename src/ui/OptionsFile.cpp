@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/Display.h"
+#include "app/GameSound.h"
 #include "app/Globals.h"
 #include "app/SharedFolder.h"
 #include "app/Startup.h"

@@ -4,6 +4,7 @@
 #include "app/Display.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
+#include "app/MouseType.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "ui/CreditsScreen.h"

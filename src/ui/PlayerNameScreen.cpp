@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/InputStringType.h"
 #include "platform/Input.h"
+#include "progress/PlayersListType.h"
 #include "ui/MenuPanel.h"
 #include "ui/ProfileScreen.h"
 #include "ui/TPlayerNameButton.h"

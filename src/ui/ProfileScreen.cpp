@@ -7,6 +7,8 @@
 #include "app/GameSound.h"
 #include "app/Globals.h"
 #include "platform/Input.h"
+#include "progress/PlayersListType.h"
+#include "progress/ScenesListType.h"
 #include "ui/GameText.h"
 #include "ui/MenuPanel.h"
 #include "ui/TProfileButton.h"

@@ -2,6 +2,8 @@
 // credits.
 #pragma once
 
+#include <array>
+
 #include "ui/ImageButton.h"
 
 class TOptionsButton : public ImageButton {
@@ -19,3 +21,6 @@ class TOptionsButton : public ImageButton {
   // Loads the button's images and puts it at its place; an unknown id makes a close button.
   void Create(int id);
 };
+
+// The options screen's six buttons.
+extern std::array<TOptionsButton, 6> OptionsButtons;

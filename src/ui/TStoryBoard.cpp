@@ -4,8 +4,11 @@
 #include "app/GameFlow.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
+#include "app/MouseType.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "progress/ScenesListType.h"
+#include "ui/GameFonts.h"
 #include "ui/GameText.h"
 
 namespace {

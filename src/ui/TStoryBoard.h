@@ -24,3 +24,6 @@ class TStoryBoard {
 
   static std::string BoardPath(int board);
 };
+
+// The story boards.
+extern TStoryBoard StoryBoard;

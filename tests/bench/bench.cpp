@@ -1,4 +1,5 @@
-// Start-up time, CPU time per frame and peak memory of the real game under a display: not a test, a measurement.
+// Start-up time, CPU time per frame and peak memory of the real game under a display: not a test, a
+// measurement.
 #include <sys/resource.h>
 #include <time.h>
 
@@ -9,7 +10,8 @@
 
 #include "app/Globals.h"
 #include "harness/GameHarness.h"
-#include "platform/TestInput.h"
+#include "headless/TestInput.h"
+#include "play/MistFXType.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ int main() {
   // Start-up to the first frame of the main menu; the studio logo is skipped with a key.
   s.Start();
   while (!s.Exited() && GameState != 1) {
-    if (GameState == 0) plat::test::PushChar(' ');
+    if (GameState == 0) headless::PushChar(' ');
     s.RunFrames(1);
   }
   const double firstMenuMs =

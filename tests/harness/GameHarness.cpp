@@ -1,4 +1,5 @@
-// A headless game session for scenario tests: the real start-up and state loop run on their own thread, frame by frame under the test's control.
+// A headless game session for scenario tests: the real start-up and state loop run on their own
+// thread, frame by frame under the test's control.
 #include "harness/GameHarness.h"
 
 #include <unistd.h>
@@ -12,13 +13,15 @@
 
 #include "app/Globals.h"
 #include "app/MouseType.h"
+#include "app/SharedFolder.h"
 #include "app/Startup.h"
+#include "headless/HeadlessBackend.h"
+#include "headless/TestInput.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/OsServices.h"
 #include "platform/System.h"
-#include "platform/TestInput.h"
 
 namespace fs = std::filesystem;
 
@@ -42,7 +45,8 @@ ScratchGame::ScratchGame(bool withLogos) {
   fs::create_directories(data_);
   const fs::path src = KESSA2_GAME_DIR;
   for (const char* linked : {"media", "Fonts"})
-    if (fs::exists(src / linked)) fs::create_directory_symlink(src / linked, fs::path(game_) / linked);
+    if (fs::exists(src / linked))
+      fs::create_directory_symlink(src / linked, fs::path(game_) / linked);
   if (withLogos && fs::exists(src / "Logos"))
     fs::create_directory_symlink(src / "Logos", fs::path(game_) / "Logos");
   // Text files are rewritten by the game (the scene catalogue at quit): a private copy.
@@ -50,11 +54,11 @@ ScratchGame::ScratchGame(bool withLogos) {
     fs::copy(src / "Text Files", fs::path(game_) / "Text Files", fs::copy_options::recursive);
   oldCwd_ = fs::current_path().string();
   fs::current_path(game_);
-  plat::SetCommonDataRoot(data_);
+  dataRoot_ = std::make_unique<kessa2test::DataRootOverride>(data_);
 }
 
 ScratchGame::~ScratchGame() {
-  plat::SetCommonDataRoot("");
+  dataRoot_.reset();
   std::error_code ec;
   fs::current_path(oldCwd_, ec);
   fs::remove_all(root_, ec);
@@ -91,23 +95,29 @@ GameSession::~GameSession() {
 
 void GameSession::GameThread() {
   try {
-    plat::Init(options_.realBackend ? plat::Backend::Real : plat::Backend::Headless);
-    plat::SetHeadlessDesktop(options_.desktopWidth, options_.desktopHeight);
-    plat::SetFrameHook([this] { Hook(); });
+    if (options_.realBackend) {
+      observed_ = std::make_unique<headless::ObservedRealBackend>([this] { Hook(); });
+      plat::Init(*observed_);
+    } else {
+      plat::Init(headless::Backend());
+      headless::Backend().SetDesktop(options_.desktopWidth, options_.desktopHeight);
+      headless::SetFrameHook([this] { Hook(); });
+    }
     std::vector<std::string> args = {"kessa2"};
     args.insert(args.end(), options_.args.begin(), options_.args.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     RunGame(int(args.size()), argv.data());
-  } catch (const plat::ExitRequest& e) {
+  } catch (const headless::ExitRequest& e) {
     std::lock_guard<std::mutex> lk(mu_);
     exitStatus_ = e.status;
     exitMessage_ = e.what();
   } catch (const StopScenario&) {
   }
-  plat::SetFrameHook(nullptr);
-  ResetStartUpForTests();
+  headless::SetFrameHook(nullptr);
+  // What the end of the game's process would do: the lock goes, the window closes.
+  ReleaseInstanceMutex();
   plat::Shutdown();
   {
     std::lock_guard<std::mutex> lk(mu_);
@@ -196,7 +206,7 @@ void GameSession::StartToMenu() {
   for (int i = 0; i < 3000 && !exited_; ++i) {
     if (GameState == 1 && MenuActive) return;
     // One key now and then: keys pushed while a screen closes would reach the next one.
-    if (GameState == 0 && i % 30 == 10) plat::test::PushChar(' ');
+    if (GameState == 0 && i % 30 == 10) headless::PushChar(' ');
     RunFrames(1);
   }
 }
@@ -204,7 +214,7 @@ void GameSession::StartToMenu() {
 void GameSession::MoveTo(float vx, float vy) {
   int px, py;
   MouseType::VirtualToSurface(vx, vy, px, py);
-  plat::test::PushMouseMove(px, py);
+  headless::PushMouseMove(px, py);
 }
 
 void GameSession::Click(float vx, float vy, int button) {
@@ -213,19 +223,21 @@ void GameSession::Click(float vx, float vy, int button) {
   // pointer: the pointer arrives first, the press follows.
   MoveTo(vx, vy);
   if (started_ && !exited_) RunFrames(2);
-  plat::test::PushMouseButton(button, true);
-  plat::test::PushMouseButton(button, false);
+  headless::PushMouseButton(button, true);
+  headless::PushMouseButton(button, false);
 }
 
 void GameSession::PressKey(int key) {
-  plat::test::PushKey(key, true);
-  plat::test::PushKey(key, false);
+  headless::PushKey(key, true);
+  headless::PushKey(key, false);
 }
 
-void GameSession::HoldKey(int key, bool down) { plat::test::PushKey(key, down); }
+void GameSession::HoldKey(int key, bool down) {
+  headless::PushKey(key, down);
+}
 
 void GameSession::Type(const std::string& latin1) {
-  for (char c : latin1) plat::test::PushChar(static_cast<unsigned char>(c));
+  for (char c : latin1) headless::PushChar(static_cast<unsigned char>(c));
 }
 
 plat::Pixmap GameSession::Capture() {

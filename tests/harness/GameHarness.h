@@ -1,15 +1,19 @@
-// A headless game session for scenario tests: the real start-up and state loop run on their own thread, frame by frame under the test's control.
+// A headless game session for scenario tests: the real start-up and state loop run on their own
+// thread, frame by frame under the test's control.
 #pragma once
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "harness/PlatformFixture.h"
+#include "headless/HeadlessBackend.h"
 #include "platform/Image.h"
 
 namespace harness {
@@ -30,6 +34,7 @@ class ScratchGame {
 
  private:
   std::string root_, game_, data_, oldCwd_;
+  std::unique_ptr<kessa2test::DataRootOverride> dataRoot_;
 };
 
 struct SessionOptions {
@@ -88,6 +93,7 @@ class GameSession {
 
   SessionOptions options_;
   ScratchGame scratch_;
+  std::unique_ptr<headless::ObservedRealBackend> observed_;
   std::thread thread_;
   std::mutex mu_;
   std::condition_variable cv_;

@@ -23,6 +23,20 @@ class TempDir {
   std::string path_;
 };
 
+// Keeps the game's shared data under another folder while it lives, as KESSA2_DATA_ROOT does for
+// a player, and puts back what was there before.
+class DataRootOverride {
+ public:
+  explicit DataRootOverride(const std::string& root);
+  ~DataRootOverride();
+  DataRootOverride(const DataRootOverride&) = delete;
+  DataRootOverride& operator=(const DataRootOverride&) = delete;
+
+ private:
+  bool had_ = false;
+  std::string old_;
+};
+
 // Starts the headless platform and opens a hidden window of 320 x 240 surface pixels.
 class PlatformFixture : public ::testing::Test {
  protected:

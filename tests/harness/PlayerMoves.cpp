@@ -1,7 +1,11 @@
 // What a player does with the mouse in a session: clicking buttons and reaching scene objects.
 #include "harness/PlayerMoves.h"
 
-#include "app/Globals.h"
+#include "app/MouseType.h"
+#include "play/ItemListType.h"
+#include "progress/ScenesListType.h"
+#include "ui/ButtonType.h"
+#include "ui/ImageButton.h"
 
 namespace harness {
 

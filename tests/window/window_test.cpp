@@ -1,4 +1,7 @@
-// Real-window tests under Xvfb: the real pointer, moved and clicked by xdotool, lands where the cursor says.
+// Real-window tests under Xvfb: the real pointer, moved and clicked by xdotool, lands where the
+// cursor says.
+#include "platform/Window.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,11 +10,11 @@
 #include <string>
 
 #include "app/Display.h"
-#include "app/Globals.h"
+#include "app/MouseType.h"
+#include "platform/Backend.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/System.h"
-#include "platform/Window.h"
 
 namespace {
 
@@ -49,7 +52,7 @@ class RealWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-    ASSERT_TRUE(plat::Init(plat::Backend::Real));
+    ASSERT_TRUE(plat::Init(plat::RealBackend()));
     Fullscreen = 0;
     WindowWidth = 800;
     WindowHeight = 600;

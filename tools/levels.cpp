@@ -9,6 +9,15 @@
 #include "harness/GameHarness.h"
 #include "harness/PlayerMoves.h"
 #include "platform/Image.h"
+#include "play/HintWindowType.h"
+#include "play/MistFXType.h"
+#include "play/ToolsListType.h"
+#include "progress/PlayersListType.h"
+#include "progress/ScenesListType.h"
+#include "progress/SpotDiffListType.h"
+#include "progress/TornPictureType.h"
+#include "ui/ClueBookType.h"
+#include "ui/TStoryBoard.h"
 
 namespace {
 

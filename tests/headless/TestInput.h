@@ -1,0 +1,16 @@
+// Input for tests: events pushed into the test machine's queue, read by the game as in play.
+#pragma once
+
+namespace headless {
+
+// Pointer motion to a surface pixel.
+void PushMouseMove(int x, int y);
+// A press or release where the pointer will be once the events before it are applied.
+void PushMouseButton(int button, bool down);
+void PushKey(int key, bool down);
+// A typed character (Latin-1), as a text-input event; Enter, Escape and Backspace come as keys.
+void PushChar(int c);
+void PushWindowClose();
+void PushFocus(bool gained);
+
+}  // namespace headless
