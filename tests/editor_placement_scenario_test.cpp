@@ -83,12 +83,12 @@ class EditorSession {
   }
 
   static bool Playing() {
-    return GameState == 2 && SceneLoaded == 1 && StartLevelPending == 0 &&
+    return GameState == GameStateId::PLAY && SceneLoaded == 1 && StartLevelPending == 0 &&
            ItemList.ItemCount == OBJECT_COUNT;
   }
   static bool Editing() {
-    return GameState == 5 && PlacementEditor::Running() != nullptr && StartLevelPending == 0 &&
-           SceneLoaded == 1;
+    return GameState == GameStateId::PLACEMENT_EDITOR && PlacementEditor::Running() != nullptr &&
+           StartLevelPending == 0 && SceneLoaded == 1;
   }
 
   template <typename T>
@@ -201,7 +201,7 @@ TEST(PlacementEditor, F1EntersWithoutFindableObjectsAndLeavesForAFreshLoad) {
   // An unsaved nudge and "only this object" are forgotten on the way back to play.
   e.ShiftKey(plat::KEY_RIGHT);
   float x, y;
-  e.ButtonCentre(PlacementEditor::SHOW_CURRENT_BUTTON, x, y);
+  e.ButtonCentre(BUTTON_EDITOR_ONLY_CURRENT, x, y);
   e.ClickAt(x, y);
   EXPECT_EQ(e.Read<int>([] { return ShowSceneItems; }), 0);
   const std::string before = e.ReadList();
@@ -250,7 +250,7 @@ TEST(PlacementEditor, LeftShiftArrowsNudgeTheObjectAndShowTheSaveButton) {
   e.Key(plat::KEY_RIGHT);  // the rope
   float bx = 0, by = 0, bw = 0, bh = 0;
   e.S().OnGameThread([&] {
-    const ButtonType& b = ButtonList[PlacementEditor::SAVE_BUTTON];
+    const ButtonType& b = ButtonList[BUTTON_EDITOR_SAVE];
     bx = b.X, by = b.Y, bw = b.Width, bh = b.Height;
   });
   e.MoveAway();
@@ -295,7 +295,7 @@ TEST(PlacementEditor, AClickPlacesTheObjectAndSaveWritesAListThatReadsBack) {
   e.ClickAt(130, 60);
   EXPECT_EQ(e.Read<int>([] { return EditItem; }), KEY);
 
-  e.ClickButton(PlacementEditor::SAVE_BUTTON);
+  e.ClickButton(BUTTON_EDITOR_SAVE);
   EXPECT_EQ(e.Read<int>([] { return PlacementsChanged; }), 0);
   const std::string text = e.ReadList();
   EXPECT_EQ(text,
@@ -357,7 +357,7 @@ TEST(PlacementEditor, AFailedSaveKeepsTheChangesAndSaysSo) {
     const bool broken = w.breakIt();
     if (broken) {
       ++tested;
-      e.ClickButton(PlacementEditor::SAVE_BUTTON);
+      e.ClickButton(BUTTON_EDITOR_SAVE);
       ASSERT_FALSE(e.S().Exited()) << e.S().ExitMessage();
       EXPECT_EQ(e.Read<int>([] { return PlacementsChanged; }), 1);
       EXPECT_TRUE(e.Read<bool>([] { return PlacementEditor::Running()->NoteIsError(); }));
@@ -381,7 +381,7 @@ TEST(PlacementEditor, AFailedSaveKeepsTheChangesAndSaysSo) {
   EXPECT_GE(tested, 1);
 
   // Once the folder can be written again, the same layout saves.
-  e.ClickButton(PlacementEditor::SAVE_BUTTON);
+  e.ClickButton(BUTTON_EDITOR_SAVE);
   EXPECT_EQ(e.Read<int>([] { return PlacementsChanged; }), 0);
   EXPECT_FALSE(e.Read<bool>([] { return PlacementEditor::Running()->NoteIsError(); }));
   EXPECT_NE(e.ReadList().find("^Key|Key|100.000000|102.000000\r\n"), std::string::npos)
@@ -410,7 +410,7 @@ TEST(PlacementEditor, SwapInputsTakeNumbersAndShrugOffNonsense) {
     SCOPED_TRACE(row);
     // Every other row opens the swap with its button instead of the key.
     if (row++ % 2) {
-      e.ClickButton(PlacementEditor::SWAP_BUTTON);
+      e.ClickButton(BUTTON_EDITOR_SWAP);
     } else {
       e.Key(plat::KEY_S);
     }
@@ -444,7 +444,7 @@ TEST(PlacementEditor, SwapInputsTakeNumbersAndShrugOffNonsense) {
   EXPECT_EQ(e.Read<int>([] { return PlacementsChanged; }), 1);
   // Typing digits and arrows in the fields never reached the editor's keys.
   EXPECT_EQ(e.Read<int>([] { return EditItem; }), 0);
-  EXPECT_EQ(e.Read<int>([] { return GameState; }), 5);
+  EXPECT_EQ(e.Read<GameStateId>([] { return GameState; }), GameStateId::PLACEMENT_EDITOR);
 }
 
 TEST(PlacementEditor, ButtonsShowEveryObjectOrOnlyTheEditedOne) {
@@ -456,7 +456,7 @@ TEST(PlacementEditor, ButtonsShowEveryObjectOrOnlyTheEditedOne) {
   EXPECT_GT(lit(100, 100), 0);
   EXPECT_GT(lit(200, 100), 0);
 
-  e.ClickButton(PlacementEditor::SHOW_CURRENT_BUTTON);
+  e.ClickButton(BUTTON_EDITOR_ONLY_CURRENT);
   EXPECT_EQ(e.Read<int>([] { return ShowSceneItems; }), 0);
   e.MoveAway();
   EXPECT_EQ(lit(100, 100), 0) << "other objects are hidden";
@@ -470,16 +470,16 @@ TEST(PlacementEditor, ButtonsShowEveryObjectOrOnlyTheEditedOne) {
   e.S().RunFrames(2);
   EXPECT_GT(lit(200, 100), 0);
 
-  e.ClickButton(PlacementEditor::SHOW_ALL_BUTTON);
+  e.ClickButton(BUTTON_EDITOR_SHOW_ALL);
   EXPECT_EQ(e.Read<int>([] { return ShowSceneItems; }), 1);
   e.MoveAway();
   EXPECT_GT(lit(100, 100), 0);
 
   // The numbers toggle the same way.
   EXPECT_EQ(e.Read<int>([] { return PlacementEditor::Running()->ShowNumbers; }), 1);
-  e.ClickButton(PlacementEditor::HIDE_NUMBERS_BUTTON);
+  e.ClickButton(BUTTON_EDITOR_HIDE_NUMBERS);
   EXPECT_EQ(e.Read<int>([] { return PlacementEditor::Running()->ShowNumbers; }), 0);
-  e.ClickButton(PlacementEditor::SHOW_NUMBERS_BUTTON);
+  e.ClickButton(BUTTON_EDITOR_SHOW_NUMBERS);
   EXPECT_EQ(e.Read<int>([] { return PlacementEditor::Running()->ShowNumbers; }), 1);
   EXPECT_EQ(e.Read<int>([] { return PlacementsChanged; }), 0);
 }
@@ -487,7 +487,7 @@ TEST(PlacementEditor, ButtonsShowEveryObjectOrOnlyTheEditedOne) {
 TEST(PlacementEditor, NewImagesOfTheFolderJoinAfterTheListedOnesOffScreen) {
   EditorSession e;
   ASSERT_NO_FATAL_FAILURE(e.StartEditing());
-  e.ClickButton(PlacementEditor::READ_IMAGES_BUTTON);
+  e.ClickButton(BUTTON_EDITOR_READ_IMAGES);
   ASSERT_EQ(e.Read<int>([] { return ItemList.ItemCount; }), OBJECT_COUNT + 1);
   std::vector<std::string> order = FILE_ORDER;
   order.push_back("Cup");
@@ -498,14 +498,14 @@ TEST(PlacementEditor, NewImagesOfTheFolderJoinAfterTheListedOnesOffScreen) {
   EXPECT_EQ(e.Read<float>([] { return ItemList.Items[KEY].X; }), 100.0f);
   EXPECT_TRUE(e.Read<bool>([] { return Mouse.ItemImage == ItemList.Items[EditItem].Cropped; }));
   // A second read finds nothing new.
-  e.ClickButton(PlacementEditor::READ_IMAGES_BUTTON);
+  e.ClickButton(BUTTON_EDITOR_READ_IMAGES);
   EXPECT_EQ(e.Read<int>([] { return ItemList.ItemCount; }), OBJECT_COUNT + 1);
 
   // The new object is placed like any other and saved after the others.
   e.Key(plat::KEY_LEFT);
   ASSERT_EQ(e.Read<int>([] { return EditItem; }), OBJECT_COUNT);
   e.ClickAt(610, 510);
-  e.ClickButton(PlacementEditor::SAVE_BUTTON);
+  e.ClickButton(BUTTON_EDITOR_SAVE);
   const std::string text = e.ReadList();
   EXPECT_NE(text.find("%Owl|Owl|400.000000|200.000000\r\nCup|Cup|600.000000|500.000000\r\n"),
             std::string::npos)
@@ -537,7 +537,7 @@ TEST(PlacementEditor, PlacingInASpotTheDifferenceSceneRebuildsTheBoards) {
   e.ClickAt(110, 410);  // the vase
   EXPECT_TRUE(e.Read<bool>([] { return BoardHasPatchAt(100, 400); }))
       << "the boards still show the vase where it was";
-  e.ClickButton(PlacementEditor::SAVE_BUTTON);
+  e.ClickButton(BUTTON_EDITOR_SAVE);
   const std::string text = e.ReadList();
   EXPECT_NE(text.find("Vase|Vase|100.000000|400.000000\r\nVase2|Vase|612.000000|400.000000\r\n"),
             std::string::npos)
@@ -570,7 +570,7 @@ TEST(PlacementEditor, PageKeysStepLevelsAndAPuzzleSceneOffersNothingToSave) {
   e.Key(plat::KEY_LEFT);
   e.ShiftKey(plat::KEY_UP);
   e.ClickAt(300, 300);
-  e.ClickButton(PlacementEditor::SAVE_BUTTON);
+  e.ClickButton(BUTTON_EDITOR_SAVE);
   EXPECT_TRUE(e.Read<bool>([] { return PlacementEditor::Running()->NoteIsError(); }));
   EXPECT_EQ(e.Read<int>([] { return EditItem; }), 0);
   EXPECT_EQ(e.ReadList(), before);
@@ -592,7 +592,7 @@ TEST(PlacementEditor, LevelStepsWrapAtBothEnds) {
   e.Key(plat::KEY_PAGEDOWN);
   ASSERT_TRUE(e.S().RunUntil([] { return EditorSession::Editing(); }, 600));
   EXPECT_EQ(e.Read<int>([] { return PlayersList.GetCurrLevel(); }), LEVEL_COUNT - 1);
-  EXPECT_EQ(e.Read<int>([] { return GameState; }), 5);
+  EXPECT_EQ(e.Read<GameStateId>([] { return GameState; }), GameStateId::PLACEMENT_EDITOR);
 }
 
 TEST(PlacementEditor, F9ChoosesALevelAndTheEditorGoesOnThere) {
@@ -622,14 +622,15 @@ TEST(PlacementEditor, TheFirstSceneOfTheGameInTheEditor) {
   ASSERT_FALSE(s.Exited()) << s.ExitMessage();
   float x = 0, y = 0;
   s.OnGameThread([&] {
-    x = ButtonList[0].X + ButtonList[0].Width / 2;
-    y = ButtonList[0].Y + ButtonList[0].Height / 2;
+    x = ButtonList[BUTTON_PLAY].X + ButtonList[BUTTON_PLAY].Width / 2;
+    y = ButtonList[BUTTON_PLAY].Y + ButtonList[BUTTON_PLAY].Height / 2;
   });
   s.MoveTo(x, y);
   s.RunFrames(2);
   s.Click(x, y);
-  ASSERT_TRUE(
-      s.RunUntil([] { return GameState == 2 && SceneLoaded == 1 && !StartLevelPending; }, 900));
+  ASSERT_TRUE(s.RunUntil(
+      [] { return GameState == GameStateId::PLAY && SceneLoaded == 1 && !StartLevelPending; },
+      900));
   s.PressKey(plat::KEY_F1);
   ASSERT_TRUE(s.RunUntil([] { return EditorSession::Editing(); }, 900));
   // Back one level to the first scene: the editor skips the story board.
@@ -640,8 +641,8 @@ TEST(PlacementEditor, TheFirstSceneOfTheGameInTheEditor) {
   int count = 0;
   s.OnGameThread([&] {
     count = ItemList.ItemCount;
-    x = ButtonList[PlacementEditor::READ_IMAGES_BUTTON].X + 40;
-    y = ButtonList[PlacementEditor::READ_IMAGES_BUTTON].Y + 15;
+    x = ButtonList[BUTTON_EDITOR_READ_IMAGES].X + 40;
+    y = ButtonList[BUTTON_EDITOR_READ_IMAGES].Y + 15;
   });
   EXPECT_GT(count, 10);
   s.MoveTo(x, y);  // its tooltip shows

@@ -8,6 +8,7 @@
 #include "play/ItemListType.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
+#include "ui/HelpMessageType.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(FindingTest, FoundAndFlyingObjectsCannotBeFoundAgain) {
 
 TEST_F(FindingTest, TheFirstTutorialSceneOnlyLetsTheAskedObjectBeFound) {
   ScenesList.CurrScene = 0;
-  PlayersList.SetCurrHelpMessage(0);
+  PlayersList.SetCurrHelpMessage(HELP_FIND_BACKPACK);
   EXPECT_EQ(ClickAt(305, 105), -1);  // the note is not asked for yet
   EXPECT_EQ(ClickAt(110, 101), BACKPACK);
   EXPECT_EQ(PlayersList.GetCurrHelpMessage(), 1);
@@ -132,14 +133,14 @@ TEST_F(FindingTest, TheFirstTutorialSceneOnlyLetsTheAskedObjectBeFound) {
   EXPECT_EQ(PlayersList.IsCurrHelpMessageDone(), 0);
   Reset();
   ScenesList.CurrScene = 0;
-  PlayersList.SetCurrHelpMessage(6);
+  PlayersList.SetCurrHelpMessage(HELP_FIND_EVERYTHING);
   ClickAt(125, 120);
   EXPECT_EQ(PlayersList.IsCurrHelpMessageDone(), 1);
 }
 
 TEST_F(FindingTest, SceneFourHoldsBackFindingUntilTheToolIsUsed) {
   ScenesList.CurrScene = 4;
-  PlayersList.SetCurrHelpMessage(8);
+  PlayersList.SetCurrHelpMessage(HELP_USE_CROW_BAR);
   EXPECT_EQ(ClickAt(305, 105), -1);
   PlayersList.SetCurrHelpMessageDone(1);
   EXPECT_EQ(ClickAt(305, 105), MOTEL_NOTE);
@@ -231,7 +232,7 @@ TEST_F(FindingTest, EverythingListedIsFoundOnceTheFlightsEnd) {
 
 TEST_F(FindingTest, TheClueBookOfTheFirstSceneFliesToItsPlace) {
   ScenesList.CurrScene = 0;
-  PlayersList.SetCurrHelpMessage(1);
+  PlayersList.SetCurrHelpMessage(HELP_FIND_CLUE_BOOK);
   EXPECT_EQ(ClickAt(605, 305), CLUE_BOOK);
   const ItemType& book = ItemList.Items[CLUE_BOOK];
   EXPECT_EQ(book.Selected, 0);

@@ -72,7 +72,7 @@ void ClickButton(GameSession& s, int n) {
 }
 
 bool PlayingFixture() {
-  return GameState == 2 && SceneLoaded == 1 && ItemList.ItemCount == 9;
+  return GameState == GameStateId::PLAY && SceneLoaded == 1 && ItemList.ItemCount == 9;
 }
 
 TEST(HiddenObjectPlay, FindFlyLeaveForTheMenuAndSaveTheProgress) {
@@ -85,7 +85,7 @@ TEST(HiddenObjectPlay, FindFlyLeaveForTheMenuAndSaveTheProgress) {
   const bool started = s.RunUntil(PlayingFixture, 600);
   int gs = 0, sl = 0, ic = 0;
   s.OnGameThread([&] {
-    gs = GameState;
+    gs = static_cast<int>(GameState);
     sl = SceneLoaded;
     ic = ItemList.ItemCount;
   });
@@ -115,7 +115,7 @@ TEST(HiddenObjectPlay, FindFlyLeaveForTheMenuAndSaveTheProgress) {
   ASSERT_TRUE(s.RunUntil([] { return ItemList.Items[BEAR].SelectedTime > 0; }, 5));
   s.RunFrames(10);
   ClickButton(s, 5);
-  ASSERT_TRUE(s.RunUntil([] { return GameState == 1; }, 10));
+  ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::MAIN_MENU; }, 10));
   int hints = 0;
   bool bearFound = false;
   s.OnGameThread([&] {
@@ -130,12 +130,12 @@ TEST(HiddenObjectPlay, FindFlyLeaveForTheMenuAndSaveTheProgress) {
   // Back to play: the level in memory goes on.
   s.RunFrames(60);
   ClickButton(s, 0);
-  ASSERT_TRUE(s.RunUntil([] { return GameState == 2; }, 120));
+  ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::PLAY; }, 120));
   s.RunFrames(5);
   ClickAt(s, 305, 105);  // the clue page
   ASSERT_TRUE(s.RunUntil([] { return ItemList.Items[MOTEL_NOTE].Selected == 1; }, 300));
   ClickButton(s, 5);
-  ASSERT_TRUE(s.RunUntil([] { return GameState == 1; }, 10));
+  ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::MAIN_MENU; }, 10));
 
   // Quit: the profile keeps what was found.
   s.RunFrames(60);

@@ -1,4 +1,5 @@
-// Golden pictures of the main menu while its title slides in and once it is ready, drawn headlessly.
+// Golden pictures of the main menu while its title slides in and once it is ready, drawn
+// headlessly.
 #include <gtest/gtest.h>
 
 #include "app/Globals.h"
@@ -16,7 +17,8 @@ TEST(MenuGolden, TheTitleSlidesInAndTheMenuWelcomesThePlayer) {
   harness::GameSession s;
   s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", OneProfile("Ann"));
   s.Start();
-  ASSERT_TRUE(s.RunUntil([] { return GameState == 1; }, 2000)) << s.ExitMessage();
+  ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::MAIN_MENU; }, 2000))
+      << s.ExitMessage();
   // Ten frames in: the title is on its way and the captions are still faint.
   s.RunFrames(10);
   EXPECT_EQ(MenuActive, 0);

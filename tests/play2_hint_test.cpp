@@ -8,6 +8,8 @@
 #include "play2_support.h"
 #include "progress/PlayersListType.h"
 #include "ui/AlertMessageType.h"
+#include "ui/ButtonType.h"
+#include "ui/HelpMessageType.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ class HintWindowTest : public play2test::PlayFixture {
     PlayFixture::TearDown();
   }
   int ClickWindow() {
-    PointAtButton(HintWindowType::WINDOW_BUTTON);
+    PointAtButton(BUTTON_HINT_WINDOW);
     return HintWindow.CheckSelection();
   }
 };
@@ -86,7 +88,7 @@ TEST_F(HintWindowTest, TheWindowIsDeadUntilTheTutorialReachesMessageFive) {
   }
   // Using the window is what ends help message 5.
   HintWindow.ResetCharge();
-  PlayersList.SetCurrHelpMessage(5);
+  PlayersList.SetCurrHelpMessage(HELP_USE_HINT);
   ClickWindow();
   EXPECT_EQ(PlayersList.GetCurrHelpMessage(), 6);
 }

@@ -45,9 +45,9 @@ TEST(PlayScenario, TheOpeningBoardWantsPageTwoThenTheChargerAnswersWithItsAlerts
   ASSERT_TRUE(s.RunUntil([] { return MenuActive == 1; }, 120));
 
   // A new player starts with the first scene, which opens with the story board.
-  ClickTextButton(s, 0);
+  ClickTextButton(s, BUTTON_PLAY);
   ASSERT_TRUE(s.RunUntil([] { return StoryBoard.CurrStoryBoard == 1; }, 30))
-      << s.ExitMessage() << " state " << GameState;
+      << s.ExitMessage() << " state " << static_cast<int>(GameState);
   const auto& done = StoryBoard.BoardButtons[TStoryBoardButton::DONE_BUTTON];
   const auto& right = StoryBoard.BoardButtons[TStoryBoardButton::RIGHT_ARROW_BUTTON];
   const auto& left = StoryBoard.BoardButtons[TStoryBoardButton::LEFT_ARROW_BUTTON];
@@ -64,18 +64,18 @@ TEST(PlayScenario, TheOpeningBoardWantsPageTwoThenTheChargerAnswersWithItsAlerts
   ASSERT_TRUE(s.RunUntil([] { return StartLevelPending == 0; }, 10))
       << "page 2 was seen; " << s.ExitMessage();
   ASSERT_FALSE(s.Exited()) << s.ExitMessage();
-  EXPECT_EQ(GameState, 2);
+  EXPECT_EQ(GameState, GameStateId::PLAY);
   s.RunFrames(5);
 
   // No charm in reserve.
   ASSERT_EQ(PlayersList.GetHintsFound(), 0);
-  ClickTextButton(s, 6);
+  ClickTextButton(s, BUTTON_RECHARGE_HINT);
   EXPECT_TRUE(s.RunUntil([] { return AlertMessage.CurrMessageNo == 37; }, 60));
   ASSERT_TRUE(s.RunUntil([] { return AlertMessage.CurrMessageNo != 37; }, 400));
 
   // A charm while the window is full is kept.
   s.OnGameThread([] { PlayersList.AddHintsFound(1); });
-  ClickTextButton(s, 6);
+  ClickTextButton(s, BUTTON_RECHARGE_HINT);
   EXPECT_TRUE(s.RunUntil([] { return AlertMessage.CurrMessageNo == 38; }, 60));
   EXPECT_EQ(PlayersList.GetHintsFound(), 1);
 
@@ -83,7 +83,7 @@ TEST(PlayScenario, TheOpeningBoardWantsPageTwoThenTheChargerAnswersWithItsAlerts
   s.OnGameThread([] { HintWindow.ActivateHintFX(); });
   ASSERT_EQ(HintWindow.Charging(), 1);
   const int score = PlayersList.GetScore();
-  ClickTextButton(s, 6);
+  ClickTextButton(s, BUTTON_RECHARGE_HINT);
   EXPECT_EQ(PlayersList.GetHintsFound(), 0);
   EXPECT_EQ(HintWindow.Charging(), 0);
   EXPECT_EQ(PlayersList.GetScore(), score - 10);

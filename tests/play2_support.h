@@ -20,6 +20,7 @@
 #include "ui/AlertMessageType.h"
 #include "ui/ButtonType.h"
 #include "ui/GameFonts.h"
+#include "ui/HelpMessageType.h"
 
 namespace play2test {
 
@@ -54,7 +55,7 @@ class PlayFixture : public kessa2test::PlatformFixture {
     PlayersList.ClearPlayers();
     PlayersList.CurrPlayer = 0;
     PlayersList.Players[0].Name = "Ann";
-    PlayersList.SetCurrHelpMessage(6);
+    PlayersList.SetCurrHelpMessage(HELP_FIND_EVERYTHING);
     PlayersList.SetCurrHelpMessageDone(1);
     AlertMessage.Create();
     AlertMessage.Reset();

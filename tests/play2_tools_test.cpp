@@ -14,6 +14,7 @@
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
 #include "ui/AlertMessageType.h"
+#include "ui/HelpMessageType.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ TEST_F(ToolsTest, APictureThatAppearsOnlyWhenUsedBlocksNothingBeforehand) {
 
 TEST_F(ToolsTest, TheCrowBarEndsTheToolTutorialInSceneFour) {
   ScenesList.CurrScene = 4;
-  PlayersList.SetCurrHelpMessage(8);
+  PlayersList.SetCurrHelpMessage(HELP_USE_CROW_BAR);
   GrabCrowBar();
   Mouse.X = 350;
   Mouse.Y = 240;

@@ -80,7 +80,7 @@ void ClickButton(GameSession& s, int n) {
 }
 
 bool PuzzleRunning() {
-  return GameState == 2 && PuzzleActive == 1 && TornPicture.GetPiecesCount() == 3;
+  return GameState == GameStateId::PLAY && PuzzleActive == 1 && TornPicture.GetPiecesCount() == 3;
 }
 
 // From the menu into the saved puzzle level.
@@ -195,9 +195,9 @@ TEST(PuzzlePlay, DroppedPiecesStayOnTheDesk) {
       TornPicture.Pieces[GREEN].CurrY = 200;
     });
   }
-  int state = 0;
+  GameStateId state = GameStateId::STARTUP;
   s.OnGameThread([&] { state = GameState; });
-  EXPECT_EQ(state, 2);
+  EXPECT_EQ(state, GameStateId::PLAY);
 }
 
 TEST(PuzzlePlay, ATurnedPieceStaysLooseUntilTurnedUprightInPlaceWithoutAPoint) {
@@ -312,13 +312,14 @@ TEST(PuzzlePlay, TheLastPieceGivesThirtyMoreAndDoneMovesToTheNextLevel) {
   ClickButton(s, 31);
   ASSERT_TRUE(s.RunUntil([] { return PlayersList.GetCurrLevel() == kPuzzle + 1; }, 10));
   s.RunFrames(2);
-  int state = 0, active = 1, restore = 1;
+  GameStateId state = GameStateId::STARTUP;
+  int active = 1, restore = 1;
   s.OnGameThread([&] {
     state = GameState;
     active = PuzzleActive;
     restore = PlayersList.GetRestoreNeeded();
   });
-  EXPECT_EQ(state, 2);
+  EXPECT_EQ(state, GameStateId::PLAY);
   EXPECT_EQ(active, 0);
   EXPECT_EQ(restore, 0);
   EXPECT_EQ(Score(s), 36);
@@ -359,7 +360,7 @@ TEST(PuzzlePlay, LeavingMidPuzzleKeepsTheBoardInTheProfileAndItComesBack) {
     PickUp(s, GREEN);
     PutDown(s, 650, 420);
     ClickButton(s, 5);
-    ASSERT_TRUE(s.RunUntil([] { return GameState == 1; }, 10));
+    ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::MAIN_MENU; }, 10));
     s.RunFrames(2);
     int active = 1;
     s.OnGameThread([&] { active = PuzzleActive; });
@@ -417,13 +418,14 @@ TEST(PuzzlePlay, DeveloperLevelKeysLeaveThePuzzleForTheNeighbouringLevels) {
     s.PressKey(c.key);
     ASSERT_TRUE(s.RunUntil([] { return PuzzleActive == 0; }, 5));
     s.RunFrames(1);
-    int level = 0, state = 0;
+    int level = 0;
+    GameStateId state = GameStateId::STARTUP;
     s.OnGameThread([&] {
       level = PlayersList.GetCurrLevel();
       state = GameState;
     });
     EXPECT_EQ(level, c.level);
-    EXPECT_EQ(state, 2);
+    EXPECT_EQ(state, GameStateId::PLAY);
   }
 }
 

@@ -85,7 +85,7 @@ TEST(StartUp, ReachesTheMainMenuAndAsksANewPlayerForAName) {
   s.StartToMenu();
   ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
   ASSERT_FALSE(s.Exited()) << s.ExitMessage();
-  EXPECT_EQ(GameState, 1);
+  EXPECT_EQ(GameState, GameStateId::MAIN_MENU);
   // No profile yet: once the title has slid in, the name dialog takes over.
   EXPECT_TRUE(PlayersList.Players[0].Name.empty());
   s.Type("Ann");
@@ -143,7 +143,7 @@ TEST(MainMenu, AClickOnNothingSoundsAMiss) {
   s.Click(900, 300);
   s.RunFrames(2);
   EXPECT_TRUE(PlayedSince(before, "Sounds\\ItemNotFound.ogg"));
-  EXPECT_EQ(GameState, 1);
+  EXPECT_EQ(GameState, GameStateId::MAIN_MENU);
 }
 
 TEST(Quit, AWindowCloseWritesOptionsProfilesAndScenes) {

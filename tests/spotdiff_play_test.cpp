@@ -131,7 +131,10 @@ bool PlayLevel(GameSession& s, int level) {
   if (s.Exited()) return false;
   ClickButton(s, 0);
   const bool ok = s.RunUntil(
-      [level] { return GameState == 2 && SceneLoaded == 1 && ScenesList.GetCurrScene() == level; },
+      [level] {
+        return GameState == GameStateId::PLAY && SceneLoaded == 1 &&
+               ScenesList.GetCurrScene() == level;
+      },
       900);
   s.RunFrames(3);
   return ok;
@@ -305,7 +308,7 @@ TEST_P(SpotDiffLayouts, ASavedBoardIsRebuiltExtendedAndSavedAgain) {
   }
 
   ClickButton(s, 5);
-  ASSERT_TRUE(s.RunUntil([] { return GameState == 1 && MenuActive; }, 300));
+  ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::MAIN_MENU && MenuActive; }, 300));
   ClickButton(s, 3);
   s.RunFrames(10);
   ASSERT_TRUE(s.Exited());
@@ -352,7 +355,7 @@ TEST(SpotDiffPlay, TheHintPointsAtTheLowestDifferenceNotFound) {
     EXPECT_EQ(Read<int>(s, [] { return HintSceneFX.On; }), 0) << "a find puts the halo out";
     s.OnGameThread([] { HintWindow.ResetCharge(); });
     s.RunFrames(2);
-    ClickButton(s, HintWindowType::WINDOW_BUTTON);
+    ClickButton(s, BUTTON_HINT_WINDOW);
     s.OnGameThread([&] {
       EXPECT_EQ(HintSceneFX.On, 1);
       EXPECT_EQ(HintSceneFX.X, ItemList.Items[step.object].CenterX) << step.object;

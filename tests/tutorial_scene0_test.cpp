@@ -13,6 +13,7 @@
 #include "play/MistFXType.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
+#include "ui/ButtonType.h"
 #include "ui/ClueBookType.h"
 #include "ui/HelpMessageType.h"
 #include "ui/TStoryBoard.h"
@@ -45,12 +46,13 @@ TEST(TutorialScene, ANewPlayerPlaysTheFirstSceneThroughToTheMist) {
   ASSERT_TRUE(s.RunUntil([] { return MenuActive == 1; }, 120));
 
   // The opening story board wants its second page seen.
-  ClickTextButton(s, 0);
+  ClickTextButton(s, BUTTON_PLAY);
   ASSERT_TRUE(s.RunUntil([] { return StoryBoard.CurrStoryBoard == 1; }, 60)) << s.ExitMessage();
   ClickImageButton(s, StoryBoard.BoardButtons[TStoryBoardButton::RIGHT_ARROW_BUTTON]);
   ClickImageButton(s, StoryBoard.BoardButtons[TStoryBoardButton::DONE_BUTTON]);
-  ASSERT_TRUE(
-      s.RunUntil([] { return GameState == 2 && SceneLoaded == 1 && StartLevelPending == 0; }, 300))
+  ASSERT_TRUE(s.RunUntil(
+      [] { return GameState == GameStateId::PLAY && SceneLoaded == 1 && StartLevelPending == 0; },
+      300))
       << s.ExitMessage();
   ASSERT_TRUE(s.RunUntil([] { return !MistFX.IsOn(); }, 300)) << "the mist's intro never ends";
   int scene = -1;
@@ -79,13 +81,13 @@ TEST(TutorialScene, ANewPlayerPlaysTheFirstSceneThroughToTheMist) {
   s.RunFrames(3);
   EXPECT_EQ(ItemList.Items[bear].SelectedTime, 0) << "the charm must wait for its turn";
   ASSERT_TRUE(ClickObject(s, clueBook));
-  ASSERT_TRUE(s.RunUntil([] { return HelpMessage() == 2; }, 300));
+  ASSERT_TRUE(s.RunUntil([] { return HelpMessage() == HELP_FIND_MOTEL_NOTE; }, 300));
   EXPECT_TRUE(PlayersList.IsClueBookFound());
 
   // Help 2: the motel note is the book's first page; in this scene the book
   // does not open by itself.
   ASSERT_TRUE(ClickObject(s, note));
-  ASSERT_TRUE(s.RunUntil([] { return HelpMessage() == 3; }, 300));
+  ASSERT_TRUE(s.RunUntil([] { return HelpMessage() == HELP_OPEN_CLUE_BOOK; }, 300));
   EXPECT_EQ(ClueBook.IsOn(), 0);
   EXPECT_EQ(PlayersList.GetClueBookPage(), 0);
 
@@ -94,7 +96,7 @@ TEST(TutorialScene, ANewPlayerPlaysTheFirstSceneThroughToTheMist) {
   ASSERT_TRUE(ClickObject(s, bear));
   s.RunFrames(3);
   EXPECT_EQ(ItemList.Items[bear].SelectedTime, 0);
-  ClickTextButton(s, 10);
+  ClickTextButton(s, BUTTON_CLUE_BOOK);
   ASSERT_TRUE(s.RunUntil([] { return ClueBook.IsOn() == 1; }, 10));
   float doneX = 0, doneY = 0;
   s.OnGameThread([&] {
@@ -118,8 +120,8 @@ TEST(TutorialScene, ANewPlayerPlaysTheFirstSceneThroughToTheMist) {
   ASSERT_TRUE(ClickObject(s, telephone));
   s.RunFrames(3);
   EXPECT_FALSE(Found(telephone));
-  ClickTextButton(s, HintWindowType::WINDOW_BUTTON);
-  ASSERT_TRUE(s.RunUntil([] { return HelpMessage() == 6; }, 10));
+  ClickTextButton(s, BUTTON_HINT_WINDOW);
+  ASSERT_TRUE(s.RunUntil([] { return HelpMessage() == HELP_FIND_EVERYTHING; }, 10));
   EXPECT_EQ(HintSceneFX.On, 1);
   EXPECT_EQ(HintWindow.Charging(), 1);
 
@@ -144,8 +146,9 @@ TEST(TutorialScene, ANewPlayerPlaysTheFirstSceneThroughToTheMist) {
   ASSERT_TRUE(s.RunUntil([] { return PlayersList.BestTimeBurstOn == 1; }, 120));
   ASSERT_TRUE(s.RunUntil([] { return PlayersList.GetCurrLevel() == 1; }, 900));
   EXPECT_EQ(PlayersList.BestTimeBurstOn, 0);
-  ASSERT_TRUE(
-      s.RunUntil([] { return GameState == 2 && SceneLoaded == 1 && StartLevelPending == 0; }, 600));
+  ASSERT_TRUE(s.RunUntil(
+      [] { return GameState == GameStateId::PLAY && SceneLoaded == 1 && StartLevelPending == 0; },
+      600));
   s.OnGameThread([&] { scene = ScenesList.GetCurrScene(); });
   EXPECT_EQ(scene, 1);
 
@@ -154,10 +157,10 @@ TEST(TutorialScene, ANewPlayerPlaysTheFirstSceneThroughToTheMist) {
   const int expectedScore = 14 + 5 + 10 - 5 + 20;
   EXPECT_EQ(PlayersList.GetScore(), expectedScore);
 
-  ClickTextButton(s, 5);
-  ASSERT_TRUE(s.RunUntil([] { return GameState == 1; }, 10));
+  ClickTextButton(s, BUTTON_MENU);
+  ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::MAIN_MENU; }, 10));
   s.RunFrames(60);
-  ClickTextButton(s, 3);
+  ClickTextButton(s, BUTTON_QUIT);
   s.RunFrames(10);
   ASSERT_TRUE(s.Exited());
   EXPECT_EQ(s.ExitStatus(), 0) << s.ExitMessage();

@@ -73,29 +73,29 @@ class ButtonTest : public PlatformFixture {
 
 TEST_F(ButtonTest, CommentsAreSkippedAndEachButtonIsPlacedByItsIndex) {
   CreateFrom("/ captions\n/ of the\n/ buttons\nAB\r\n" + Labels(38, "A"));
-  EXPECT_EQ(ButtonList[0].Text, "AB");
-  EXPECT_FLOAT_EQ(ButtonList[0].Width, 36);
-  EXPECT_FLOAT_EQ(ButtonList[0].X, 200 - 18);
-  EXPECT_FLOAT_EQ(ButtonList[0].Y, 340);
-  EXPECT_FLOAT_EQ(ButtonList[0].Height, 56);
-  EXPECT_EQ(ButtonList[0].StartRollOverSound, 1);
+  EXPECT_EQ(ButtonList[BUTTON_PLAY].Text, "AB");
+  EXPECT_FLOAT_EQ(ButtonList[BUTTON_PLAY].Width, 36);
+  EXPECT_FLOAT_EQ(ButtonList[BUTTON_PLAY].X, 200 - 18);
+  EXPECT_FLOAT_EQ(ButtonList[BUTTON_PLAY].Y, 340);
+  EXPECT_FLOAT_EQ(ButtonList[BUTTON_PLAY].Height, 56);
+  EXPECT_EQ(ButtonList[BUTTON_PLAY].StartRollOverSound, 1);
   // Room for the hint count after button 6's label.
-  EXPECT_FLOAT_EQ(ButtonList[6].Width, 6 * 0.5f + 40);
-  EXPECT_FLOAT_EQ(ButtonList[6].X, 20);
-  EXPECT_FLOAT_EQ(ButtonList[9].X, (1024 - 3) / 2.0f);
-  EXPECT_FLOAT_EQ(ButtonList[12].X, 315 - 6 * 0.45833334f * 0.5f);
-  EXPECT_FLOAT_EQ(ButtonList[12].Height, 48 * 0.45833334f + 8);
+  EXPECT_FLOAT_EQ(ButtonList[BUTTON_RECHARGE_HINT].Width, 6 * 0.5f + 40);
+  EXPECT_FLOAT_EQ(ButtonList[BUTTON_RECHARGE_HINT].X, 20);
+  EXPECT_FLOAT_EQ(ButtonList[BUTTON_HINT_WINDOW].X, (1024 - 3) / 2.0f);
+  EXPECT_FLOAT_EQ(ButtonList[CAPTION_OPTIONS_HELP].X, 315 - 6 * 0.45833334f * 0.5f);
+  EXPECT_FLOAT_EQ(ButtonList[CAPTION_OPTIONS_HELP].Height, 48 * 0.45833334f + 8);
   EXPECT_FLOAT_EQ(ButtonList[29].X, (1024 - 6 * 0.6666667f) / 2 - 5);
-  EXPECT_FLOAT_EQ(ButtonList[38].Y, 680);
-  EXPECT_EQ(ButtonList[4].Font, KESSA_FONT);
-  EXPECT_EQ(ButtonList[5].Font, LIST_FONT);
+  EXPECT_FLOAT_EQ(ButtonList[BUTTON_EDITOR_SHOW_ALL].Y, 680);
+  EXPECT_EQ(ButtonList[BUTTON_UPSELL].Font, KESSA_FONT);
+  EXPECT_EQ(ButtonList[BUTTON_MENU].Font, LIST_FONT);
 }
 
 TEST_F(ButtonTest, ShortFileLeavesUsableEmptyButtons) {
   CreateFrom("A\n\nA\n");
-  EXPECT_EQ(ButtonList[1].Text, "");
-  EXPECT_FLOAT_EQ(ButtonList[1].Width, 0);
-  EXPECT_FLOAT_EQ(ButtonList[1].X, 200);
+  EXPECT_EQ(ButtonList[BUTTON_OPTIONS].Text, "");
+  EXPECT_FLOAT_EQ(ButtonList[BUTTON_OPTIONS].Width, 0);
+  EXPECT_FLOAT_EQ(ButtonList[BUTTON_OPTIONS].X, 200);
   for (int i = 3; i < BUTTON_COUNT; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(ButtonList[i].Text, "");
@@ -103,11 +103,11 @@ TEST_F(ButtonTest, ShortFileLeavesUsableEmptyButtons) {
     EXPECT_GT(ButtonList[i].FontScale, 0);
     EXPECT_EQ(ButtonList[i].StartRollOverSound, 1);
   }
-  EXPECT_FLOAT_EQ(ButtonList[38].X, 880);
-  EXPECT_FLOAT_EQ(ButtonList[38].Y, 680);
+  EXPECT_FLOAT_EQ(ButtonList[BUTTON_EDITOR_SHOW_ALL].X, 880);
+  EXPECT_FLOAT_EQ(ButtonList[BUTTON_EDITOR_SHOW_ALL].Y, 680);
   // An empty label still has a clickable strip, edges included.
-  const ButtonType& empty = ButtonList[1];
-  EXPECT_EQ(Buttons.Selected(1, empty.X, empty.Y + empty.Height), 1);
+  const ButtonType& empty = ButtonList[BUTTON_OPTIONS];
+  EXPECT_EQ(Buttons.Selected(BUTTON_OPTIONS, empty.X, empty.Y + empty.Height), 1);
   EXPECT_EQ(uitest::TimesPlayed(ButtonSelectedSound), 1);
 }
 
@@ -115,8 +115,8 @@ TEST_F(ButtonTest, LabelsAfterTheThirtyNinthAreIgnored) {
   std::string text;
   for (int i = 0; i < 45; ++i) text += "x" + std::to_string(i) + "\n";
   CreateFrom(text);
-  EXPECT_EQ(ButtonList[38].Text, "x38");
-  EXPECT_EQ(ButtonList[0].Text, "x0");
+  EXPECT_EQ(ButtonList[BUTTON_EDITOR_SHOW_ALL].Text, "x38");
+  EXPECT_EQ(ButtonList[BUTTON_PLAY].Text, "x0");
 }
 
 TEST_F(ButtonTest, MissingFileGivesErrorLabels) {
@@ -134,7 +134,7 @@ TEST_F(ButtonTest, MissingFileGivesErrorLabels) {
 
 TEST_F(ButtonTest, RollOverSoundPlaysOncePerEntryAndTheLabelGlows) {
   CreateFrom("AB\n" + Labels(38, "A"));
-  const ButtonType& b = ButtonList[0];
+  const ButtonType& b = ButtonList[BUTTON_PLAY];
   struct Step {
     float x;
     int enabled;
@@ -152,7 +152,7 @@ TEST_F(ButtonTest, RollOverSoundPlaysOncePerEntryAndTheLabelGlows) {
     SCOPED_TRACE(step.x - b.X);
     Mouse.X = step.x;
     fx_->calls.clear();
-    Buttons.Draw(0, 0, 0, step.enabled);
+    Buttons.Draw(BUTTON_PLAY, 0, 0, step.enabled);
     EXPECT_EQ(uitest::TimesPlayed(ButtonRollOverSound), step.sounds);
     const auto faces = fx_->Of(eDrawCharStatus::Face);
     ASSERT_EQ(faces.size(), 2 * step.faceDraws);  // "AB" is two glyphs
@@ -165,9 +165,9 @@ TEST_F(ButtonTest, RollOverSoundPlaysOncePerEntryAndTheLabelGlows) {
     EXPECT_EQ(plat::GetAlpha(), 1);
   }
   Mouse.X = b.X - 1;
-  EXPECT_EQ(Buttons.Hovering(0, 0, 0), 0);
+  EXPECT_EQ(Buttons.Hovering(BUTTON_PLAY, 0, 0), 0);
   Mouse.X = b.X + 4;
-  EXPECT_EQ(Buttons.Hovering(0, 0, 0), 1);
+  EXPECT_EQ(Buttons.Hovering(BUTTON_PLAY, 0, 0), 1);
 }
 
 TEST_F(ButtonTest, HintsButtonShowsTheReserveAndTheLinkPulses) {
@@ -177,27 +177,27 @@ TEST_F(ButtonTest, HintsButtonShowsTheReserveAndTheLinkPulses) {
   PlayersList.CurrPlayer = 0;
   PlayersList.Add("Ann");
   PlayersList.SetHintsFound(3);
-  Buttons.Draw(6, 0, 0, 1);
+  Buttons.Draw(BUTTON_RECHARGE_HINT, 0, 0, 1);
   ASSERT_FALSE(fx_->texts.empty());
   EXPECT_EQ(fx_->texts.back(), "A 3");
 
   PlayersList.SetHintsFound(0);
-  Buttons.Draw(6, 0, 0, 1);
+  Buttons.Draw(BUTTON_RECHARGE_HINT, 0, 0, 1);
   EXPECT_EQ(fx_->texts.back(), "A 0");
 
   fx_->calls.clear();
   const float pulse = 0.5f + PulseWave();
-  Buttons.Draw(4, 0, 0, 1);
+  Buttons.Draw(BUTTON_UPSELL, 0, 0, 1);
   ASSERT_FALSE(fx_->calls.empty());
   EXPECT_FLOAT_EQ(fx_->calls[0].Alpha, pulse);
   fx_->calls.clear();
-  Buttons.Draw(4, 0, 0, 0);
+  Buttons.Draw(BUTTON_UPSELL, 0, 0, 0);
   EXPECT_FLOAT_EQ(fx_->calls[0].Alpha, 0.7f);
 }
 
 TEST_F(ButtonTest, ClicksCountOnTheEdgesAndNotBeyond) {
   CreateFrom("AB\n" + Labels(38, "A"));
-  const ButtonType& b = ButtonList[0];
+  const ButtonType& b = ButtonList[BUTTON_PLAY];
   struct Case {
     float x, y;
     int hit;
@@ -211,7 +211,7 @@ TEST_F(ButtonTest, ClicksCountOnTheEdgesAndNotBeyond) {
   int hits = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-    EXPECT_EQ(Buttons.Selected(0, c.x, c.y), c.hit);
+    EXPECT_EQ(Buttons.Selected(BUTTON_PLAY, c.x, c.y), c.hit);
     hits += c.hit;
     EXPECT_EQ(uitest::TimesPlayed(ButtonSelectedSound), hits);
   }

@@ -8,6 +8,7 @@
 #include "harness/PlayerMoves.h"
 #include "play/ItemListType.h"
 #include "progress/PlayersListType.h"
+#include "ui/ButtonType.h"
 #include "ui/ClueBookType.h"
 
 namespace {
@@ -35,8 +36,8 @@ TEST(ClueBookScenario, TheLastClueOpensTheLastPage) {
   PrepareLastClueLevel(s);
   s.StartToMenu();
   ASSERT_FALSE(s.Exited()) << s.ExitMessage();
-  harness::ClickTextButton(s, 0);  // play
-  ASSERT_TRUE(s.RunUntil([] { return GameState == 2 && SceneLoaded == 1; }, 1200));
+  harness::ClickTextButton(s, BUTTON_PLAY);  // play
+  ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::PLAY && SceneLoaded == 1; }, 1200));
   s.RunFrames(200);  // the mist clears
 
   int calendar = -1;
@@ -77,7 +78,8 @@ TEST(ClueBookScenario, TheLastClueOpensTheLastPage) {
   EXPECT_EQ(CurrPageOf(s), 21);
 
   ClickAt(s, 513, 722);  // done
-  EXPECT_TRUE(s.RunUntil([] { return ClueBook.IsOn() == 0 && GameState == 2; }, 10));
+  EXPECT_TRUE(
+      s.RunUntil([] { return ClueBook.IsOn() == 0 && GameState == GameStateId::PLAY; }, 10));
 }
 
 TEST(ClueBookScenario, AfterAChangeOfPlayerTheBookShowsOnlyWhatThatPlayerEarned) {
@@ -97,10 +99,10 @@ TEST(ClueBookScenario, AfterAChangeOfPlayerTheBookShowsOnlyWhatThatPlayerEarned)
   });
   ASSERT_EQ(CurrPageOf(s), 20);
 
-  harness::ClickTextButton(s, 0);  // play
-  ASSERT_TRUE(s.RunUntil([] { return GameState == 2 && SceneLoaded == 1; }, 1200));
-  s.RunFrames(200);                 // the mist clears
-  harness::ClickTextButton(s, 10);  // the clue book
+  harness::ClickTextButton(s, BUTTON_PLAY);  // play
+  ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::PLAY && SceneLoaded == 1; }, 1200));
+  s.RunFrames(200);                               // the mist clears
+  harness::ClickTextButton(s, BUTTON_CLUE_BOOK);  // the clue book
   ASSERT_TRUE(s.RunUntil([] { return ClueBook.IsOn() == 1; }, 10));
   EXPECT_EQ(CurrPageOf(s), 1);
   ClickAt(s, 513, 722);  // done

@@ -49,18 +49,18 @@ TEST(UiGolden, OptionsScreenOverTheDarkenedMenu) {
   s.StartToMenu();
   ASSERT_FALSE(s.Exited()) << s.ExitMessage();
   ASSERT_EQ(MenuActive, 1);
-  const ButtonType& options = ButtonList[1];
+  const ButtonType& options = ButtonList[BUTTON_OPTIONS];
   // The cursor is read at a frame end: point first, then click.
   s.MoveTo(options.X + options.Width / 2, options.Y + options.Height / 2);
   s.RunFrames(2);
   s.Click(options.X + options.Width / 2, options.Y + options.Height / 2);
-  ASSERT_TRUE(s.RunUntil([] { return GameState == 7; }, 10));
+  ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::OPTIONS_SCREEN; }, 10));
   s.MoveTo(315, 550);  // over the help button: it glows
   s.RunFrames(30);
   std::string why;
   EXPECT_TRUE(harness::MatchesGolden(s.Capture(), "ui_options_screen", &why)) << why;
   s.PressKey(plat::KEY_ESCAPE);
-  EXPECT_TRUE(s.RunUntil([] { return GameState == 1; }, 10));
+  EXPECT_TRUE(s.RunUntil([] { return GameState == GameStateId::MAIN_MENU; }, 10));
 }
 
 TEST(UiGolden, ProfileScreenWithOnePlayer) {
@@ -69,17 +69,17 @@ TEST(UiGolden, ProfileScreenWithOnePlayer) {
   s.StartToMenu();
   ASSERT_FALSE(s.Exited()) << s.ExitMessage();
   ASSERT_EQ(MenuActive, 1);
-  const ButtonType& profiles = ButtonList[2];
+  const ButtonType& profiles = ButtonList[BUTTON_PROFILES];
   s.MoveTo(profiles.X + profiles.Width / 2, profiles.Y + profiles.Height / 2);
   s.RunFrames(2);
   s.Click(profiles.X + profiles.Width / 2, profiles.Y + profiles.Height / 2);
-  ASSERT_TRUE(s.RunUntil([] { return GameState == 6; }, 10));
+  ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::PROFILE_SCREEN; }, 10));
   s.MoveTo(513, 600);  // over the select button
   s.RunFrames(30);
   std::string why;
   EXPECT_TRUE(harness::MatchesGolden(s.Capture(), "ui_profile_screen", &why)) << why;
   s.PressKey(plat::KEY_ESCAPE);
-  EXPECT_TRUE(s.RunUntil([] { return GameState == 1; }, 10));
+  EXPECT_TRUE(s.RunUntil([] { return GameState == GameStateId::MAIN_MENU; }, 10));
   EXPECT_EQ(PlayersList.Players[0].Name, "Ann");
 }
 

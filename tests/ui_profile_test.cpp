@@ -47,7 +47,7 @@ class ProfileScreenTest : public ScreenTest {
               {"remove", {727, 520 + h}}, {"close", {882.0f + close->Width() / 2, 137.0f + 5}},
               {"yes", {390, 370 + h}},    {"no", {640, 370 + h}},
               {"done", {512, 420 + h}}};
-    GameState = 6;
+    GameState = GameStateId::PROFILE_SCREEN;
   }
   void TearDown() override {
     PlayersList.Players = savedPlayers_;
@@ -108,14 +108,14 @@ TEST_F(ProfileScreenTest, EscapeKeepsTheHighlightedProfileAndCloseRestoresTheOpe
   AddProfiles({"Ann", "Bob", "Cid"});
   Run({Press(5, plat::KEY_DOWN), Press(10, plat::KEY_ESCAPE)});
   EXPECT_EQ(PlayersList.CurrPlayer, 1);
-  EXPECT_EQ(GameState, 1);
+  EXPECT_EQ(GameState, GameStateId::MAIN_MENU);
   EXPECT_TRUE(std::filesystem::exists(PlayersList.ProfilePath()));
 
-  GameState = 6;
+  GameState = GameStateId::PROFILE_SCREEN;
   Run({Press(5, plat::KEY_DOWN), ClickOn(10, "close")});
   EXPECT_EQ(PlayersList.CurrPlayer, 1);
 
-  GameState = 6;
+  GameState = GameStateId::PROFILE_SCREEN;
   Run({Press(5, plat::KEY_DOWN), ClickOn(10, "select")});
   EXPECT_EQ(PlayersList.CurrPlayer, 2);
 }
@@ -141,7 +141,7 @@ TEST_F(ProfileScreenTest, AddingANameMakesItTheCurrentProfile) {
        Press(30, plat::KEY_ESCAPE)});
   EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Dee"}));
   EXPECT_EQ(PlayersList.CurrPlayer, 1);
-  EXPECT_EQ(GameState, 1);
+  EXPECT_EQ(GameState, GameStateId::MAIN_MENU);
 }
 
 TEST_F(ProfileScreenTest, AnExistingNameAddsNothingAndStillClosesTheDialog) {
@@ -169,7 +169,7 @@ TEST_F(ProfileScreenTest, WithSixProfilesTheAddButtonIsDeadAndWithNoneSoAreSelec
 
   PlayersList.ClearPlayers();
   PlayersList.CurrPlayer = 0;
-  GameState = 6;
+  GameState = GameStateId::PROFILE_SCREEN;
   EXPECT_LT(Run({ClickOn(5, "remove"), ClickOn(10, "select"), Press(20, plat::KEY_ESCAPE)}), 35);
   EXPECT_TRUE(Names().empty());
 }

@@ -42,7 +42,7 @@ TEST_F(ScreenTest, MusicKnobMovesInTenthsAndTheVolumesAreSavedOnEscape) {
   MusicVolume = 0.5f;
   SoundVolume = 0.25f;
   Fullscreen = 0;
-  GameState = 7;
+  GameState = GameStateId::OPTIONS_SCREEN;
   std::vector<float> seen;
   const float knobY = 289 + 4;
   Cursor(370 + 115 + 3, knobY);  // on the knob at volume 0.5
@@ -82,7 +82,7 @@ TEST_F(ScreenTest, MusicKnobMovesInTenthsAndTheVolumesAreSavedOnEscape) {
     Tap(plat::KEY_ESCAPE, frame, 32);
   });
   EXPECT_EQ(seen, (std::vector<float>{0, 0.1f, 1, 0.5f, 0.5f}));
-  EXPECT_EQ(GameState, 1);
+  EXPECT_EQ(GameState, GameStateId::MAIN_MENU);
   EXPECT_FLOAT_EQ(SoundVolume, 0.25f);
   EXPECT_EQ(ReadWhole(SharedFolderPath() + "/Options"), "0.500000000|0.250000000|0\r\n");
 }
@@ -91,9 +91,9 @@ TEST_F(ScreenTest, HelpAndCreditsCloseWithEscape) {
   uitest::WorkingFolder game(KESSA2_GAME_DIR);
   LoadGameFonts();
   for (auto screen : {HelpScreens, CreditsScreen}) {
-    GameState = 7;
+    GameState = GameStateId::OPTIONS_SCREEN;
     const int frames = RunFrames(screen, [](int frame) { Tap(plat::KEY_ESCAPE, frame, 5); });
-    EXPECT_EQ(GameState, 1);
+    EXPECT_EQ(GameState, GameStateId::MAIN_MENU);
     EXPECT_LT(frames, 20);
   }
 }

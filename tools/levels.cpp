@@ -16,7 +16,9 @@
 #include "progress/ScenesListType.h"
 #include "progress/SpotDiffListType.h"
 #include "progress/TornPictureType.h"
+#include "ui/ButtonType.h"
 #include "ui/ClueBookType.h"
+#include "ui/HelpMessageType.h"
 #include "ui/TStoryBoard.h"
 
 namespace {
@@ -24,7 +26,7 @@ namespace {
 using harness::GameSession;
 
 bool Playing() {
-  return GameState == 2 && SceneLoaded == 1 && StartLevelPending == 0;
+  return GameState == GameStateId::PLAY && SceneLoaded == 1 && StartLevelPending == 0;
 }
 
 // Uses every tool the player carries that this scene needs, from the tools bar.
@@ -37,7 +39,7 @@ bool UseCarriedTools(GameSession& s) {
           ToolsList.UsedInCurrScene(i) && PlayersList.IsToolFound(i) && !PlayersList.IsToolUsed(i);
     });
     if (!wanted) continue;
-    if (ScenesList.GetItemsListOn()) harness::ClickTextButton(s, 7);
+    if (ScenesList.GetItemsListOn()) harness::ClickTextButton(s, BUTTON_SHOW_TOOLS);
     s.RunFrames(5);
     const ToolType& t = ToolsList.Tools[i];
     harness::ClickAt(s, float(t.TabletImageX + t.TabletImageWidth / 2),
@@ -47,7 +49,7 @@ bool UseCarriedTools(GameSession& s) {
     s.RunFrames(5);
     used = true;
   }
-  if (!ScenesList.GetItemsListOn()) harness::ClickTextButton(s, 8);
+  if (!ScenesList.GetItemsListOn()) harness::ClickTextButton(s, BUTTON_SHOW_OBJECTS);
   s.RunFrames(5);
   return used;
 }
@@ -96,7 +98,7 @@ void PlayPuzzle(GameSession& s, const std::function<void(const std::string&)>& s
   }
   s.RunFrames(30);
   save(TornPicture.IsSolved() ? "solved" : "not-solved");
-  if (TornPicture.IsSolved()) harness::ClickTextButton(s, 31);
+  if (TornPicture.IsSolved()) harness::ClickTextButton(s, BUTTON_PUZZLE_DONE);
 }
 
 }  // namespace
@@ -118,7 +120,7 @@ int main(int argc, char** argv) {
   s.Type("Mira");
   s.Type("\r");
   s.RunUntil([] { return MenuActive == 1; }, 120);
-  harness::ClickTextButton(s, 0);
+  harness::ClickTextButton(s, BUTTON_PLAY);
   s.RunUntil([] { return StoryBoard.CurrStoryBoard == 1; }, 60);
   harness::ClickImageButton(s, StoryBoard.BoardButtons[TStoryBoardButton::RIGHT_ARROW_BUTTON]);
   harness::ClickImageButton(s, StoryBoard.BoardButtons[TStoryBoardButton::DONE_BUTTON]);
@@ -152,8 +154,8 @@ int main(int argc, char** argv) {
     int finds = 0, stuck = 0, helpShots = 0;
     const int startLevel = PlayersList.GetCurrLevel();
     while (PlayersList.GetCurrLevel() == startLevel && !s.Exited() && stuck < 6) {
-      if (PlayersList.GetCurrHelpMessage() <= 12 && !PlayersList.IsCurrHelpMessageDone() &&
-          helpShots < 12) {
+      if (PlayersList.GetCurrHelpMessage() <= HELP_MIRRORED_PICTURE &&
+          !PlayersList.IsCurrHelpMessageDone() && helpShots < 12) {
         save(tag + "-help-" + std::to_string(PlayersList.GetCurrHelpMessage()));
         ++helpShots;
       }
@@ -166,8 +168,9 @@ int main(int argc, char** argv) {
         harness::ClickImageButton(s, done);
         continue;
       }
-      if (PlayersList.GetCurrHelpMessage() == 3 && !PlayersList.IsCurrHelpMessageDone()) {
-        harness::ClickTextButton(s, 10);
+      if (PlayersList.GetCurrHelpMessage() == HELP_OPEN_CLUE_BOOK &&
+          !PlayersList.IsCurrHelpMessageDone()) {
+        harness::ClickTextButton(s, BUTTON_CLUE_BOOK);
         s.RunFrames(30);
         save(tag + "-clue-book");
         TClueBookButton done;
@@ -175,8 +178,9 @@ int main(int argc, char** argv) {
         harness::ClickImageButton(s, done);
         continue;
       }
-      if (PlayersList.GetCurrHelpMessage() == 5 && !PlayersList.IsCurrHelpMessageDone()) {
-        harness::ClickTextButton(s, HintWindowType::WINDOW_BUTTON);
+      if (PlayersList.GetCurrHelpMessage() == HELP_USE_HINT &&
+          !PlayersList.IsCurrHelpMessageDone()) {
+        harness::ClickTextButton(s, BUTTON_HINT_WINDOW);
         s.RunFrames(40);
         save(tag + "-hint");
         continue;
@@ -184,7 +188,8 @@ int main(int argc, char** argv) {
       bool progressed = false;
       std::vector<int> wanted = harness::UnfoundListed(s);
       // The charm is not listed; the tutorial asks for it at message 4.
-      if (PlayersList.GetCurrHelpMessage() == 4) wanted = {harness::ItemNamed(s, "%Bear")};
+      if (PlayersList.GetCurrHelpMessage() == HELP_FIND_BEAR)
+        wanted = {harness::ItemNamed(s, "%Bear")};
       for (int i : wanted) {
         if (!harness::ClickObject(s, i)) continue;
         s.RunUntil([i] { return harness::ObjectFound(i); }, 200);
@@ -198,8 +203,8 @@ int main(int argc, char** argv) {
         }
       }
       if (!progressed) progressed = UseCarriedTools(s);
-      if (!progressed && PlayersList.GetCurrHelpMessage() == 8) {
-        harness::ClickTextButton(s, 7);
+      if (!progressed && PlayersList.GetCurrHelpMessage() == HELP_USE_CROW_BAR) {
+        harness::ClickTextButton(s, BUTTON_SHOW_TOOLS);
         progressed = UseCarriedTools(s);
       }
       if (!progressed) {
@@ -218,7 +223,7 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("saved %d screen shots to %s (state %d, level %d%s%s)\n", shot, out.c_str(),
-              GameState, PlayersList.GetCurrLevel(), s.Exited() ? ", exited: " : "",
-              s.ExitMessage().c_str());
+              static_cast<int>(GameState), PlayersList.GetCurrLevel(),
+              s.Exited() ? ", exited: " : "", s.ExitMessage().c_str());
   return 0;
 }

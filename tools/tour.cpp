@@ -1,4 +1,5 @@
-// A guided tour of the game's screens, played headlessly, saving a screen shot of each: for looking at the game as a player.
+// A guided tour of the game's screens, played headlessly, saving a screen shot of each: for looking
+// at the game as a player.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
   s.RunFrames(200);
   save("studio-logo");
   s.Type(" ");
-  s.RunUntil([] { return GameState == 1; }, 600);
+  s.RunUntil([] { return GameState == GameStateId::MAIN_MENU; }, 600);
   s.RunFrames(12);
   save("menu-title-sliding");
   s.RunFrames(120);
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
   s.Click(200, 440);  // options
   s.RunFrames(30);
   save("options");
-  s.Click(315 , 555);  // help
+  s.Click(315, 555);  // help
   s.RunFrames(20);
   save("help-1");
   s.Click(740, 560);
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
   s.Click(513, 722);  // done
   s.RunFrames(20);
   save("play-loading");
-  s.RunUntil([] { return GameState == 2 && SceneLoaded == 1; }, 1200);
+  s.RunUntil([] { return GameState == GameStateId::PLAY && SceneLoaded == 1; }, 1200);
   s.RunFrames(30);
   save("play-mist");
   s.RunFrames(150);
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
   s.PressKey(plat::KEY_ESCAPE);
   s.RunFrames(5);
   save("play-paused");
-  std::printf("saved %d screen shots to %s (state %d%s%s)\n", shot, out.c_str(), GameState,
-              s.Exited() ? ", exited: " : "", s.ExitMessage().c_str());
+  std::printf("saved %d screen shots to %s (state %d%s%s)\n", shot, out.c_str(),
+              static_cast<int>(GameState), s.Exited() ? ", exited: " : "", s.ExitMessage().c_str());
   return 0;
 }

@@ -38,7 +38,7 @@ void EndFrame() {
   plat::Flip();
   plat::SetOrigin(float(LetterboxOriginX), float(LetterboxOriginY));
   plat::WaitFrame();
-  if (GameState != 0 && MusicFadeVolume < MusicVolume) MusicFadeStep();
+  if (GameState != GameStateId::STARTUP && MusicFadeVolume < MusicVolume) MusicFadeStep();
 }
 
 void PollAppEvents() {
@@ -52,14 +52,14 @@ void PollAppEvents() {
       case plat::AppEvent::Suspend:
         if (!AppSuspended) {
           AppSuspended = 1;
-          if (GameState == 2) ScenesList.SuspendTimer();
+          if (GameState == GameStateId::PLAY) ScenesList.SuspendTimer();
           MusicChannel.Pause();
         }
         break;
       case plat::AppEvent::Resume:
         if (AppSuspended) {
           AppSuspended = 0;
-          if (GameState == 2) ScenesList.ResumeTimer();
+          if (GameState == GameStateId::PLAY) ScenesList.ResumeTimer();
           RestartMusic();
           plat::PostMouseDownEvent();
         }
@@ -72,7 +72,7 @@ void PollAppEvents() {
 
 void DrawDeveloperOverlay() {
   if (!DeveloperMode) return;
-  if (GameState == 5) {
+  if (GameState == GameStateId::PLACEMENT_EDITOR) {
     plat::DrawText("EDITOR MODE", 5, 10);
   } else {
     plat::DrawText("DEVELOPER MODE", 5, 10);

@@ -34,7 +34,7 @@
 #include "ui/TOptionsButton.h"
 #include "ui/TStoryBoard.h"
 
-int GameState;
+GameStateId GameState;
 int DeveloperMode;
 int Paused;
 int MenuActive;
@@ -112,7 +112,7 @@ int PlacementsChanged;
 int PuzzleActive;
 
 void ResetGlobals() {
-  GameState = 0;
+  GameState = GameStateId::STARTUP;
   DeveloperMode = 0;
   Paused = 0;
   MenuActive = 0;

@@ -12,8 +12,19 @@ void ResetGlobals();
 inline const std::string GameName = "Kessa Drevlin 2";
 constexpr int PLAYER_MESSAGE_COUNT = 57;
 
+// The loop that runs. The values are the game's own numbers for its states.
+enum class GameStateId : int {
+  STARTUP = 0,
+  MAIN_MENU = 1,
+  PLAY = 2,
+  PLACEMENT_EDITOR = 5,
+  PROFILE_SCREEN = 6,
+  OPTIONS_SCREEN = 7,
+  CLUE_BOOK = 11,
+};
+
 // Top-level state and shared flags.
-extern int GameState;
+extern GameStateId GameState;
 extern int DeveloperMode;
 extern int Paused;
 extern int MenuActive;

@@ -111,13 +111,13 @@ void MainMenuLoop() {
   InputStringType input;
   input.Create("", 370, 420, 12, 1, 0.625f);
   const int mx = int(Mouse.X), my = int(Mouse.Y);
-  for (int n = 0; n <= 3; ++n) Buttons.Draw(n, mx, my, MenuActive);
+  for (int n = BUTTON_PLAY; n <= BUTTON_QUIT; ++n) Buttons.Draw(n, mx, my, MenuActive);
   int64_t lastFlash = plat::Millis();
   LightningOn = 0;
   int titleX = 1030;
   bool leaveAfterFrame = false;
 
-  while (GameState == 1) {
+  while (GameState == GameStateId::MAIN_MENU) {
     plat::Cls();
     if (background) plat::DrawImage(background, 0, 0);
     const int wait = plat::Rand(15000, 30000);
@@ -133,14 +133,14 @@ void MainMenuLoop() {
     if (titleX > 400) {
       MenuActive = 0;
     } else {
-      for (int n = 0; n <= 3; ++n) Buttons.Draw(n, cx, cy, MenuActive);
-      if (!UpSellText.empty()) Buttons.Draw(4, cx, cy, MenuActive);
+      for (int n = BUTTON_PLAY; n <= BUTTON_QUIT; ++n) Buttons.Draw(n, cx, cy, MenuActive);
+      if (!UpSellText.empty()) Buttons.Draw(BUTTON_UPSELL, cx, cy, MenuActive);
       if (!PlayersList.Players[0].Name.empty()) {
         MenuActive = 1;
       } else {
         CaptureScreenSnapshot();
         if (PlayerNameScreen() == 0) PlayersList.Add("Kessa");
-        GameState = 1;
+        GameState = GameStateId::MAIN_MENU;
         PlayersList.SetCurrPlayerNameSave();
         BuildWelcomeLines();
       }
@@ -157,11 +157,12 @@ void MainMenuLoop() {
       bool used = false;
       if (MenuActive) {
         ItemAtLocketFX.On = 0;
-        if (!UpSellText.empty() && Buttons.Selected(4, Mouse.X, Mouse.Y)) plat::OpenUrl(UpSellText);
-        if (Buttons.Selected(3, Mouse.X, Mouse.Y)) QuitGame();
-        if (Buttons.Selected(0, Mouse.X, Mouse.Y)) {
+        if (!UpSellText.empty() && Buttons.Selected(BUTTON_UPSELL, Mouse.X, Mouse.Y))
+          plat::OpenUrl(UpSellText);
+        if (Buttons.Selected(BUTTON_QUIT, Mouse.X, Mouse.Y)) QuitGame();
+        if (Buttons.Selected(BUTTON_PLAY, Mouse.X, Mouse.Y)) {
           if (PlayersList.GetCurrLevel() < LEVEL_COUNT) {
-            GameState = 2;
+            GameState = GameStateId::PLAY;
             if (PlayersList.IsNewPlayer()) {
               PlayersList.SetRestoreNeeded(0);
               StartLevelPending = 1;
@@ -172,17 +173,17 @@ void MainMenuLoop() {
             PlayersList.SetNewPlayer(0);
             break;
           }
-          GameState = 11;
+          GameState = GameStateId::CLUE_BOOK;
           used = true;
           leaveAfterFrame = true;
         }
         if (!leaveAfterFrame) {
-          if (Buttons.Selected(1, Mouse.X, Mouse.Y)) {
-            GameState = 7;
+          if (Buttons.Selected(BUTTON_OPTIONS, Mouse.X, Mouse.Y)) {
+            GameState = GameStateId::OPTIONS_SCREEN;
             break;
           }
-          if (Buttons.Selected(2, Mouse.X, Mouse.Y)) {
-            GameState = 6;
+          if (Buttons.Selected(BUTTON_PROFILES, Mouse.X, Mouse.Y)) {
+            GameState = GameStateId::PROFILE_SCREEN;
             break;
           }
         }

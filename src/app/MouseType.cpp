@@ -51,7 +51,7 @@ void MouseType::Draw() {
   // On a 4:3 surface this is x * 1024 / width; elsewhere the pointer maps onto
   // the letterboxed picture so the drawn cursor stays under the real pointer.
   SurfaceToVirtual(plat::MouseX(), plat::MouseY(), X, Y);
-  const bool editor = GameState == 5;
+  const bool editor = GameState == GameStateId::PLACEMENT_EDITOR;
   if (!editor) {
     if (X >= 1014) X = 1014;
     if (Y >= 758) Y = 758;

@@ -41,7 +41,8 @@ void StartLevel() {
   const int clamped = level < 0 ? 0 : (level >= LEVEL_COUNT ? LEVEL_COUNT - 1 : level);
   ScenesList.SetCurrScene(LevelOrder[clamped]);
   ScenesList.SetCurrEpisode(EpisodeOfLevel(level));
-  if (GameState != 5 && ScenesList.GetCurrScene() == 0 && !PlayersList.GetRestoreNeeded())
+  if (GameState != GameStateId::PLACEMENT_EDITOR && ScenesList.GetCurrScene() == 0 &&
+      !PlayersList.GetRestoreNeeded())
     StoryBoard.Draw();
   StartLevelPending = 0;
   LevelFinished = 0;
@@ -57,8 +58,10 @@ void StartLevel() {
   plat::MoveMouse(ScreenWidth / 2, ScreenHeight / 2);
   ScenesList.GetCurrImage();
   const int scene = ScenesList.GetCurrScene();
-  if (scene == 6 && !PlayersList.GetRestoreNeeded()) PlayersList.SetCurrHelpMessage(11);
-  if (scene == 16 && !PlayersList.GetRestoreNeeded()) PlayersList.SetCurrHelpMessage(12);
+  if (scene == 6 && !PlayersList.GetRestoreNeeded())
+    PlayersList.SetCurrHelpMessage(HELP_ODD_ONE_OUT);
+  if (scene == 16 && !PlayersList.GetRestoreNeeded())
+    PlayersList.SetCurrHelpMessage(HELP_MIRRORED_PICTURE);
   if (!PlayersList.IsCurrHelpMessageDone()) HelpMessage.Read();
   if (!ScenesList.IsPuzzle(-1)) {
     SceneLoaded = 0;
@@ -68,7 +71,7 @@ void StartLevel() {
   }
   PlayEffect(SubMenuWhooshSound);
   AlertMessage.Reset();
-  if (GameState != 5) MistFX.StartIntro();
+  if (GameState != GameStateId::PLACEMENT_EDITOR) MistFX.StartIntro();
   HintWindow.ResetCharge();
   ScenesList.StartTimer();
 }
@@ -77,7 +80,7 @@ bool MoveToNextLevel() {
   PlayersList.AddCurrLevel(1);
   if (PlayersList.GetCurrLevel() > LEVEL_COUNT - 1) {
     StoryBoard.Draw();
-    GameState = 1;
+    GameState = GameStateId::MAIN_MENU;
     BuildWelcomeLines();
     return false;
   }
@@ -118,7 +121,7 @@ void PlayLoop() {
     if (ScenesList.IsPuzzle(-1)) {
       // The puzzle runs its own frames until it is solved, left for the menu or skipped.
       TornPicture.Play();
-      if (GameState == 1) return;
+      if (GameState == GameStateId::MAIN_MENU) return;
       if (!MoveToNextLevel()) return;
       continue;
     }
@@ -143,7 +146,7 @@ void PlayLoop() {
     bool used = false;
     if (DeveloperMode) {
       if (plat::KeyHit(plat::KEY_F1)) {
-        GameState = 5;
+        GameState = GameStateId::PLACEMENT_EDITOR;
         PlayersList.SetRestoreNeeded(0);
         return;
       }
@@ -193,18 +196,19 @@ void PlayLoop() {
               used = true;
             }
           } else if ((PlayersList.IsCurrHelpMessageDone() ||
-                      PlayersList.GetCurrHelpMessage() == 8) &&
-                     (Buttons.Selected(7, Mouse.X, Mouse.Y) ||
-                      Buttons.Selected(8, Mouse.X, Mouse.Y))) {
+                      PlayersList.GetCurrHelpMessage() == HELP_USE_CROW_BAR) &&
+                     (Buttons.Selected(BUTTON_SHOW_TOOLS, Mouse.X, Mouse.Y) ||
+                      Buttons.Selected(BUTTON_SHOW_OBJECTS, Mouse.X, Mouse.Y))) {
             ScenesList.ToggleItemsListOn();
             used = true;
           }
         }
-        if (PlayersList.GetCurrHelpMessage() == 11 || PlayersList.GetCurrHelpMessage() == 12)
+        if (PlayersList.GetCurrHelpMessage() == HELP_ODD_ONE_OUT ||
+            PlayersList.GetCurrHelpMessage() == HELP_MIRRORED_PICTURE)
           PlayersList.SetCurrHelpMessageDone(1);
         if (!used)
           used = (ToolsList.IsAToolGrabbed() ? ToolsList.DropTool() : ToolsList.GrabTool()) != 0;
-        if (Buttons.Selected(6, Mouse.X, Mouse.Y)) {
+        if (Buttons.Selected(BUTTON_RECHARGE_HINT, Mouse.X, Mouse.Y)) {
           if (PlayersList.GetHintsFound() < 1) {
             AlertMessage.Start(AlertMessageType::CAN_NOT_RECHARGE);
           } else if (HintWindow.Charging()) {
@@ -218,16 +222,17 @@ void PlayLoop() {
           }
         }
         if (!used) used = HintWindow.CheckSelection() != 0;
-        if (Buttons.Selected(5, Mouse.X, Mouse.Y)) {
-          GameState = 1;
+        if (Buttons.Selected(BUTTON_MENU, Mouse.X, Mouse.Y)) {
+          GameState = GameStateId::MAIN_MENU;
           ScenesList.SuspendTimer();
           PlayEffect(SubMenuWhooshSound);
           ItemList.CheckQuickSendToBasket();
           return;
         }
         if (PlayersList.IsClueBookFound() &&
-            (PlayersList.IsCurrHelpMessageDone() || PlayersList.GetCurrHelpMessage() == 3) &&
-            !ItemList.IsAnItemInMotion() && Buttons.Selected(10, Mouse.X, Mouse.Y)) {
+            (PlayersList.IsCurrHelpMessageDone() ||
+             PlayersList.GetCurrHelpMessage() == HELP_OPEN_CLUE_BOOK) &&
+            !ItemList.IsAnItemInMotion() && Buttons.Selected(BUTTON_CLUE_BOOK, Mouse.X, Mouse.Y)) {
           ClueBook.DrawClueBook();
           used = true;
         }

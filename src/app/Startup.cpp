@@ -150,7 +150,7 @@ void PickWindowSize(int desktopWidth, int desktopHeight, int& width, int& height
 
 void RunGame(int argc, char** argv) {
   StartUp(argc, argv);
-  GameState = 1;
+  GameState = GameStateId::MAIN_MENU;
   StateLoop();
 }
 

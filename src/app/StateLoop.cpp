@@ -8,15 +8,16 @@
 
 void StateLoop() {
   for (;;) {
-    while (GameState == 1) MainMenuLoop();
-    while (GameState == 2) PlayLoop();
-    while (GameState == 5) PlacementEditorLoop();
-    while (GameState == 6) ProfileScreen();
-    while (GameState == 7) OptionsScreen();
-    while (GameState == 11) ClueBook.DrawClueBook();
+    while (GameState == GameStateId::MAIN_MENU) MainMenuLoop();
+    while (GameState == GameStateId::PLAY) PlayLoop();
+    while (GameState == GameStateId::PLACEMENT_EDITOR) PlacementEditorLoop();
+    while (GameState == GameStateId::PROFILE_SCREEN) ProfileScreen();
+    while (GameState == GameStateId::OPTIONS_SCREEN) OptionsScreen();
+    while (GameState == GameStateId::CLUE_BOOK) ClueBook.DrawClueBook();
     // States without a screen yet fall back to the menu rather than spin.
-    if (GameState != 1 && GameState != 2 && GameState != 5 && GameState != 6 && GameState != 7 &&
-        GameState != 11)
-      GameState = 1;
+    if (GameState != GameStateId::MAIN_MENU && GameState != GameStateId::PLAY &&
+        GameState != GameStateId::PLACEMENT_EDITOR && GameState != GameStateId::PROFILE_SCREEN &&
+        GameState != GameStateId::OPTIONS_SCREEN && GameState != GameStateId::CLUE_BOOK)
+      GameState = GameStateId::MAIN_MENU;
   }
 }

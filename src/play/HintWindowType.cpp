@@ -18,6 +18,7 @@
 #include "progress/TornPictureType.h"
 #include "ui/AlertMessageType.h"
 #include "ui/ButtonType.h"
+#include "ui/HelpMessageType.h"
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
@@ -46,16 +47,17 @@ int HintWindowType::Charging() const {
 
 int HintWindowType::Unlocked() {
   const int m = PlayersList.GetCurrHelpMessage();
-  return (PlayersList.IsCurrHelpMessageDone() || m == 5) && m > 4 ? 1 : 0;
+  return (PlayersList.IsCurrHelpMessageDone() || m == HELP_USE_HINT) && m >= HELP_USE_HINT ? 1 : 0;
 }
 
 int HintWindowType::CheckSelection() {
   if (!Unlocked()) return 0;
-  if (!Buttons.Selected(WINDOW_BUTTON, Mouse.X, Mouse.Y)) return 0;
+  if (!Buttons.Selected(BUTTON_HINT_WINDOW, Mouse.X, Mouse.Y)) return 0;
   if (Charging()) {
     AlertMessage.Start(AlertMessageType::HINT_RECHARGING);
   } else {
-    if (PlayersList.GetCurrHelpMessage() == 5) PlayersList.SetCurrHelpMessage(6);
+    if (PlayersList.GetCurrHelpMessage() == HELP_USE_HINT)
+      PlayersList.SetCurrHelpMessage(HELP_FIND_EVERYTHING);
     ActivateHintFX();
     PlayersList.AddScore(-5);
   }
@@ -142,14 +144,14 @@ void HintWindowType::DrawHintVersion() {
   if (MaskImage) plat::DrawImage(MaskImage, HINT_WINDOW_X, HINT_WINDOW_Y);
   if (Unlocked() && !Charging()) {
     DrawAmbientGlow(21, 251, 4);
-    Buttons.Draw(WINDOW_BUTTON, Mouse.X, Mouse.Y, MenuActive);
+    Buttons.Draw(BUTTON_HINT_WINDOW, Mouse.X, Mouse.Y, MenuActive);
     if (PlayRechargedSound) {
       AlertMessage.Start(AlertMessageType::HINT_RESTORED);
       SetRestoreFXOn(1);
       ResetCharge();
     }
   } else {
-    Buttons.Draw(WINDOW_BUTTON, Mouse.X, Mouse.Y, 0);
+    Buttons.Draw(BUTTON_HINT_WINDOW, Mouse.X, Mouse.Y, 0);
   }
   DrawFlash(21, 251, 4);
 }
@@ -166,9 +168,9 @@ void HintWindowType::DrawPuzzleVersion(int solved) {
       PlayRechargedSound = 0;
     }
     DrawAmbientGlow(134, 222, 222);
-    Buttons.Draw(PUZZLE_SOLVED_BUTTON, Mouse.X, Mouse.Y, MenuActive);
+    Buttons.Draw(BUTTON_PUZZLE_DONE, Mouse.X, Mouse.Y, MenuActive);
   } else {
-    Buttons.Draw(PUZZLE_BUTTON, Mouse.X, Mouse.Y,
+    Buttons.Draw(BUTTON_SOLVE_PUZZLE, Mouse.X, Mouse.Y,
                  PlayersList.IsCurrHelpMessageDone() ? MenuActive : 0);
   }
   DrawFlash(134, 222, 222);

@@ -13,10 +13,6 @@ class HintWindowType {
   static constexpr int SLIDER_FULL_Y = 724;
   static constexpr int SLIDER_EMPTY_Y = 760;
   static constexpr int GLOW_Y = 708;
-  // Buttons of the text-button table this window uses.
-  static constexpr int WINDOW_BUTTON = 9;
-  static constexpr int PUZZLE_BUTTON = 30;
-  static constexpr int PUZZLE_SOLVED_BUTTON = 31;
 
   plat::ImagePtr MaskImage;
   plat::ImagePtr SliderImage;

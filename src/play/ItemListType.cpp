@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int EDITOR_STATE = 5;
 constexpr int64_t LOADING_SOUND_REPEAT_MS = 1000;
 
 bool IsPrefix(char c) {
@@ -80,7 +79,7 @@ int ItemListType::Read(int scene) {
     if (ScenesList.IsSpotDiff(-1)) SpotDiffList.TransferItemsToSpotDiff();
     return 0;
   }
-  if (GameState == EDITOR_STATE) {
+  if (GameState == GameStateId::PLACEMENT_EDITOR) {
     SceneLoaded = 1;
     return 0;
   }

@@ -13,6 +13,7 @@
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
 #include "ui/ClueBookType.h"
+#include "ui/HelpMessageType.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ constexpr int SCORE_CLUE = 5;
 // The first tutorial scene and the scene where the first tool is used.
 constexpr int TUTORIAL_SCENE = 0;
 constexpr int TOOL_TUTORIAL_SCENE = 4;
-constexpr int USE_TOOL_HELP_MESSAGE = 8;
 
 }  // namespace
 
@@ -121,25 +121,25 @@ bool ItemType::PassesTutorialGates() const {
   const int scene = ScenesList.GetCurrScene();
   if (scene == TUTORIAL_SCENE) {
     switch (PlayersList.GetCurrHelpMessage()) {
-      case 0:
+      case HELP_FIND_BACKPACK:
         return FileName == "^Backpack";
-      case 1:
+      case HELP_FIND_CLUE_BOOK:
         return FileName == "^Clue Book";
-      case 2:
+      case HELP_FIND_MOTEL_NOTE:
         return FileName == "#Motel Note";
-      case 4:
+      case HELP_FIND_BEAR:
         return FileName == "%Bear";
-      case 3:
-      case 5:
+      case HELP_OPEN_CLUE_BOOK:
+      case HELP_USE_HINT:
         return false;
-      case 6:
+      case HELP_FIND_EVERYTHING:
         if (FileName == "^Telephone") PlayersList.SetCurrHelpMessageDone(1);
         return true;
       default:
         return true;
     }
   }
-  if (scene == TOOL_TUTORIAL_SCENE && PlayersList.GetCurrHelpMessage() == USE_TOOL_HELP_MESSAGE &&
+  if (scene == TOOL_TUTORIAL_SCENE && PlayersList.GetCurrHelpMessage() == HELP_USE_CROW_BAR &&
       !PlayersList.IsCurrHelpMessageDone()) {
     return false;
   }
@@ -171,7 +171,7 @@ int ItemType::Check() {
   } else {
     PlayersList.SetTabletEntryFound(ItemNo);
     if (ScenesList.GetCurrScene() == TUTORIAL_SCENE) {
-      if (FileName == "^Backpack") PlayersList.SetCurrHelpMessage(1);
+      if (FileName == "^Backpack") PlayersList.SetCurrHelpMessage(HELP_FIND_CLUE_BOOK);
       if (FileName == "^Clue Book") StartFlight();
     }
   }
@@ -278,13 +278,13 @@ int ItemType::PutItemInBasket() {
   PlayersList.SetCurrHelpMessageDone(1);
   const int scene = ScenesList.GetCurrScene();
   if (scene == TUTORIAL_SCENE) {
-    if (FileName == "^Backpack") PlayersList.SetCurrHelpMessage(1);
-    if (FileName == "^Clue Book") PlayersList.SetCurrHelpMessage(2);
-    if (FileName == "#Motel Note") PlayersList.SetCurrHelpMessage(3);
-    if (FileName == "%Bear") PlayersList.SetCurrHelpMessage(5);
+    if (FileName == "^Backpack") PlayersList.SetCurrHelpMessage(HELP_FIND_CLUE_BOOK);
+    if (FileName == "^Clue Book") PlayersList.SetCurrHelpMessage(HELP_FIND_MOTEL_NOTE);
+    if (FileName == "#Motel Note") PlayersList.SetCurrHelpMessage(HELP_OPEN_CLUE_BOOK);
+    if (FileName == "%Bear") PlayersList.SetCurrHelpMessage(HELP_USE_HINT);
   }
   if (scene == TOOL_TUTORIAL_SCENE && FileName == "$Crow Bar") {
-    PlayersList.SetCurrHelpMessage(USE_TOOL_HELP_MESSAGE);
+    PlayersList.SetCurrHelpMessage(HELP_USE_CROW_BAR);
   }
   return 0;
 }

@@ -39,19 +39,16 @@ struct Tooltip {
 };
 
 const std::array<Tooltip, 7> TOOLTIPS = {{
-    {PlacementEditor::READ_IMAGES_BUTTON,
-     {"Read new images ", "from the scene's", "directory.      "}},
-    {PlacementEditor::SWAP_BUTTON,
+    {BUTTON_EDITOR_READ_IMAGES, {"Read new images ", "from the scene's", "directory.      "}},
+    {BUTTON_EDITOR_SWAP,
      {"Swap object numbers.  ", "Higher is drawn on top", "of lower (Z-order).   "}},
-    {PlacementEditor::SAVE_BUTTON,
+    {BUTTON_EDITOR_SAVE,
      {"Save current placements.", "Warning: this will over-", "write the existing file!"}},
-    {PlacementEditor::SHOW_NUMBERS_BUTTON,
-     {"Show item numbers.    ", BLANK_TIP_LINE, BLANK_TIP_LINE}},
-    {PlacementEditor::HIDE_NUMBERS_BUTTON,
-     {"Hide item numbers.    ", BLANK_TIP_LINE, BLANK_TIP_LINE}},
-    {PlacementEditor::SHOW_CURRENT_BUTTON,
+    {BUTTON_EDITOR_SHOW_NUMBERS, {"Show item numbers.    ", BLANK_TIP_LINE, BLANK_TIP_LINE}},
+    {BUTTON_EDITOR_HIDE_NUMBERS, {"Hide item numbers.    ", BLANK_TIP_LINE, BLANK_TIP_LINE}},
+    {BUTTON_EDITOR_ONLY_CURRENT,
      {"Show only current     ", "edit item.            ", BLANK_TIP_LINE}},
-    {PlacementEditor::SHOW_ALL_BUTTON, {"Show all items.       ", BLANK_TIP_LINE, BLANK_TIP_LINE}},
+    {BUTTON_EDITOR_SHOW_ALL, {"Show all items.       ", BLANK_TIP_LINE, BLANK_TIP_LINE}},
 }};
 
 // The swap fields hold outside text: a leading number or 0, never beyond an int.
@@ -84,7 +81,7 @@ void PlacementEditor::Run() {
     ~RunningMark() { RunningEditor = nullptr; }
   } mark(this);
   Enter();
-  while (GameState == GAME_STATE && !leaving_) Frame();
+  while (GameState == GameStateId::PLACEMENT_EDITOR && !leaving_) Frame();
 }
 
 void PlacementEditor::Enter() {
@@ -99,7 +96,7 @@ void PlacementEditor::Enter() {
 }
 
 void PlacementEditor::Leave() {
-  GameState = 2;
+  GameState = GameStateId::PLAY;
   StartLevelPending = 1;
   ShowSceneItems = 1;
   leaving_ = true;
@@ -156,7 +153,7 @@ void PlacementEditor::Frame() {
   // While a swap field is open the keyboard belongs to it: arrows move its
   // caret and typed letters are text, not editor commands.
   if (!FirstSwap.InputOn && !SecondSwap.InputOn) HandleKeys();
-  if (leaving_ || GameState != GAME_STATE) {
+  if (leaving_ || GameState != GameStateId::PLACEMENT_EDITOR) {
     plat::FlushKeys();
     plat::FlushMouse();
     return;
@@ -183,22 +180,24 @@ void PlacementEditor::DrawScene() {
 }
 
 void PlacementEditor::DrawButtons() {
-  Buttons.Draw(READ_IMAGES_BUTTON, Mouse.X, Mouse.Y, 1);
-  Buttons.Draw(SWAP_BUTTON, Mouse.X, Mouse.Y, 1);
-  if (PlacementsChanged) Buttons.Draw(SAVE_BUTTON, Mouse.X, Mouse.Y, 1);
-  Buttons.Draw(ShowNumbers ? HIDE_NUMBERS_BUTTON : SHOW_NUMBERS_BUTTON, Mouse.X, Mouse.Y, 1);
-  Buttons.Draw(ShowSceneItems ? SHOW_CURRENT_BUTTON : SHOW_ALL_BUTTON, Mouse.X, Mouse.Y, 1);
+  Buttons.Draw(BUTTON_EDITOR_READ_IMAGES, Mouse.X, Mouse.Y, 1);
+  Buttons.Draw(BUTTON_EDITOR_SWAP, Mouse.X, Mouse.Y, 1);
+  if (PlacementsChanged) Buttons.Draw(BUTTON_EDITOR_SAVE, Mouse.X, Mouse.Y, 1);
+  Buttons.Draw(ShowNumbers ? BUTTON_EDITOR_HIDE_NUMBERS : BUTTON_EDITOR_SHOW_NUMBERS, Mouse.X,
+               Mouse.Y, 1);
+  Buttons.Draw(ShowSceneItems ? BUTTON_EDITOR_ONLY_CURRENT : BUTTON_EDITOR_SHOW_ALL, Mouse.X,
+               Mouse.Y, 1);
 }
 
 void PlacementEditor::DrawTooltip() {
   for (const Tooltip& tip : TOOLTIPS) {
     const int b = tip.Button;
     // Only the buttons on screen explain themselves.
-    if (b == SAVE_BUTTON && !PlacementsChanged) continue;
-    if (b == SHOW_NUMBERS_BUTTON && ShowNumbers) continue;
-    if (b == HIDE_NUMBERS_BUTTON && !ShowNumbers) continue;
-    if (b == SHOW_CURRENT_BUTTON && !ShowSceneItems) continue;
-    if (b == SHOW_ALL_BUTTON && ShowSceneItems) continue;
+    if (b == BUTTON_EDITOR_SAVE && !PlacementsChanged) continue;
+    if (b == BUTTON_EDITOR_SHOW_NUMBERS && ShowNumbers) continue;
+    if (b == BUTTON_EDITOR_HIDE_NUMBERS && !ShowNumbers) continue;
+    if (b == BUTTON_EDITOR_ONLY_CURRENT && !ShowSceneItems) continue;
+    if (b == BUTTON_EDITOR_SHOW_ALL && ShowSceneItems) continue;
     if (!Buttons.Hovering(b, Mouse.X, Mouse.Y)) continue;
     for (int line = 0; line < 3; ++line) {
       DrawGameText(tip.Lines[line], PLAIN_FONT, 10, 680.0f + 20.0f * line, TIP_SCALE, 0);
@@ -259,9 +258,9 @@ void PlacementEditor::HandleKeys() {
   if (plat::KeyHit(plat::KEY_DOWN) && shift) Nudge(0, 1);
   if (plat::KeyHit(plat::KEY_S)) OpenSwap();
   if (plat::KeyHit(plat::KEY_F9)) {
-    GameState = 2;
+    GameState = GameStateId::PLAY;
     DeveloperLevelSelect();
-    GameState = GAME_STATE;
+    GameState = GameStateId::PLACEMENT_EDITOR;
   }
   int levelStep = 0;
   if (plat::KeyHit(plat::KEY_PAGEUP)) levelStep = 1;
@@ -289,12 +288,14 @@ void PlacementEditor::HandleClick() {
     PlaceEditItem(Mouse.X, Mouse.Y);
     return;
   }
-  if (Buttons.Selected(READ_IMAGES_BUTTON, Mouse.X, Mouse.Y)) ReadNewImages();
-  if (Buttons.Selected(SWAP_BUTTON, Mouse.X, Mouse.Y)) OpenSwap();
-  if (Buttons.Selected(SAVE_BUTTON, Mouse.X, Mouse.Y)) Save();
-  if (Buttons.Selected(ShowNumbers ? HIDE_NUMBERS_BUTTON : SHOW_NUMBERS_BUTTON, Mouse.X, Mouse.Y))
+  if (Buttons.Selected(BUTTON_EDITOR_READ_IMAGES, Mouse.X, Mouse.Y)) ReadNewImages();
+  if (Buttons.Selected(BUTTON_EDITOR_SWAP, Mouse.X, Mouse.Y)) OpenSwap();
+  if (Buttons.Selected(BUTTON_EDITOR_SAVE, Mouse.X, Mouse.Y)) Save();
+  if (Buttons.Selected(ShowNumbers ? BUTTON_EDITOR_HIDE_NUMBERS : BUTTON_EDITOR_SHOW_NUMBERS,
+                       Mouse.X, Mouse.Y))
     ShowNumbers = !ShowNumbers;
-  if (Buttons.Selected(ShowSceneItems ? SHOW_CURRENT_BUTTON : SHOW_ALL_BUTTON, Mouse.X, Mouse.Y))
+  if (Buttons.Selected(ShowSceneItems ? BUTTON_EDITOR_ONLY_CURRENT : BUTTON_EDITOR_SHOW_ALL,
+                       Mouse.X, Mouse.Y))
     ShowSceneItems = !ShowSceneItems;
 }
 

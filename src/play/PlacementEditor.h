@@ -10,16 +10,6 @@
 
 class PlacementEditor {
  public:
-  static constexpr int GAME_STATE = 5;
-
-  static constexpr int READ_IMAGES_BUTTON = 32;
-  static constexpr int SWAP_BUTTON = 33;
-  static constexpr int SAVE_BUTTON = 34;
-  static constexpr int SHOW_NUMBERS_BUTTON = 35;
-  static constexpr int HIDE_NUMBERS_BUTTON = 36;
-  static constexpr int SHOW_CURRENT_BUTTON = 37;
-  static constexpr int SHOW_ALL_BUTTON = 38;
-
   // The carried picture hangs this far up and left of the pointer, so a click
   // puts the object where the author saw it.
   static constexpr float CARRY_OFFSET = 10;

@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr int EDITOR_STATE = 5;
 constexpr float TITLE_SCALE = 0.41666666f;
 constexpr float PANEL_TEXT_SCALE = 0.29166666f;
 
@@ -301,7 +300,7 @@ int ScenesListType::Draw(int inEditor) {
     plat::SetAlpha(1.0f);
   }
   if (MistFX.IsOn()) MistFX.Draw();
-  if (GameState != EDITOR_STATE) {
+  if (GameState != GameStateId::PLACEMENT_EDITOR) {
     if (IsSpotDiffHorz(-1)) DrawAt(SpotDiffDividerHorz, 0, 317);
     if (IsSpotDiffVert(-1)) DrawAt(SpotDiffDividerVert, 501, 0);
     if (!PlayersList.IsCurrHelpMessageDone()) HelpMessage.DrawKessa();
@@ -337,7 +336,7 @@ int ScenesListType::DrawItemsImage() {
   const int my = static_cast<int>(Mouse.Y);
   const bool helpPending = !PlayersList.IsCurrHelpMessageDone();
   int active = MenuActive;
-  if (helpPending && PlayersList.GetCurrHelpMessage() != 8) active = 0;
+  if (helpPending && PlayersList.GetCurrHelpMessage() != HELP_USE_CROW_BAR) active = 0;
   if (ItemsListOn) {
     DrawAt(ItemsImage, ITEMS_IMAGE_X, ITEMS_IMAGE_Y);
     progress_ui::DrawButton(7, mx, my, active);
@@ -384,7 +383,7 @@ int ScenesListType::DrawPlayerArea() {
   if (!PuzzleActive && PlayersList.IsClueBookFound()) {
     DrawAt(ClueBookImage, CLUE_BOOK_IMAGE_X, CLUE_BOOK_IMAGE_Y);
     int active = MenuActive;
-    if (helpPending && PlayersList.GetCurrHelpMessage() != 3) active = 0;
+    if (helpPending && PlayersList.GetCurrHelpMessage() != HELP_OPEN_CLUE_BOOK) active = 0;
     progress_ui::DrawButton(10, mx, my, active);
   }
   if (CurrScene > 0 || PlayersList.GetHintsFound() > 0) {
@@ -392,7 +391,7 @@ int ScenesListType::DrawPlayerArea() {
     progress_ui::DrawButton(6, mx, my, MenuActive);
   }
   if (!Paused) UpdateTimer();
-  if (GameState != EDITOR_STATE && helpPending) HelpMessage.Draw();
+  if (GameState != GameStateId::PLACEMENT_EDITOR && helpPending) HelpMessage.Draw();
   if (Paused) {
     DarkenSceneFX.Draw();
     DrawPausedScreen(PausedBackground);

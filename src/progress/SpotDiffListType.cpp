@@ -11,12 +11,12 @@
 #include "progress/PlayersListType.h"
 #include "progress/ProgressUi.h"
 #include "progress/ScenesListType.h"
+#include "ui/HelpMessageType.h"
 
 namespace {
 
 // The first spot-the-difference scene teaches the board with its ball.
 constexpr int TEACHING_SCENE = 3;
-constexpr int TEACHING_HELP_MESSAGE = 7;
 constexpr char TEACHING_DIFFERENCE[] = "Ball";
 
 constexpr float LIST_SCALE = 0.375f;
@@ -99,7 +99,7 @@ int SpotDiffListType::TransferItemsToSpotDiff() {
   const bool freshTablet =
       !PlayersList.GetRestoreNeeded() || PlayersList.GetTabletEntriesCount() == 0;
   if (ScenesList.GetCurrScene() == TEACHING_SCENE && freshTablet) {
-    PlayersList.SetCurrHelpMessage(TEACHING_HELP_MESSAGE);
+    PlayersList.SetCurrHelpMessage(HELP_SPOT_THE_BALL);
   }
   return 0;
 }

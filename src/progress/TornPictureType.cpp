@@ -24,17 +24,15 @@
 #include "progress/PlayersListType.h"
 #include "progress/ProgressUi.h"
 #include "progress/ScenesListType.h"
+#include "ui/ButtonType.h"
+#include "ui/HelpMessageType.h"
 
 namespace {
 
-constexpr int EDITOR_STATE = 5;
-constexpr int MENU_STATE = 1;
 constexpr int TUTORIAL_PUZZLE_SCENE = 5;
-constexpr int HELP_PUZZLE_FIRST = 9;
-constexpr int HELP_PUZZLE_SECOND = 10;
 
 bool InEditor() {
-  return GameState == EDITOR_STATE;
+  return GameState == GameStateId::PLACEMENT_EDITOR;
 }
 
 int NextQuarterTurn(int angle) {
@@ -186,7 +184,7 @@ void TornPictureType::Read(int scene) {
   // A saved board only fits the puzzle it was saved from (a profile may also
   // hold an empty one); anything else is a fresh start, with its help.
   const bool keep = PlayersList.GetRestoreNeeded() != 0 && PiecesCount == count;
-  if (scene == TUTORIAL_PUZZLE_SCENE && !keep) PlayersList.SetCurrHelpMessage(HELP_PUZZLE_FIRST);
+  if (scene == TUTORIAL_PUZZLE_SCENE && !keep) PlayersList.SetCurrHelpMessage(HELP_TORN_PICTURE);
   Background = plat::LoadImage(DirName + "\\Background.jpg");
   if (!Background) FatalError("Cannot load " + DirName + "\\Background.jpg");
 
@@ -474,11 +472,11 @@ bool TornPictureType::LeftClick() {
     return false;
   }
   // The first puzzle explains itself in two balloons, each closed by a click.
-  if (PlayersList.GetCurrHelpMessage() == HELP_PUZZLE_SECOND &&
+  if (PlayersList.GetCurrHelpMessage() == HELP_LAY_THE_PIECES &&
       !PlayersList.IsCurrHelpMessageDone())
     PlayersList.SetCurrHelpMessageDone(1);
-  if (PlayersList.GetCurrHelpMessage() == HELP_PUZZLE_FIRST && !PlayersList.IsCurrHelpMessageDone())
-    PlayersList.SetCurrHelpMessage(HELP_PUZZLE_SECOND);
+  if (PlayersList.GetCurrHelpMessage() == HELP_TORN_PICTURE && !PlayersList.IsCurrHelpMessageDone())
+    PlayersList.SetCurrHelpMessage(HELP_LAY_THE_PIECES);
   const bool helpDone = PlayersList.IsCurrHelpMessageDone() != 0;
   if (helpDone) {
     if (CurrPiece < 0) {
@@ -488,15 +486,15 @@ bool TornPictureType::LeftClick() {
     }
   }
   const int mx = static_cast<int>(Mouse.X), my = static_cast<int>(Mouse.Y);
-  if (progress_ui::ButtonSelected(MENU_BUTTON, mx, my)) {
-    GameState = MENU_STATE;
+  if (progress_ui::ButtonSelected(BUTTON_MENU, mx, my)) {
+    GameState = GameStateId::MAIN_MENU;
     ScenesList.SuspendTimer();
     PlayEffect(SubMenuWhooshSound);
     return true;
   }
   if (Solved) {
-    if (progress_ui::ButtonSelected(DONE_BUTTON, mx, my)) return true;
-  } else if (helpDone && progress_ui::ButtonSelected(SOLVE_BUTTON, mx, my)) {
+    if (progress_ui::ButtonSelected(BUTTON_PUZZLE_DONE, mx, my)) return true;
+  } else if (helpDone && progress_ui::ButtonSelected(BUTTON_SOLVE_PUZZLE, mx, my)) {
     // The hint of a puzzle lays every piece in its place, for no points.
     Solve();
     Solved = BoardCompleted();

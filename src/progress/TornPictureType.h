@@ -18,9 +18,6 @@ class TornPictureType {
   static constexpr int DROP_MIN_Y = 10;
   static constexpr int DROP_MAX_Y = 688;
   static constexpr int FLASH_FRAMES = 10;
-  static constexpr int SOLVE_BUTTON = 30;
-  static constexpr int DONE_BUTTON = 31;
-  static constexpr int MENU_BUTTON = 5;
 
   std::string DirName;
   std::array<TornPicturePieceType, TORN_PICTURE_MAX_PIECES> Pieces;

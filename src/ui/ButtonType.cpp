@@ -70,8 +70,6 @@ constexpr std::array<ButtonLayout, BUTTON_COUNT> LAYOUT = {{
     {GAME_FONT, SCALE_TWO_THIRDS, 880, -0.5f, 680},     // 38 editor: current only
 }};
 
-constexpr int HINTS_BUTTON = 6;
-constexpr int LINK_BUTTON = 4;
 // Room for the hint count that follows button 6's label.
 constexpr float HINTS_ROOM = 40;
 
@@ -87,7 +85,7 @@ ButtonType MakeButton(int index, const std::string& label) {
   b.FontScale = layout.Scale;
   const TBitmapFont* font = GameFontByNumber(layout.Font);
   b.Width = (font ? static_cast<float>(font->GetTxtWidth(label)) : 0.0f) * layout.Scale;
-  if (index == HINTS_BUTTON) b.Width += HINTS_ROOM;
+  if (index == BUTTON_RECHARGE_HINT) b.Width += HINTS_ROOM;
   b.Height = 48 * layout.Scale + 8;
   b.X = layout.XBase + layout.XPerWidth * b.Width;
   b.Y = layout.Y;
@@ -123,9 +121,9 @@ void ButtonType::CreateButtons() {
 void ButtonType::Draw(int index, float /*mouseX*/, float /*mouseY*/, int enabled) {
   if (!ValidIndex(index)) return;
   ButtonType& b = ButtonList[index];
-  if (index == LINK_BUTTON) plat::SetAlpha(0.5f + PulseWave());
+  if (index == BUTTON_UPSELL) plat::SetAlpha(0.5f + PulseWave());
   std::string label = b.Text;
-  if (index == HINTS_BUTTON) {
+  if (index == BUTTON_RECHARGE_HINT) {
     label += " " + std::to_string(PlayersList.GetHintsFound());
   }
   if (enabled == 0) {

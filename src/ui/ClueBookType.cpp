@@ -12,6 +12,7 @@
 #include "progress/PlayersListType.h"
 #include "ui/GameFonts.h"
 #include "ui/GameText.h"
+#include "ui/HelpMessageType.h"
 
 void ClueBookType::CreateClueBook() {
   CurrPage = 0;
@@ -115,7 +116,8 @@ void ClueBookType::DrawClueBook() {
       if (buttons[DONE_BUTTON].Selected()) {
         hit = true;
         // The tutorial moves on once the player has closed the book.
-        if (PlayersList.GetCurrHelpMessage() == 3) PlayersList.SetCurrHelpMessage(4);
+        if (PlayersList.GetCurrHelpMessage() == HELP_OPEN_CLUE_BOOK)
+          PlayersList.SetCurrHelpMessage(HELP_FIND_BEAR);
         closed = true;
       } else if (CurrPage >= 2 && buttons[LEFT_ARROW_BUTTON].Selected()) {
         hit = true;
@@ -135,5 +137,5 @@ void ClueBookType::DrawClueBook() {
   On = 0;
   plat::FlushMouse();
   plat::FlushKeys();
-  if (finished) GameState = 1;
+  if (finished) GameState = GameStateId::MAIN_MENU;
 }

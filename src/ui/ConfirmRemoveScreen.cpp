@@ -39,6 +39,6 @@ int ConfirmRemoveScreen() {
   }
   plat::FlushKeys();
   plat::FlushMouse();
-  GameState = 1;
+  GameState = GameStateId::MAIN_MENU;
   return result;
 }

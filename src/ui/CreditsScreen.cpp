@@ -89,7 +89,7 @@ void CreditsScreen() {
     if (plat::MouseHit(1) && close.Selected()) open = false;
     if (open && plat::KeyHit(plat::KEY_ESCAPE)) {
       PlayEffect(EscapeKeyHitSound);
-      GameState = 1;
+      GameState = GameStateId::MAIN_MENU;
       open = false;
     }
     if (open) EndMenuFrame("Credits");

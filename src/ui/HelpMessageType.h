@@ -6,6 +6,24 @@
 
 #include "platform/Image.h"
 
+// The tutorial's help messages by number, the order of HelpMessages.TXT; a profile keeps the number
+// of its player's current one.
+enum HelpMessageNo : int {
+  HELP_FIND_BACKPACK = 0,
+  HELP_FIND_CLUE_BOOK = 1,
+  HELP_FIND_MOTEL_NOTE = 2,
+  HELP_OPEN_CLUE_BOOK = 3,
+  HELP_FIND_BEAR = 4,
+  HELP_USE_HINT = 5,
+  HELP_FIND_EVERYTHING = 6,
+  HELP_SPOT_THE_BALL = 7,
+  HELP_USE_CROW_BAR = 8,
+  HELP_TORN_PICTURE = 9,
+  HELP_LAY_THE_PIECES = 10,
+  HELP_ODD_ONE_OUT = 11,
+  HELP_MIRRORED_PICTURE = 12,
+};
+
 class HelpMessageType {
  public:
   static constexpr float HELP_MESSAGE_FONT_SIZE = 0.458333343f;

@@ -51,7 +51,7 @@ void HelpScreens() {
     }
     if (open && plat::KeyHit(plat::KEY_ESCAPE)) {
       PlayEffect(EscapeKeyHitSound);
-      GameState = 1;
+      GameState = GameStateId::MAIN_MENU;
       open = false;
     }
     if (open) EndMenuFrame("Help");

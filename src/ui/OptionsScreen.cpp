@@ -73,7 +73,7 @@ void OptionsScreen() {
 
     if (plat::MouseHit(1)) {
       if (close.Selected()) {
-        GameState = 1;
+        GameState = GameStateId::MAIN_MENU;
         open = false;
       } else if (checkBox.Selected()) {
         App::ToggleFullscreen();
@@ -102,7 +102,7 @@ void OptionsScreen() {
       }
       if (plat::KeyHit(plat::KEY_ESCAPE)) {
         PlayEffect(EscapeKeyHitSound);
-        GameState = 1;
+        GameState = GameStateId::MAIN_MENU;
         open = false;
       }
     }
@@ -111,5 +111,5 @@ void OptionsScreen() {
   plat::FlushKeys();
   plat::FlushMouse();
   SaveOptions();
-  GameState = 1;
+  GameState = GameStateId::MAIN_MENU;
 }

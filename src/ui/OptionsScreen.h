@@ -2,7 +2,7 @@
 // pages.
 #pragma once
 
-// Runs while GameState is 7; sets it to 1 and saves the options when it closes.
+// Runs while the options screen is the game state; back to the main menu, saving the options.
 void OptionsScreen();
 // The volume a slider knob dragged to cursor x gives: 0.1 per 23 pixels right of the track start,
 // 0..1.

@@ -70,6 +70,6 @@ int PlayerNameScreen() {
   }
   plat::FlushKeys();
   plat::FlushMouse();
-  GameState = 1;
+  GameState = GameStateId::MAIN_MENU;
   return result;
 }

@@ -115,5 +115,5 @@ void ProfileScreen() {
   plat::FlushMouse();
   BuildWelcomeLines();
   PlayersList.WriteList();
-  GameState = 1;
+  GameState = GameStateId::MAIN_MENU;
 }

@@ -1,7 +1,7 @@
 // The profile screen and its two dialogs: entering a new player's name and confirming a removal.
 #pragma once
 
-// Runs while GameState is 6; sets it to 1 and saves the profiles when it closes.
+// Runs while the profile screen is the game state; back to the main menu, saving the profiles.
 void ProfileScreen();
 // 1 when a new profile was added.
 int PlayerNameScreen();

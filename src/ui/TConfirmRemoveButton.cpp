@@ -3,12 +3,16 @@
 
 #include <array>
 
+#include "ui/ButtonType.h"
+
 namespace {
 
 const std::array<ImageButton::Layout, 3> LAYOUT = {{
     {MenuButtonImages::CLOSE, MenuButtonImages::CLOSE_GLOW, 735, false, 223, -1},  // CORNER_BUTTON
-    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 390, true, 370, 19},   // YES_BUTTON
-    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 640, true, 370, 20},   // NO_BUTTON
+    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 390, true, 370,
+     CAPTION_CONFIRM_YES},  // YES_BUTTON
+    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 640, true, 370,
+     CAPTION_CONFIRM_NO},  // NO_BUTTON
 }};
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "ui/ButtonType.h"
+
 namespace {
 
 const std::array<ImageButton::Layout, 1> LAYOUT = {{

@@ -3,14 +3,16 @@
 
 #include <array>
 
+#include "ui/ButtonType.h"
+
 namespace {
 
 const std::array<ImageButton::Layout, 3> LAYOUT = {{
     {MenuButtonImages::CLOSE, MenuButtonImages::CLOSE_GLOW, 837, false, 137, -1},  // CORNER_BUTTON
     {MenuButtonImages::ARROW_LEFT, MenuButtonImages::ARROW_LEFT_GLOW, 175, false, 542,
-     14},  // BACK_ARROW_BUTTON
+     CAPTION_HELP_BACK},  // BACK_ARROW_BUTTON
     {MenuButtonImages::ARROW_RIGHT, MenuButtonImages::ARROW_RIGHT_GLOW, 720, false, 542,
-     15},  // NEXT_ARROW_BUTTON
+     CAPTION_HELP_NEXT},  // NEXT_ARROW_BUTTON
 }};
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "ui/ButtonType.h"
+
 namespace {
 
 const std::array<ImageButton::Layout, 6> LAYOUT = {{
@@ -11,8 +13,10 @@ const std::array<ImageButton::Layout, 6> LAYOUT = {{
     {MenuButtonImages::SLIDER, MenuButtonImages::SLIDER_GLOW, 370, false, 385, -1},  // SFX_SLIDER
     {MenuButtonImages::CHECK_BOX, MenuButtonImages::CHECK_BOX_GLOW, 570, false, 470,
      -1},  // FULLSCREEN_BUTTON
-    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 315, true, 535, 12},  // HELP_BUTTON
-    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 710, true, 535, 13},  // CREDITS_BUTTON
+    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 315, true, 535,
+     CAPTION_OPTIONS_HELP},  // HELP_BUTTON
+    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 710, true, 535,
+     CAPTION_OPTIONS_CREDITS},  // CREDITS_BUTTON
 }};
 
 }  // namespace

@@ -3,11 +3,14 @@
 
 #include <array>
 
+#include "ui/ButtonType.h"
+
 namespace {
 
 const std::array<ImageButton::Layout, 2> LAYOUT = {{
     {MenuButtonImages::CLOSE, MenuButtonImages::CLOSE_GLOW, 735, false, 223, -1},  // CORNER_BUTTON
-    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 512, true, 420, 21},   // DONE_BUTTON
+    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 512, true, 420,
+     CAPTION_NAME_DONE},  // DONE_BUTTON
 }};
 
 }  // namespace

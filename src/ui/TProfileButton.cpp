@@ -3,13 +3,18 @@
 
 #include <array>
 
+#include "ui/ButtonType.h"
+
 namespace {
 
 const std::array<ImageButton::Layout, 4> LAYOUT = {{
     {MenuButtonImages::CLOSE, MenuButtonImages::CLOSE_GLOW, 882, false, 137, -1},  // CORNER_BUTTON
-    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 295, true, 520, 16},   // ADD_BUTTON
-    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 513, true, 592, 17},   // SELECT_BUTTON
-    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 727, true, 520, 18},   // REMOVE_BUTTON
+    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 295, true, 520,
+     CAPTION_PROFILE_ADD},  // ADD_BUTTON
+    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 513, true, 592,
+     CAPTION_PROFILE_SELECT},  // SELECT_BUTTON
+    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 727, true, 520,
+     CAPTION_PROFILE_REMOVE},  // REMOVE_BUTTON
 }};
 
 }  // namespace

@@ -39,7 +39,7 @@ void TStoryBoard::Draw() {
     CurrStoryBoard = 3;
   } else {
     // Only the first and the last scene have a story to tell: nothing to show.
-    GameState = 2;
+    GameState = GameStateId::PLAY;
     return;
   }
   bool leave = false;
@@ -81,5 +81,5 @@ void TStoryBoard::Draw() {
   }
   plat::FlushMouse();
   plat::FlushKeys();
-  GameState = 2;
+  GameState = GameStateId::PLAY;
 }

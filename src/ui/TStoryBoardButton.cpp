@@ -3,11 +3,16 @@
 
 #include <array>
 
+#include "ui/ButtonType.h"
+
 namespace {
 const std::array<ImageButton::Layout, 3> LAYOUT = {{
-    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 513, true, 700, 26},  // DONE_BUTTON
-    {MenuButtonImages::ARROW_LEFT, MenuButtonImages::ARROW_LEFT_GLOW, 15, false, 702, 25},
-    {MenuButtonImages::ARROW_RIGHT, MenuButtonImages::ARROW_RIGHT_GLOW, 886, false, 702, 27},
+    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 513, true, 700,
+     CAPTION_BOOK_DONE},  // DONE_BUTTON
+    {MenuButtonImages::ARROW_LEFT, MenuButtonImages::ARROW_LEFT_GLOW, 15, false, 702,
+     CAPTION_BOOK_LEFT},
+    {MenuButtonImages::ARROW_RIGHT, MenuButtonImages::ARROW_RIGHT_GLOW, 886, false, 702,
+     CAPTION_BOOK_RIGHT},
 }};
 }  // namespace
 

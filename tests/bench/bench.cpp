@@ -47,8 +47,8 @@ int main() {
 
   // Start-up to the first frame of the main menu; the studio logo is skipped with a key.
   s.Start();
-  while (!s.Exited() && GameState != 1) {
-    if (GameState == 0) headless::PushChar(' ');
+  while (!s.Exited() && GameState != GameStateId::MAIN_MENU) {
+    if (GameState == GameStateId::STARTUP) headless::PushChar(' ');
     s.RunFrames(1);
   }
   const double firstMenuMs =
@@ -66,7 +66,8 @@ int main() {
 
   // Into play: the first level loads, then the mist clears.
   s.Click(200, 360);
-  s.RunUntil([] { return GameState == 2 && SceneLoaded == 1 && !MistFX.IsOn(); }, 900);
+  s.RunUntil([] { return GameState == GameStateId::PLAY && SceneLoaded == 1 && !MistFX.IsOn(); },
+             900);
   c0 = CpuMs();
   s.RunFrames(frames);
   const double playMs = (CpuMs() - c0) / frames;
@@ -74,8 +75,8 @@ int main() {
   std::printf("renderer: %s\n", driver ? driver : "default");
   std::printf("start to first main-menu frame: %.0f ms\n", firstMenuMs);
   std::printf("main-menu frame CPU: %.2f ms\n", menuMs);
-  std::printf("play frame CPU: %.2f ms (state %d, scene loaded %d)\n", playMs, GameState,
-              SceneLoaded);
+  std::printf("play frame CPU: %.2f ms (state %d, scene loaded %d)\n", playMs,
+              static_cast<int>(GameState), SceneLoaded);
   std::printf("peak memory: %.1f MB\n", PeakKb() / 1024.0);
   return 0;
 }

@@ -204,9 +204,9 @@ void GameSession::StartToMenu() {
   Start();
   // Logo screens end on a typed key; the menu is ready once its buttons are live.
   for (int i = 0; i < 3000 && !exited_; ++i) {
-    if (GameState == 1 && MenuActive) return;
+    if (GameState == GameStateId::MAIN_MENU && MenuActive) return;
     // One key now and then: keys pushed while a screen closes would reach the next one.
-    if (GameState == 0 && i % 30 == 10) headless::PushChar(' ');
+    if (GameState == GameStateId::STARTUP && i % 30 == 10) headless::PushChar(' ');
     RunFrames(1);
   }
 }
