@@ -8,7 +8,7 @@
 #include "harness/GameHarness.h"
 #include "platform/Graphics.h"
 #include "play/ItemListType.h"
-#include "play2_support.h"
+#include "play_fixture.h"
 #include "progress/PlayersListType.h"
 #include "progress/ProgressUi.h"
 #include "progress/ScenesListType.h"
@@ -31,7 +31,7 @@ plat::ImagePtr Square(int w, int h) {
   return img;
 }
 
-class SpotDiffBoardTest : public play2test::PlayFixture {
+class SpotDiffBoardTest : public playtest::PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();

@@ -22,7 +22,7 @@
 #include "ui/GameFonts.h"
 #include "ui/HelpMessageType.h"
 
-namespace play2test {
+namespace playtest {
 
 // Sounds are named by the path they were loaded from; match its end.
 inline bool PlayedSince(size_t from, const std::string& name) {
@@ -82,4 +82,4 @@ class PlayFixture : public kessa2test::PlatformFixture {
   int savedCount_ = 0;
 };
 
-}  // namespace play2test
+}  // namespace playtest

@@ -4,7 +4,7 @@
 #include "app/Globals.h"
 #include "harness/GameHarness.h"
 #include "play/HintWindowType.h"
-#include "play2_support.h"
+#include "play_fixture.h"
 #include "progress/PlayersListType.h"
 #include "ui/AlertMessageType.h"
 #include "ui/ButtonType.h"

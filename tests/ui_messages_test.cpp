@@ -5,7 +5,7 @@
 
 #include "headless/HeadlessBackend.h"
 #include "play/AlertMessageFXType.h"
-#include "play2_support.h"
+#include "play_fixture.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
 #include "ui/AlertMessageType.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using play2test::PlayFixture;
+using playtest::PlayFixture;
 namespace fs = std::filesystem;
 
 class AlertTest : public PlayFixture {
@@ -93,7 +93,7 @@ class HelpLayoutTest : public PlayFixture {
   void SetUp() override {
     PlayFixture::SetUp();
     old_ = fs::current_path();
-    fs::current_path(KESSA2_FIXTURES_DIR "/play2");
+    fs::current_path(KESSA2_FIXTURES_DIR "/play");
   }
   void TearDown() override {
     fs::current_path(old_);
@@ -157,7 +157,7 @@ TEST_F(ClueBookPagesTest, PagesOnlyShownWhileNewestArePassedOver) {
     const size_t before = headless::PlayedSounds().size();
     ClueBook.FlipPage(c.step);
     EXPECT_EQ(ClueBook.CurrPage, c.to) << "newest " << c.newest << " from " << c.from;
-    EXPECT_TRUE(play2test::PlayedSince(
+    EXPECT_TRUE(playtest::PlayedSince(
         before, c.step < 0 ? "ClueBookPrevPage.ogg" : "ClueBookNextPage.ogg"));
     ASSERT_TRUE(ClueBook.PageImage) << ClueBookType::PagePath(c.to);
   }

@@ -10,7 +10,7 @@
 #include "play/ToolDroppedFXType.h"
 #include "play/ToolMouseOverFXType.h"
 #include "play/ToolsListType.h"
-#include "play2_support.h"
+#include "play_fixture.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
 #include "ui/AlertMessageType.h"
@@ -18,17 +18,17 @@
 
 namespace {
 
-using play2test::PlayedSince;
+using playtest::PlayedSince;
 namespace fs = std::filesystem;
 
 enum : int { CROW_BAR, BOARD };
 
-class ToolsTest : public play2test::PlayFixture {
+class ToolsTest : public playtest::PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
     old_ = fs::current_path();
-    fs::current_path(KESSA2_FIXTURES_DIR "/play2");
+    fs::current_path(KESSA2_FIXTURES_DIR "/play");
     ToolsList.Create();
     fs::current_path(old_);
     ToolDroppedFX = ToolDroppedFX.Create();

@@ -5,7 +5,7 @@
 #include "play/HintSceneFXType.h"
 #include "play/HintWindowType.h"
 #include "play/ItemListType.h"
-#include "play2_support.h"
+#include "play_fixture.h"
 #include "progress/PlayersListType.h"
 #include "ui/AlertMessageType.h"
 #include "ui/ButtonType.h"
@@ -13,9 +13,9 @@
 
 namespace {
 
-using play2test::PlayedSince;
+using playtest::PlayedSince;
 
-class HintWindowTest : public play2test::PlayFixture {
+class HintWindowTest : public playtest::PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();

@@ -13,15 +13,15 @@
 #include "play/ItemFoundFXType.h"
 #include "play/ToolAtListFXType.h"
 #include "play/ToolMouseOverFXType.h"
-#include "play2_support.h"
+#include "play_fixture.h"
 #include "progress/ScenesListType.h"
 #include "ui/ClueBookType.h"
 
 namespace {
 
-using play2test::PlayedSince;
+using playtest::PlayedSince;
 
-class EffectsTest : public play2test::PlayFixture {};
+class EffectsTest : public playtest::PlayFixture {};
 
 // Calls draw until the effect switches itself off; returns the number of calls.
 template <typename Fx, typename Draw>
