@@ -19,7 +19,7 @@
 
 namespace {
 
-using playtest::PlayedSince;
+using headless::PlayedSince;
 
 class EffectsTest : public playtest::PlayFixture {};
 

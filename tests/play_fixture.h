@@ -24,17 +24,6 @@
 
 namespace playtest {
 
-// Sounds are named by the path they were loaded from; match its end.
-inline bool PlayedSince(size_t from, const std::string& name) {
-  const auto& played = headless::PlayedSounds();
-  for (size_t i = from; i < played.size(); ++i) {
-    const std::string& n = played[i].name;
-    if (n.size() >= name.size() && n.compare(n.size() - name.size(), name.size(), name) == 0)
-      return true;
-  }
-  return false;
-}
-
 class PlayFixture : public kessa2test::PlatformFixture {
  protected:
   void SetUp() override {

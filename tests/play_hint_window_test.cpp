@@ -13,7 +13,7 @@
 
 namespace {
 
-using playtest::PlayedSince;
+using headless::PlayedSince;
 
 class HintWindowTest : public playtest::PlayFixture {
  protected:

@@ -18,7 +18,7 @@
 
 namespace {
 
-using playtest::PlayedSince;
+using headless::PlayedSince;
 namespace fs = std::filesystem;
 
 enum : int { CROW_BAR, BOARD };

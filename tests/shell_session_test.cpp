@@ -32,17 +32,6 @@ std::string OneProfile(const std::string& name) {
   return s;
 }
 
-// Sounds are named by the path they were loaded from; match its end.
-bool PlayedSince(size_t from, const std::string& name) {
-  const auto& played = headless::PlayedSounds();
-  for (size_t i = from; i < played.size(); ++i) {
-    const std::string& n = played[i].name;
-    if (n.size() >= name.size() && n.compare(n.size() - name.size(), name.size(), name) == 0)
-      return true;
-  }
-  return false;
-}
-
 // Another process that holds the game's lock for the current data folder
 // until it is killed.
 class OtherCopy {
@@ -120,7 +109,7 @@ TEST(MainMenu, EscapePausesAndResumesTheMusic) {
   EXPECT_EQ(Paused, 1);
   EXPECT_EQ(MenuActive, 0);
   EXPECT_TRUE(MusicChannel.Paused());
-  EXPECT_TRUE(PlayedSince(before, "Sounds\\EscapeKeyHit.ogg"));
+  EXPECT_TRUE(headless::PlayedSince(before, "Sounds\\EscapeKeyHit.ogg"));
 
   // A click while paused resumes; the music restarts silently and fades in.
   // Input reaches the game at a frame end and is handled in the next frame.
@@ -142,7 +131,7 @@ TEST(MainMenu, AClickOnNothingSoundsAMiss) {
   const size_t before = headless::PlayedSounds().size();
   s.Click(900, 300);
   s.RunFrames(2);
-  EXPECT_TRUE(PlayedSince(before, "Sounds\\ItemNotFound.ogg"));
+  EXPECT_TRUE(headless::PlayedSince(before, "Sounds\\ItemNotFound.ogg"));
   EXPECT_EQ(GameState, GameStateId::MAIN_MENU);
 }
 

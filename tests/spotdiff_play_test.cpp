@@ -36,16 +36,6 @@ struct Point {
   float x = -1, y = -1;
 };
 
-bool PlayedSince(size_t from, const std::string& name) {
-  const auto& played = headless::PlayedSounds();
-  for (size_t i = from; i < played.size(); ++i) {
-    const std::string& n = played[i].name;
-    if (n.size() >= name.size() && n.compare(n.size() - name.size(), name.size(), name) == 0)
-      return true;
-  }
-  return false;
-}
-
 // A screen point where the 8 x 8 cursor tip lands wholly on paint of `patch`
 // drawn unflipped at (x, y): the solid spot nearest the patch's middle.
 Point SolidPoint(const plat::ImagePtr& patch, float x, float y) {
@@ -229,7 +219,7 @@ TEST(SpotDiffPlay, TheFirstBoardTeachesWithTheBallAndEndsAfterTwelveDifferences)
   ClickAt(s, PairPoint(s, other, 1));
   EXPECT_EQ(Score(s), 0);
   EXPECT_EQ(FoundPairs(s), 0);
-  EXPECT_TRUE(PlayedSince(mark, "ItemNotFound.ogg"));
+  EXPECT_TRUE(headless::PlayedSince(mark, "ItemNotFound.ogg"));
 
   const Point ballPoint = PairPoint(s, ball, 2);
   ClickAt(s, ballPoint);
@@ -242,7 +232,7 @@ TEST(SpotDiffPlay, TheFirstBoardTeachesWithTheBallAndEndsAfterTwelveDifferences)
   ClickAt(s, ballPoint);
   EXPECT_EQ(Score(s), 1);
   EXPECT_EQ(FoundPairs(s), 1);
-  EXPECT_TRUE(PlayedSince(mark, "ItemNotFound.ogg"));
+  EXPECT_TRUE(headless::PlayedSince(mark, "ItemNotFound.ogg"));
 
   // Eleven more, on alternate pictures; the lesson no longer holds any back.
   int side = 1;

@@ -157,7 +157,7 @@ TEST_F(ClueBookPagesTest, PagesOnlyShownWhileNewestArePassedOver) {
     const size_t before = headless::PlayedSounds().size();
     ClueBook.FlipPage(c.step);
     EXPECT_EQ(ClueBook.CurrPage, c.to) << "newest " << c.newest << " from " << c.from;
-    EXPECT_TRUE(playtest::PlayedSince(
+    EXPECT_TRUE(headless::PlayedSince(
         before, c.step < 0 ? "ClueBookPrevPage.ogg" : "ClueBookNextPage.ogg"));
     ASSERT_TRUE(ClueBook.PageImage) << ClueBookType::PagePath(c.to);
   }

@@ -147,6 +147,17 @@ void HeadlessBackend::ClearPlayed() {
   played_.clear();
 }
 
+bool PlayedSince(size_t from, const std::string& nameEnd) {
+  const std::vector<PlayedSound> played = PlayedSounds();
+  for (size_t i = from; i < played.size(); ++i) {
+    const std::string& n = played[i].name;
+    if (n.size() >= nameEnd.size() &&
+        n.compare(n.size() - nameEnd.size(), nameEnd.size(), nameEnd) == 0)
+      return true;
+  }
+  return false;
+}
+
 HeadlessBackend& Backend() {
   // Never destroyed: images and sounds in the game's globals may ask for the time at exit.
   static HeadlessBackend* backend = new HeadlessBackend;

@@ -112,6 +112,9 @@ inline std::vector<PlayedSound> PlayedSounds() {
 inline void ClearPlayedSounds() {
   Backend().ClearPlayed();
 }
+// Whether a sound whose name ends with `nameEnd` began after the first `from` recorded ones (sounds
+// are named by the path they were loaded from).
+bool PlayedSince(size_t from, const std::string& nameEnd);
 
 // The real machine, with a hook called after every frame wait and the pushed
 // events before the window system's: benchmarks see real frames through the
