@@ -74,7 +74,7 @@ class EditorSession {
   void StartEditing() {
     s_.StartToMenu();
     ASSERT_FALSE(s_.Exited()) << s_.ExitMessage();
-    ClickButton(0);
+    ClickButton(BUTTON_PLAY);
     ASSERT_TRUE(s_.RunUntil([] { return Playing(); }, 600)) << "play did not start";
     s_.RunFrames(3);
     s_.PressKey(plat::KEY_F1);
@@ -605,7 +605,7 @@ TEST(PlacementEditor, F9ChoosesALevelAndTheEditorGoesOnThere) {
     ly = float(LevelSelectY[3] + 12);
   });
   e.ClickAt(lx, ly);
-  e.ClickButton(23);
+  e.ClickButton(BUTTON_LEAVE_LEVEL_SELECT);
   ASSERT_TRUE(e.S().RunUntil(
       [] { return EditorSession::Editing() && PlayersList.GetCurrLevel() == 3; }, 600));
   EXPECT_EQ(e.Read<int>([] { return ItemList.ItemCount; }), OBJECT_COUNT);

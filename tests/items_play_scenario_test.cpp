@@ -81,7 +81,7 @@ TEST(HiddenObjectPlay, FindFlyLeaveForTheMenuAndSaveTheProgress) {
   s.StartToMenu();
   ASSERT_FALSE(s.Exited()) << s.ExitMessage();
 
-  ClickButton(s, 0);
+  ClickButton(s, BUTTON_PLAY);
   const bool started = s.RunUntil(PlayingFixture, 600);
   int gs = 0, sl = 0, ic = 0;
   s.OnGameThread([&] {
@@ -114,7 +114,7 @@ TEST(HiddenObjectPlay, FindFlyLeaveForTheMenuAndSaveTheProgress) {
   ClickAt(s, 705, 105);
   ASSERT_TRUE(s.RunUntil([] { return ItemList.Items[BEAR].SelectedTime > 0; }, 5));
   s.RunFrames(10);
-  ClickButton(s, 5);
+  ClickButton(s, BUTTON_MENU);
   ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::MAIN_MENU; }, 10));
   int hints = 0;
   bool bearFound = false;
@@ -129,17 +129,17 @@ TEST(HiddenObjectPlay, FindFlyLeaveForTheMenuAndSaveTheProgress) {
 
   // Back to play: the level in memory goes on.
   s.RunFrames(60);
-  ClickButton(s, 0);
+  ClickButton(s, BUTTON_PLAY);
   ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::PLAY; }, 120));
   s.RunFrames(5);
   ClickAt(s, 305, 105);  // the clue page
   ASSERT_TRUE(s.RunUntil([] { return ItemList.Items[MOTEL_NOTE].Selected == 1; }, 300));
-  ClickButton(s, 5);
+  ClickButton(s, BUTTON_MENU);
   ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::MAIN_MENU; }, 10));
 
   // Quit: the profile keeps what was found.
   s.RunFrames(60);
-  ClickButton(s, 3);
+  ClickButton(s, BUTTON_QUIT);
   s.RunFrames(10);
   ASSERT_TRUE(s.Exited());
   EXPECT_EQ(s.ExitStatus(), 0) << s.ExitMessage();
@@ -160,7 +160,7 @@ TEST(HiddenObjectPlay, ASavedLevelIsRebuiltWithItsClock) {
   PrepareFixtureGame(s, "Ann|1|0|6|61000|20|1|-1|0|-1|3|0", level);
   s.StartToMenu();
   ASSERT_FALSE(s.Exited()) << s.ExitMessage();
-  ClickButton(s, 0);
+  ClickButton(s, BUTTON_PLAY);
   ASSERT_TRUE(s.RunUntil(PlayingFixture, 600));
   s.RunFrames(3);
   int backpack = -1, ruby = -1, emerald = -1, note = -1;

@@ -58,7 +58,7 @@ TEST(PuzzleLook, TheFirstPuzzleFromScatteredToSolved) {
                      "0\r\nMira|5|0|0|0|8|1|-1|0|-1|40|1\r\n0|\r\n\r\n");
   s.StartToMenu();
   ASSERT_FALSE(s.Exited()) << s.ExitMessage();
-  ClickButton(s, 0);
+  ClickButton(s, BUTTON_PLAY);
   ASSERT_TRUE(s.RunUntil([] { return PuzzleActive == 1; }, 600)) << s.ExitMessage();
   s.RunFrames(150);  // the mist clears
   plat::SavePng(s.Capture(), out + "/puzzle-1-start.png", 6);
@@ -103,7 +103,7 @@ TEST(PuzzleLook, TheFirstPuzzleFromScatteredToSolved) {
   plat::SavePng(s.Capture(), out + "/puzzle-2-part-way.png", 6);
   ClickAt(s, 560, 520);
 
-  ClickButton(s, 30);
+  ClickButton(s, BUTTON_SOLVE_PUZZLE);
   s.RunFrames(30);
   int solved = 0;
   s.OnGameThread([&] { solved = TornPicture.IsSolved(); });

@@ -87,7 +87,7 @@ bool PuzzleRunning() {
 void EnterPuzzle(GameSession& s) {
   s.StartToMenu();
   ASSERT_FALSE(s.Exited()) << s.ExitMessage();
-  ClickButton(s, 0);
+  ClickButton(s, BUTTON_PLAY);
   ASSERT_TRUE(s.RunUntil(PuzzleRunning, 600)) << s.ExitMessage();
   s.RunFrames(3);
 }
@@ -264,7 +264,7 @@ TEST(PuzzlePlay, TheFirstPuzzleShowsTwoHelpStepsBeforePiecesMove) {
   // An empty saved board: nothing to restore, so the help starts.
   PreparePuzzleGame(s, kTutorialPuzzle, "0|");
   s.StartToMenu();
-  ClickButton(s, 0);
+  ClickButton(s, BUTTON_PLAY);
   ASSERT_TRUE(s.RunUntil(PuzzleRunning, 600)) << s.ExitMessage();
   s.RunFrames(3);
   int help = 0, done = 1;
@@ -309,7 +309,7 @@ TEST(PuzzlePlay, TheLastPieceGivesThirtyMoreAndDoneMovesToTheNextLevel) {
   s.OnGameThread([&] { solved = TornPicture.IsSolved(); });
   EXPECT_EQ(solved, 1);
   EXPECT_EQ(Score(s), 5 + 1 + 30);
-  ClickButton(s, 31);
+  ClickButton(s, BUTTON_PUZZLE_DONE);
   ASSERT_TRUE(s.RunUntil([] { return PlayersList.GetCurrLevel() == kPuzzle + 1; }, 10));
   s.RunFrames(2);
   GameStateId state = GameStateId::STARTUP;
@@ -330,7 +330,7 @@ TEST(PuzzlePlay, TheSolveButtonLaysEveryPieceForNoPoints) {
   PreparePuzzleGame(s, kPuzzle, Board({{600, 200, 90, 0}, {700, 200, 180, 0}, {350, 400, 0, 1}}),
                     4);
   EnterPuzzle(s);
-  ClickButton(s, 30);
+  ClickButton(s, BUTTON_SOLVE_PUZZLE);
   ASSERT_TRUE(s.RunUntil([] { return TornPicture.IsSolved() == 1; }, 5));
   for (int i : {RED, GREEN, BLUE}) {
     const Piece p = PieceNow(s, i);
@@ -343,7 +343,7 @@ TEST(PuzzlePlay, TheSolveButtonLaysEveryPieceForNoPoints) {
   s.OnGameThread([&] { used = TornPicture.HintAlreadyUsed; });
   EXPECT_EQ(used, 1);
   EXPECT_EQ(Score(s), 4);
-  ClickButton(s, 31);
+  ClickButton(s, BUTTON_PUZZLE_DONE);
   ASSERT_TRUE(s.RunUntil([] { return PlayersList.GetCurrLevel() == kPuzzle + 1; }, 10));
 }
 
@@ -359,7 +359,7 @@ TEST(PuzzlePlay, LeavingMidPuzzleKeepsTheBoardInTheProfileAndItComesBack) {
     ASSERT_TRUE(s.RunUntil([] { return TornPicture.GetAngle(RED) == 180; }, 5));
     PickUp(s, GREEN);
     PutDown(s, 650, 420);
-    ClickButton(s, 5);
+    ClickButton(s, BUTTON_MENU);
     ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::MAIN_MENU; }, 10));
     s.RunFrames(2);
     int active = 1;
@@ -367,7 +367,7 @@ TEST(PuzzlePlay, LeavingMidPuzzleKeepsTheBoardInTheProfileAndItComesBack) {
     EXPECT_EQ(active, 0);
     EXPECT_EQ(Held(s), -1);
     s.RunFrames(60);
-    ClickButton(s, 3);
+    ClickButton(s, BUTTON_QUIT);
     s.RunFrames(10);
     ASSERT_TRUE(s.Exited());
     EXPECT_EQ(s.ExitStatus(), 0) << s.ExitMessage();
@@ -459,7 +459,7 @@ TEST(PuzzlePlay, ADamagedPieceListNamesTheFileAndLine) {
     PreparePuzzleGame(s, kPuzzle, "0|", 0, c.list);
     s.StartToMenu();
     ASSERT_FALSE(s.Exited()) << s.ExitMessage();
-    ClickButton(s, 0);
+    ClickButton(s, BUTTON_PLAY);
     s.RunUntil([] { return false; }, 120);
     ASSERT_TRUE(s.Exited());
     EXPECT_NE(s.ExitStatus(), 0);

@@ -119,7 +119,7 @@ void ClickButton(GameSession& s, int n) {
 bool PlayLevel(GameSession& s, int level) {
   s.StartToMenu();
   if (s.Exited()) return false;
-  ClickButton(s, 0);
+  ClickButton(s, BUTTON_PLAY);
   const bool ok = s.RunUntil(
       [level] {
         return GameState == GameStateId::PLAY && SceneLoaded == 1 &&
@@ -297,9 +297,9 @@ TEST_P(SpotDiffLayouts, ASavedBoardIsRebuiltExtendedAndSavedAgain) {
     Shot(s, std::string(c.name) + "-three-found");
   }
 
-  ClickButton(s, 5);
+  ClickButton(s, BUTTON_MENU);
   ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::MAIN_MENU && MenuActive; }, 300));
-  ClickButton(s, 3);
+  ClickButton(s, BUTTON_QUIT);
   s.RunFrames(10);
   ASSERT_TRUE(s.Exited());
   EXPECT_EQ(s.ExitStatus(), 0) << s.ExitMessage();
