@@ -1,9 +1,11 @@
-// A guided tour of the game's screens, played headlessly, saving a screen shot of each: for looking at the game as a player.
+// A guided tour of the game's screens, played headlessly, saving a screen shot of each: for looking
+// at the game as a player.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "app/Globals.h"
+#include "formats/Png.h"
 #include "harness/GameHarness.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -19,7 +21,7 @@ int main(int argc, char** argv) {
   auto save = [&](const std::string& name) {
     char prefix[8];
     std::snprintf(prefix, sizeof prefix, "%02d-", shot++);
-    plat::SavePng(s.Capture(), out + "/" + prefix + name + ".png", 6);
+    formats::SavePng(s.Capture(), out + "/" + prefix + name + ".png", 6);
   };
   s.Start();
   s.RunFrames(40);
@@ -42,7 +44,7 @@ int main(int argc, char** argv) {
   s.Click(200, 440);  // options
   s.RunFrames(30);
   save("options");
-  s.Click(315 , 555);  // help
+  s.Click(315, 555);  // help
   s.RunFrames(20);
   save("help-1");
   s.Click(740, 560);
