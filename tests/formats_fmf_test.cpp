@@ -159,13 +159,32 @@ TEST(FmfFile, ADamagedPictureIsReportedBeforeACutLaterInItsRecord) {
   EXPECT_EQ(error, FmfError::Truncated);
 }
 
-TEST(FmfFile, ThePictureIsFoundByItsChunksNotByTheLengthBeforeIt) {
-  SampleFont font;
-  // The first record's PNG length, right after its code and "SHADOW\n".
-  font.bytes.replace(4 + 7, 4, std::string("\x00\x00\x00\x00", 4));
-  const std::vector<FmfRecord> read = ReadAll(font.bytes);
-  ASSERT_EQ(read.size(), font.records.size());
-  ExpectSame(read[0], font.records[0]);
+// Files written by other tools need not agree with ours on what the game does not look at: the
+// PNG length before the picture, and CRs at line ends.
+TEST(FmfFile, TheReaderReliesOnlyOnWhatTheGameReads) {
+  const SampleFont font;
+  struct Case {
+    const char* what;
+    size_t at, length;
+    std::string bytes;
+  } cases[] = {
+      // The first record's PNG length, right after its code and "SHADOW\n".
+      {"no PNG length", 4 + 7, 4, std::string(4, '\0')},
+      {"a wrong PNG length", 4 + 7, 4, std::string("\x12\x34\0\0", 4)},
+      {"the layer line ended by CR LF", 4 + 6, 0, "\r"},
+      // Before the CR LF that follows the picture, ahead of the six numbers.
+      {"more CRs after the picture", font.numbersEnd[0] - 24 - 2, 0, "\r\r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = font.bytes;
+    bytes.replace(c.at, c.length, c.bytes);
+    FmfError error = FmfError::None;
+    const std::vector<FmfRecord> read = ReadAll(bytes, &error, true);
+    EXPECT_EQ(error, FmfError::None);
+    ASSERT_EQ(read.size(), font.records.size());
+    for (size_t i = 0; i < read.size(); ++i) ExpectSame(read[i], font.records[i]);
+  }
 }
 
 TEST(FmfFile, NothingIsReadAfterAFault) {

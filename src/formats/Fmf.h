@@ -39,8 +39,8 @@ enum class FmfError {
 };
 
 // Reads records as the game does: the PNG is found by walking its chunks to IEND (the length
-// before it is not relied on), and the line ends around the numbers need not be there at the
-// very end of the file.
+// before it is not relied on), CRs at line ends are dropped, and the line end after the last
+// record's numbers may be missing. The bytes must outlive the reader.
 class FmfReader {
  public:
   explicit FmfReader(std::string_view bytes) : bytes_(bytes) {}
