@@ -8,7 +8,7 @@
 
 namespace plat {
 
-// The one concrete image: a pixmap strip plus textures made lazily for the current renderer.
+// The one concrete image: a strip of pixels plus textures made lazily for the current renderer.
 class ImageImpl : public Image {
  public:
   ImageImpl(formats::RgbaImage pm, int cellW, int cellH, int first, int count, int flags);

@@ -108,7 +108,7 @@ class GameSession {
   std::deque<std::function<void()>> tasks_;
 };
 
-// Compares two pixmaps; true when at most `maxBadFraction` of the pixels
+// Compares two pictures; true when at most `maxBadFraction` of the pixels
 // differ by more than `tolerance` in any channel.
 bool SimilarImages(const formats::RgbaImage& a, const formats::RgbaImage& b, int tolerance,
                    double maxBadFraction, std::string* why = nullptr);
