@@ -3,86 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
 #include <string>
-#include <vector>
 
-// libjpeg's header needs size_t and FILE declared before it.
-#include <jpeglib.h>
-#include <png.h>
+#include "formats/GamePath.h"
+#include "formats/ImageFile.h"
 
 namespace {
 
-struct Pixels {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;  // straight alpha
-  bool ok = false;
-  const uint8_t* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
-  int Alpha(int x, int y) const { return At(x, y)[3]; }
-  double Luma(int x, int y) const {
-    const uint8_t* p = At(x, y);
-    return (0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2]) * p[3] / 255.0;
-  }
-};
+using formats::RgbaImage;
 
-std::string GamePath(const std::string& gamePath) {
-  std::string rel = gamePath;
-  for (char& c : rel)
-    if (c == '\\') c = '/';
-  return std::string(KESSA2_GAME_DIR) + "/" + rel;
+int Alpha(const RgbaImage& px, int x, int y) {
+  return px.At(x, y)[3];
 }
 
-Pixels LoadPng(const std::string& gamePath) {
-  Pixels px;
-  png_image img{};
-  img.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&img, GamePath(gamePath).c_str())) return px;
-  img.format = PNG_FORMAT_RGBA;
-  px.width = static_cast<int>(img.width);
-  px.height = static_cast<int>(img.height);
-  px.rgba.resize(PNG_IMAGE_SIZE(img));
-  px.ok = png_image_finish_read(&img, nullptr, px.rgba.data(), 0, nullptr) != 0;
-  png_image_free(&img);
-  return px;
+// Brightness as it adds over black: the colour's luma weighted by its alpha.
+double Luma(const RgbaImage& px, int x, int y) {
+  const uint8_t* p = px.At(x, y);
+  return (0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2]) * p[3] / 255.0;
 }
 
-Pixels LoadJpeg(const std::string& gamePath) {
-  Pixels px;
-  FILE* f = std::fopen(GamePath(gamePath).c_str(), "rb");
-  if (!f) return px;
-  jpeg_decompress_struct cinfo;
-  jpeg_error_mgr jerr;
-  cinfo.err = jpeg_std_error(&jerr);
-  jpeg_create_decompress(&cinfo);
-  jpeg_stdio_src(&cinfo, f);
-  if (jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK) {
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    px.width = static_cast<int>(cinfo.output_width);
-    px.height = static_cast<int>(cinfo.output_height);
-    px.rgba.assign(static_cast<size_t>(px.width) * px.height * 4, 255);
-    std::vector<uint8_t> row(static_cast<size_t>(px.width) * 3);
-    while (cinfo.output_scanline < cinfo.output_height) {
-      int y = static_cast<int>(cinfo.output_scanline);
-      JSAMPROW r = row.data();
-      jpeg_read_scanlines(&cinfo, &r, 1);
-      for (int x = 0; x < px.width; ++x)
-        for (int c = 0; c < 3; ++c)
-          px.rgba[(static_cast<size_t>(y) * px.width + x) * 4 + c] = row[x * 3 + c];
-    }
-    jpeg_finish_decompress(&cinfo);
-    px.ok = true;
-  }
-  jpeg_destroy_decompress(&cinfo);
-  std::fclose(f);
-  return px;
-}
-
-Pixels Load(const std::string& gamePath) {
-  return gamePath.size() > 4 && gamePath.substr(gamePath.size() - 4) == ".jpg" ? LoadJpeg(gamePath)
-                                                                               : LoadPng(gamePath);
+// A picture of the generated game decoded as the game does; empty (not Whole) when the file is
+// missing or does not decode.
+RgbaImage Load(const std::string& gamePath) {
+  const auto disk = formats::FindGamePath(KESSA2_GAME_DIR, gamePath);
+  return disk ? formats::LoadImageFile(*disk).value_or(RgbaImage()) : RgbaImage();
 }
 
 // Files whose size the game's layout depends on exactly.
@@ -146,8 +92,8 @@ const LooseFile kLooseSizes[] = {
 TEST(ContentArt, FilesWithFixedSizesDecodeAtThatSize) {
   for (const auto& f : kExactSizes) {
     SCOPED_TRACE(f.path);
-    Pixels px = Load(f.path);
-    ASSERT_TRUE(px.ok) << "missing or undecodable";
+    RgbaImage px = Load(f.path);
+    ASSERT_TRUE(px.Whole()) << "missing or undecodable";
     EXPECT_EQ(px.width, f.width);
     EXPECT_EQ(px.height, f.height);
   }
@@ -156,8 +102,8 @@ TEST(ContentArt, FilesWithFixedSizesDecodeAtThatSize) {
 TEST(ContentArt, OtherFilesDecodeWithinTheirBounds) {
   for (const auto& f : kLooseSizes) {
     SCOPED_TRACE(f.path);
-    Pixels px = Load(f.path);
-    ASSERT_TRUE(px.ok) << "missing or undecodable";
+    RgbaImage px = Load(f.path);
+    ASSERT_TRUE(px.Whole()) << "missing or undecodable";
     EXPECT_GE(px.width, f.minW);
     EXPECT_LE(px.width, f.maxW);
     EXPECT_GE(px.height, f.minH);
@@ -171,16 +117,16 @@ TEST(ContentArt, ButtonGlowVersionsMatchAndAreBrighter) {
   const char* names[] = {"CloseButton", "Button", "ArrowLeft", "ArrowRight", "Slider", "CheckBox"};
   for (const char* n : names) {
     SCOPED_TRACE(n);
-    Pixels normal = LoadPng(std::string("media\\Menus\\") + n + ".png");
-    Pixels glow = LoadPng(std::string("media\\Menus\\") + n + "Glow.png");
-    ASSERT_TRUE(normal.ok && glow.ok);
+    RgbaImage normal = Load(std::string("media\\Menus\\") + n + ".png");
+    RgbaImage glow = Load(std::string("media\\Menus\\") + n + "Glow.png");
+    ASSERT_TRUE(normal.Whole() && glow.Whole());
     ASSERT_EQ(normal.width, glow.width);
     ASSERT_EQ(normal.height, glow.height);
     double a = 0, b = 0;
     for (int y = 0; y < normal.height; ++y)
       for (int x = 0; x < normal.width; ++x) {
-        a += normal.Luma(x, y);
-        b += glow.Luma(x, y);
+        a += Luma(normal, x, y);
+        b += Luma(glow, x, y);
       }
     EXPECT_GT(b, a * 1.1);
   }
@@ -204,23 +150,23 @@ const Strip kStrips[] = {
     {"media\\FX\\BestTimeBurstFX.png", 128, 128, 96, false},
 };
 
-double CellLight(const Pixels& px, const Strip& s, int frame) {
+double CellLight(const RgbaImage& px, const Strip& s, int frame) {
   int cols = px.width / s.cellW;
   int ox = (frame % cols) * s.cellW, oy = (frame / cols) * s.cellH;
   double sum = 0;
   for (int y = 0; y < s.cellH; ++y)
-    for (int x = 0; x < s.cellW; ++x) sum += px.Luma(ox + x, oy + y);
+    for (int x = 0; x < s.cellW; ++x) sum += Luma(px, ox + x, oy + y);
   return sum;
 }
 
-double CellDifference(const Pixels& px, const Strip& s, int a, int b) {
+double CellDifference(const RgbaImage& px, const Strip& s, int a, int b) {
   int cols = px.width / s.cellW;
   double sum = 0;
   for (int y = 0; y < s.cellH; ++y)
     for (int x = 0; x < s.cellW; ++x) {
       int ax = (a % cols) * s.cellW + x, ay = (a / cols) * s.cellH + y;
       int bx = (b % cols) * s.cellW + x, by = (b / cols) * s.cellH + y;
-      sum += std::fabs(px.Luma(ax, ay) - px.Luma(bx, by));
+      sum += std::fabs(Luma(px, ax, ay) - Luma(px, bx, by));
     }
   return sum;
 }
@@ -228,8 +174,8 @@ double CellDifference(const Pixels& px, const Strip& s, int a, int b) {
 TEST(ContentArt, EffectStripsHoldExactlyTheirFramesAndShowLight) {
   for (const auto& s : kStrips) {
     SCOPED_TRACE(s.path);
-    Pixels px = LoadPng(s.path);
-    ASSERT_TRUE(px.ok);
+    RgbaImage px = Load(s.path);
+    ASSERT_TRUE(px.Whole());
     ASSERT_EQ(px.width % s.cellW, 0);
     ASSERT_EQ(px.height % s.cellH, 0);
     EXPECT_EQ((px.width / s.cellW) * (px.height / s.cellH), s.frames);
@@ -247,15 +193,15 @@ TEST(ContentArt, EffectStripsHoldExactlyTheirFramesAndShowLight) {
 
 // The pointer's tip is its top-left pixel, and the probe under it is a few solid pixels there.
 TEST(ContentArt, CursorTipIsTheTopLeftPixel) {
-  Pixels pointer = LoadPng("media\\MousePointer.png");
-  Pixels tip = LoadPng("media\\MousePointerTip.png");
-  ASSERT_TRUE(pointer.ok && tip.ok);
-  EXPECT_GE(pointer.Alpha(0, 0), 128);
-  EXPECT_GE(tip.Alpha(0, 0), 128);
+  RgbaImage pointer = Load("media\\MousePointer.png");
+  RgbaImage tip = Load("media\\MousePointerTip.png");
+  ASSERT_TRUE(pointer.Whole() && tip.Whole());
+  EXPECT_GE(Alpha(pointer, 0, 0), 128);
+  EXPECT_GE(Alpha(tip, 0, 0), 128);
   int solid = 0;
   for (int y = 0; y < tip.height; ++y)
     for (int x = 0; x < tip.width; ++x)
-      if (tip.Alpha(x, y) >= 128) {
+      if (Alpha(tip, x, y) >= 128) {
         ++solid;
         EXPECT_LT(x, 4);
         EXPECT_LT(y, 4);
@@ -310,19 +256,19 @@ const AlphaProbe kProbes[] = {
 TEST(ContentArt, OverlaysAreClearOverPicturesAndSolidUnderText) {
   for (const auto& p : kProbes) {
     SCOPED_TRACE(std::string(p.path) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
-    Pixels px = LoadPng(p.path);
-    ASSERT_TRUE(px.ok);
+    RgbaImage px = Load(p.path);
+    ASSERT_TRUE(px.Whole());
     ASSERT_LT(p.x, px.width);
     ASSERT_LT(p.y, px.height);
-    EXPECT_GE(px.Alpha(p.x, p.y), p.minAlpha);
-    EXPECT_LE(px.Alpha(p.x, p.y), p.maxAlpha);
+    EXPECT_GE(Alpha(px, p.x, p.y), p.minAlpha);
+    EXPECT_LE(Alpha(px, p.x, p.y), p.maxAlpha);
   }
 }
 
 // The mist is drawn as two copies side by side: its right edge must run on into its left.
 TEST(ContentArt, MistTilesWithoutASeam) {
-  Pixels px = LoadPng("media\\Mist.png");
-  ASSERT_TRUE(px.ok);
+  RgbaImage px = Load("media\\Mist.png");
+  ASSERT_TRUE(px.Whole());
   auto columnDiff = [&](int a, int b) {
     double sum = 0;
     for (int y = 0; y < px.height; ++y)
@@ -335,7 +281,7 @@ TEST(ContentArt, MistTilesWithoutASeam) {
   // Translucent cloud, not a solid sheet.
   double alpha = 0;
   for (int y = 0; y < px.height; ++y)
-    for (int x = 0; x < px.width; ++x) alpha += px.Alpha(x, y);
+    for (int x = 0; x < px.width; ++x) alpha += Alpha(px, x, y);
   alpha /= px.width * px.height;
   EXPECT_GT(alpha, 60);
   EXPECT_LT(alpha, 245);
@@ -344,13 +290,13 @@ TEST(ContentArt, MistTilesWithoutASeam) {
 // The tutorial arrow is drawn pointing down so that the game's rotations aim it: its widest
 // part (the head) is in the lower half and its lowest solid pixel is near the middle.
 TEST(ContentArt, HelpArrowPointsDown) {
-  Pixels px = LoadPng("media\\Menus\\HelpMessageArrow.png");
-  ASSERT_TRUE(px.ok);
+  RgbaImage px = Load("media\\Menus\\HelpMessageArrow.png");
+  ASSERT_TRUE(px.Whole());
   int widestRow = 0, widest = 0, lowestY = -1, lowestX = 0;
   for (int y = 0; y < px.height; ++y) {
     int count = 0;
     for (int x = 0; x < px.width; ++x)
-      if (px.Alpha(x, y) >= 128) {
+      if (Alpha(px, x, y) >= 128) {
         ++count;
         lowestY = y;
         lowestX = x;
@@ -368,12 +314,12 @@ TEST(ContentArt, HelpArrowPointsDown) {
 // Additive images must be dark where they add nothing: the lightning is mostly dark, with a
 // bright bolt somewhere.
 TEST(ContentArt, LightningIsABrightBoltOnDark) {
-  Pixels px = LoadPng("media\\Menus\\MainMenuLightning.png");
-  ASSERT_TRUE(px.ok);
+  RgbaImage px = Load("media\\Menus\\MainMenuLightning.png");
+  ASSERT_TRUE(px.Whole());
   int dark = 0, bright = 0;
   for (int y = 0; y < px.height; y += 2)
     for (int x = 0; x < px.width; x += 2) {
-      double l = px.Luma(x, y);
+      double l = Luma(px, x, y);
       if (l < 40) ++dark;
       if (l > 230) ++bright;
     }

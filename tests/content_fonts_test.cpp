@@ -1,16 +1,17 @@
-// Checks the generated .fmf fonts with a reader of its own, and that the game's texts fit them.
+// Checks the generated .fmf fonts as the font loader reads them, and that the game's texts fit.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "../content/texts/Story.h"
+#include "formats/Fmf.h"
+#include "formats/GamePath.h"
+#include "formats/TextLines.h"
 
 namespace {
 
@@ -18,123 +19,50 @@ enum Layer { kShadow = 0, kBorder = 1, kFace = 2 };
 
 struct Record {
   int offsetX = 0, offsetY = 0, width = 0, height = 0, charWidth = 0;
-  uint32_t pngWidth = 0, pngHeight = 0;
-  int count = 0;  // how many records named this code and layer
+  uint32_t pngWidth = 0, pngHeight = 0;  // of the decoded picture
+  int count = 0;                         // how many records named this code and layer
 };
 
 struct FontFile {
   std::array<std::array<Record, 3>, 256> layers{};
-  std::string error;  // empty when the whole file walked cleanly
+  std::string error;  // empty when the whole file reads cleanly
   int records = 0;
-  std::vector<size_t> recordEnds;  // byte offset after each record
 };
 
-// Walks the record structure only: nothing is decoded, every read is bounds-checked, and the
-// PNG datastream is followed chunk by chunk to its IEND as the game's loader must do.
-class FmfWalker {
- public:
-  explicit FmfWalker(std::string bytes) : b_(std::move(bytes)) {}
-
-  FontFile Walk() {
-    FontFile f;
-    while (pos_ < b_.size()) {
-      if (!ReadRecord(f)) {
-        f.error = error_ + " (record " + std::to_string(f.records) + ", byte " +
-                  std::to_string(pos_) + ")";
-        break;
-      }
-      ++f.records;
-      f.recordEnds.push_back(pos_);
+// Reads every record as the game's font loader does, decoding each glyph picture; stops at the
+// first damaged record.
+FontFile ReadFont(const std::string& bytes) {
+  FontFile f;
+  formats::FmfReader reader(bytes);
+  formats::FmfRecord r;
+  formats::RgbaImage picture;
+  while (!reader.AtEnd()) {
+    if (!reader.Next(r, &picture)) {
+      f.error = "damaged record " + std::to_string(f.records) + " (reader error " +
+                std::to_string(static_cast<int>(reader.Error())) + ", byte " +
+                std::to_string(reader.Pos()) + ")";
+      break;
     }
-    return f;
+    const int layer = r.layer == formats::kFmfShadow   ? kShadow
+                      : r.layer == formats::kFmfBorder ? kBorder
+                                                       : kFace;
+    Record& rec = f.layers[static_cast<size_t>(r.code)][static_cast<size_t>(layer)];
+    rec = Record{r.offsetX,
+                 r.offsetY,
+                 r.drawWidth,
+                 r.drawHeight,
+                 r.charWidth,
+                 static_cast<uint32_t>(picture.width),
+                 static_cast<uint32_t>(picture.height),
+                 rec.count + 1};
+    ++f.records;
   }
-
- private:
-  bool Fail(const std::string& why) {
-    error_ = why;
-    return false;
-  }
-  std::optional<int32_t> Int() {
-    if (b_.size() - pos_ < 4) return std::nullopt;
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= uint32_t(static_cast<unsigned char>(b_[pos_ + i])) << (8 * i);
-    pos_ += 4;
-    return static_cast<int32_t>(v);
-  }
-  uint32_t BigEndianAt(size_t at) const {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(b_[at + i]);
-    return v;
-  }
-  // A text line as the game reads it: up to LF or NUL, CRs dropped. Must end inside the file.
-  std::optional<std::string> Line() {
-    std::string s;
-    while (pos_ < b_.size() && b_[pos_] != '\n' && b_[pos_] != '\0') {
-      if (b_[pos_] != '\r') s += b_[pos_];
-      ++pos_;
-    }
-    if (pos_ >= b_.size()) return std::nullopt;
-    ++pos_;
-    return s;
-  }
-
-  bool ReadRecord(FontFile& f) {
-    auto code = Int();
-    if (!code) return Fail("truncated code");
-    if (*code < 0 || *code > 255) return Fail("code out of range: " + std::to_string(*code));
-    auto name = Line();
-    if (!name) return Fail("truncated layer name");
-    int layer = *name == "SHADOW"   ? kShadow
-                : *name == "BORDER" ? kBorder
-                : *name == "FACE"   ? kFace
-                                    : -1;
-    if (layer < 0) return Fail("unknown layer name '" + *name + "'");
-    if (!Int()) return Fail("truncated before image");
-
-    static const char kSig[] = "\x89PNG\r\n\x1a\n";
-    if (b_.size() - pos_ < 8 || b_.compare(pos_, 8, kSig, 8) != 0) return Fail("no PNG signature");
-    size_t at = pos_ + 8;
-    bool first = true, ended = false;
-    uint32_t w = 0, h = 0;
-    while (!ended) {
-      if (b_.size() - at < 12) return Fail("PNG chunk runs past the end");
-      uint32_t len = BigEndianAt(at);
-      std::string type = b_.substr(at + 4, 4);
-      if (len > b_.size() - at - 12) return Fail("PNG chunk length past the end");
-      if (first) {
-        if (type != "IHDR" || len != 13) return Fail("PNG does not start with IHDR");
-        w = BigEndianAt(at + 8);
-        h = BigEndianAt(at + 12);
-        first = false;
-      }
-      ended = type == "IEND";
-      if (ended && len != 0) return Fail("IEND with data");
-      at += 12 + len;
-    }
-    pos_ = at;
-    if (!Line()) return Fail("truncated after image");
-    if (!Int()) return Fail("truncated before numbers");
-    std::array<int32_t, 5> n{};
-    for (auto& v : n) {
-      auto x = Int();
-      if (!x) return Fail("truncated numbers");
-      v = *x;
-    }
-    if (!Line()) return Fail("record not ended by a line end");
-
-    Record& r = f.layers[static_cast<size_t>(*code)][static_cast<size_t>(layer)];
-    r = Record{n[0], n[1], n[2], n[3], n[4], w, h, r.count + 1};
-    return true;
-  }
-
-  std::string b_;
-  size_t pos_ = 0;
-  std::string error_;
-};
+  return f;
+}
 
 std::string ReadFontBytes(const char* name) {
-  std::ifstream in(std::string(KESSA2_GAME_DIR) + "/Fonts/" + name + ".fmf", std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return formats::ReadDiskFile(std::string(KESSA2_GAME_DIR) + "/Fonts/" + name + ".fmf")
+      .value_or(std::string());
 }
 
 const std::map<std::string, FontFile>& Fonts() {
@@ -146,7 +74,7 @@ const std::map<std::string, FontFile>& Fonts() {
       if (bytes.empty()) {
         f.error = "missing or empty file";
       } else {
-        f = FmfWalker(std::move(bytes)).Walk();
+        f = ReadFont(bytes);
       }
       m.emplace(name, std::move(f));
     }
@@ -171,30 +99,9 @@ int TextWidth(const FontFile& f, const std::string& text) {
   return w;
 }
 
-// The reader above is what the other checks trust, so it must notice damaged files: a file cut
-// anywhere inside a record, or a record with a layer name the game does not know.
-TEST(FontFileWalker, RejectsCutAndMislabelledFiles) {
-  std::string bytes = ReadFontBytes("ListFont");
-  FontFile whole = FmfWalker(bytes).Walk();
-  ASSERT_EQ(whole.error, "");
-  ASSERT_GE(whole.recordEnds.size(), 2u);
-  const size_t first = whole.recordEnds[0], second = whole.recordEnds[1];
-  for (size_t cut : {size_t(2), size_t(6), size_t(20), first - 30, first - 1, first + 3,
-                     (first + second) / 2, second - 1}) {
-    FontFile part = FmfWalker(bytes.substr(0, cut)).Walk();
-    EXPECT_NE(part.error, "") << "cut at " << cut;
-  }
-  EXPECT_EQ(FmfWalker(bytes.substr(0, second)).Walk().records, 2);
-  std::string relabelled = bytes;
-  size_t at = relabelled.find("FACE\n");
-  ASSERT_NE(at, std::string::npos);
-  relabelled[at + 3] = 'X';
-  EXPECT_NE(FmfWalker(relabelled).Walk().error.find("unknown layer"), std::string::npos);
-}
-
 class GeneratedFont : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(GeneratedFont, WalksCleanlyWithThreeLayersForEveryLatin1Code) {
+TEST_P(GeneratedFont, ReadsCleanlyWithThreeLayersForEveryLatin1Code) {
   const FontFile& f = Fonts().at(GetParam());
   ASSERT_EQ(f.error, "");
   for (int code = 0; code < 256; ++code)
@@ -237,14 +144,9 @@ INSTANTIATE_TEST_SUITE_P(Content, GeneratedFont,
                                            "ListFont"));
 
 std::vector<std::string> GameLines(const std::string& rel) {
-  std::ifstream in(std::string(KESSA2_GAME_DIR) + "/" + rel, std::ios::binary);
-  std::vector<std::string> lines;
-  std::string l;
-  while (std::getline(in, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lines.push_back(l);
-  }
-  return lines;
+  const auto bytes = formats::ReadDiskFile(std::string(KESSA2_GAME_DIR) + "/" + rel);
+  EXPECT_TRUE(bytes) << "cannot read " << rel;
+  return formats::SplitLines(bytes.value_or(std::string()));
 }
 
 // Balloons stand beside the heroine (anchored at x 220 or 790, bottom at y 370): each is as

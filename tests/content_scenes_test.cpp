@@ -57,7 +57,7 @@ class SceneChecker : public ::testing::Test {
     for (int s = 0; s < 3; ++s) {
       std::string folder = "Scene" + std::to_string(s);
       content::WriteJpeg(Path("media\\" + folder + "\\" + folder + ".jpg"),
-                         content::RgbaImage(1024, 768));
+                         formats::RgbaImage(1024, 768));
       std::vector<std::string> names;
       if (s == 0) names = {"^Backpack", "^Clue Book", "#Motel Note", "^Telephone"};
       while (names.size() < 15) names.push_back("^Thing" + std::to_string(names.size()));
@@ -80,8 +80,8 @@ class SceneChecker : public ::testing::Test {
   std::string Path(const std::string& gamePath) {
     return content::DiskPath(root_.string(), gamePath);
   }
-  static content::RgbaImage Square(int size) {
-    content::RgbaImage img(size, size);
+  static formats::RgbaImage Square(int size) {
+    formats::RgbaImage img(size, size);
     for (size_t i = 0; i < img.rgba.size(); i += 4) img.rgba[i] = 200, img.rgba[i + 3] = 255;
     return img;
   }

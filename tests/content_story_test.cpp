@@ -1,34 +1,27 @@
 // Checks the generated story art: the heroine, the help pages, the clue book and the story boards.
 #include <gtest/gtest.h>
-#include <jpeglib.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "formats/GamePath.h"
+#include "formats/ImageFile.h"
+#include "formats/TextLines.h"
 #include "scenes/checker/ContentChecker.h"
-#include "scenes/checker/GameFiles.h"
 #include "texts/Story.h"
 #include "ui/ClueBookType.h"
 
 namespace {
 
 using content::story::kClueBookPages;
+using formats::RgbaImage;
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgba;  // straight RGBA, row by row
-  const unsigned char* At(int x, int y) const {
-    return &rgba[(static_cast<size_t>(y) * width + x) * 4];
-  }
-  int Alpha(int x, int y) const { return At(x, y)[3]; }
-};
+int Alpha(const RgbaImage& pic, int x, int y) {
+  return pic.At(x, y)[3];
+}
 
 std::string GameDir() {
   const char* env = std::getenv("KESSA2_GAME_DIR");
@@ -40,73 +33,13 @@ std::string GameDir() {
 #endif
 }
 
-std::string DiskPath(std::string gamePath) {
-  for (char& c : gamePath)
-    if (c == '\\') c = '/';
-  return GameDir() + "/" + gamePath;
+std::string DiskPath(const std::string& gamePath) {
+  return formats::ResolveGamePath(GameDir(), gamePath);
 }
 
-// Decodes with the libraries the game itself uses; an empty picture means the file did not load.
-Picture LoadPng(const std::string& path) {
-  Picture pic;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return pic;
-  image.format = PNG_FORMAT_RGBA;
-  pic.rgba.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pic.rgba.data(), 0, nullptr)) {
-    png_image_free(&image);
-    pic.rgba.clear();
-    return pic;
-  }
-  pic.width = static_cast<int>(image.width);
-  pic.height = static_cast<int>(image.height);
-  return pic;
-}
-
-Picture LoadJpeg(const std::string& path) {
-  Picture pic;
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) return pic;
-  jpeg_decompress_struct info{};
-  jpeg_error_mgr err{};
-  info.err = jpeg_std_error(&err);
-  // A corrupt file must fail the test, not end the process.
-  err.error_exit = [](j_common_ptr cinfo) {
-    throw std::runtime_error(cinfo->err->jpeg_message_table[cinfo->err->msg_code]);
-  };
-  try {
-    jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, file.get());
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    std::vector<unsigned char> row(static_cast<size_t>(info.output_width) * 3);
-    pic.rgba.resize(static_cast<size_t>(info.output_width) * info.output_height * 4);
-    unsigned char* out = pic.rgba.data();
-    while (info.output_scanline < info.output_height) {
-      unsigned char* rows[] = {row.data()};
-      jpeg_read_scanlines(&info, rows, 1);
-      for (size_t x = 0; x < info.output_width; ++x, out += 4) {
-        out[0] = row[3 * x];
-        out[1] = row[3 * x + 1];
-        out[2] = row[3 * x + 2];
-        out[3] = 255;
-      }
-    }
-    pic.width = static_cast<int>(info.output_width);
-    pic.height = static_cast<int>(info.output_height);
-    jpeg_finish_decompress(&info);
-  } catch (const std::exception&) {
-    pic = Picture{};
-  }
-  jpeg_destroy_decompress(&info);
-  return pic;
-}
-
-Picture Load(const std::string& gamePath) {
-  std::string disk = DiskPath(gamePath);
-  return disk.size() > 4 && disk.substr(disk.size() - 4) == ".jpg" ? LoadJpeg(disk) : LoadPng(disk);
+// Decoded as the game decodes it; an empty picture means the file did not load.
+RgbaImage Load(const std::string& gamePath) {
+  return formats::LoadImageFile(DiskPath(gamePath)).value_or(RgbaImage());
 }
 
 std::string PageName(int page) {
@@ -133,7 +66,7 @@ std::vector<ExpectedFile> FullSizeFiles() {
 
 TEST(StoryArt, EveryFileDecodesAtItsScreenSize) {
   for (const auto& f : FullSizeFiles()) {
-    Picture pic = Load(f.path);
+    RgbaImage pic = Load(f.path);
     ASSERT_FALSE(pic.rgba.empty()) << f.path << " is missing or does not decode";
     EXPECT_EQ(pic.width, f.width) << f.path;
     EXPECT_EQ(pic.height, f.height) << f.path;
@@ -143,7 +76,7 @@ TEST(StoryArt, EveryFileDecodesAtItsScreenSize) {
 // The help balloons stand the heroine at (20, 650) or mirrored at (1000, 650), handle at her
 // bottom-left: she must fit between the screen edge and the balloon and stand on her bottom row.
 TEST(StoryArt, HeroineFitsTheBalloonLayout) {
-  Picture kessa = Load("media\\Menus\\HelpMessageKessa.png");
+  RgbaImage kessa = Load("media\\Menus\\HelpMessageKessa.png");
   ASSERT_FALSE(kessa.rgba.empty());
   EXPECT_LE(kessa.height, 500);
   EXPECT_GE(kessa.height, 300);
@@ -151,11 +84,11 @@ TEST(StoryArt, HeroineFitsTheBalloonLayout) {
   int w = kessa.width, h = kessa.height;
   for (auto [x, y] :
        {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}})
-    EXPECT_EQ(kessa.Alpha(x, y), 0) << "corner " << x << "," << y << " is not transparent";
+    EXPECT_EQ(Alpha(kessa, x, y), 0) << "corner " << x << "," << y << " is not transparent";
   int opaque = 0, bottomRow = 0;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      if (kessa.Alpha(x, y) >= 128) {
+      if (Alpha(kessa, x, y) >= 128) {
         ++opaque;
         if (y == h - 1) ++bottomRow;
       }
@@ -168,35 +101,35 @@ TEST(StoryArt, HeroineFitsTheBalloonLayout) {
 // Help pages are drawn over a darkened snapshot: only the central panel may cover it.
 TEST(StoryArt, HelpPagesAreTransparentAroundTheirPanel) {
   for (int i = 1; i <= 10; ++i) {
-    Picture page = Load("media\\Help Screens\\HelpScreen" + std::to_string(i) + ".png");
+    RgbaImage page = Load("media\\Help Screens\\HelpScreen" + std::to_string(i) + ".png");
     ASSERT_EQ(page.width, 1024);
     for (auto [x, y] : {std::pair{5, 5}, std::pair{1018, 5}, std::pair{60, 400},
                         std::pair{970, 400}, std::pair{512, 720}, std::pair{512, 60}})
-      EXPECT_EQ(page.Alpha(x, y), 0) << "page " << i << " at " << x << "," << y;
+      EXPECT_EQ(Alpha(page, x, y), 0) << "page " << i << " at " << x << "," << y;
     for (auto [x, y] : {std::pair{512, 400}, std::pair{200, 600}, std::pair{840, 200}})
-      EXPECT_EQ(page.Alpha(x, y), 255) << "page " << i << " at " << x << "," << y;
+      EXPECT_EQ(Alpha(page, x, y), 255) << "page " << i << " at " << x << "," << y;
   }
 }
 
 TEST(StoryArt, ClueBookPagesShowTheBookThroughAndDifferFromEachOther) {
-  Picture book = Load("media\\Clue Book\\Background.png");
+  RgbaImage book = Load("media\\Clue Book\\Background.png");
   ASSERT_EQ(book.width, 1024);
-  EXPECT_EQ(book.Alpha(2, 2), 0);
-  EXPECT_EQ(book.Alpha(1021, 637), 0);
-  EXPECT_EQ(book.Alpha(280, 320), 255);
-  EXPECT_EQ(book.Alpha(740, 320), 255);
-  std::vector<Picture> pages;
+  EXPECT_EQ(Alpha(book, 2, 2), 0);
+  EXPECT_EQ(Alpha(book, 1021, 637), 0);
+  EXPECT_EQ(Alpha(book, 280, 320), 255);
+  EXPECT_EQ(Alpha(book, 740, 320), 255);
+  std::vector<RgbaImage> pages;
   for (int p = 0; p < 22; ++p) {
     pages.push_back(Load(PageName(p)));
-    const Picture& page = pages.back();
+    const RgbaImage& page = pages.back();
     ASSERT_EQ(page.width, 1024) << PageName(p);
     ASSERT_EQ(page.height, 640) << PageName(p);
     size_t clear = 0, inked = 0;
     for (int y = 0; y < page.height; ++y)
       for (int x = 0; x < page.width; ++x) {
-        if (page.Alpha(x, y) == 0)
+        if (Alpha(page, x, y) == 0)
           ++clear;
-        else if (page.Alpha(x, y) >= 128)
+        else if (Alpha(page, x, y) >= 128)
           ++inked;
       }
     size_t all = static_cast<size_t>(page.width) * page.height;
@@ -214,7 +147,7 @@ TEST(StoryArt, ClueBookPagesShowTheBookThroughAndDifferFromEachOther) {
     }
 }
 
-double MeanLuminance(const Picture& pic, int y0, int y1) {
+double MeanLuminance(const RgbaImage& pic, int y0, int y1) {
   double sum = 0;
   for (int y = y0; y < y1; ++y)
     for (int x = 0; x < pic.width; ++x) {
@@ -228,7 +161,7 @@ double MeanLuminance(const Picture& pic, int y0, int y1) {
 // bottom: both bands must stay dark enough for them to read.
 TEST(StoryArt, StoryBoardsKeepTheirTitleAndButtonBandsCalm) {
   for (int i = 1; i <= 3; ++i) {
-    Picture board = Load("media\\Story Boards\\StoryBoard" + std::to_string(i) + ".jpg");
+    RgbaImage board = Load("media\\Story Boards\\StoryBoard" + std::to_string(i) + ".jpg");
     ASSERT_EQ(board.height, 768);
     EXPECT_LT(MeanLuminance(board, 0, 30), 70) << "board " << i;
     EXPECT_LT(MeanLuminance(board, 710, 768), 70) << "board " << i;
@@ -249,13 +182,13 @@ struct FoundClue {
 // within a level in list order (all of them must be found before the level ends).
 std::vector<FoundClue> CluesInLevelOrder() {
   std::vector<FoundClue> clues;
-  auto catalogue = content::check::ReadGameLines(DiskPath("Text Files\\SceneList.TXT"));
+  auto catalogue = formats::ReadDiskFile(DiskPath("Text Files\\SceneList.TXT"));
   EXPECT_TRUE(catalogue.has_value()) << "no scene catalogue in " << GameDir();
   if (!catalogue) return clues;
   content::check::ContentChecker reader(GameDir());
-  for (const std::string& line : *catalogue) {
+  for (const std::string& line : formats::SplitLines(*catalogue)) {
     if (line.empty() || line[0] == '/') continue;
-    const std::string folder = content::check::SplitFields(line)[0];
+    const std::string folder = formats::SplitFields(line)[0];
     std::vector<content::check::Problem> ignored;
     for (const auto& o : reader.ReadObjectList(folder, ignored))
       if (o.Prefix() == '#') clues.push_back({o.fileName, o.displayName, folder});

@@ -12,6 +12,7 @@
 
 #include "app/Globals.h"
 #include "app/MouseType.h"
+#include "formats/Png.h"
 #include "harness/GameHarness.h"
 #include "platform/Input.h"
 #include "play/ItemListType.h"
@@ -147,15 +148,15 @@ class EditorSession {
 };
 
 // The capture's pixel under a virtual-screen point.
-const uint8_t* At(const plat::Pixmap& pm, int vx, int vy) {
+const uint8_t* At(const formats::RgbaImage& pm, int vx, int vy) {
   int px = 0, py = 0;
   MouseType::VirtualToSurface(float(vx), float(vy), px, py);
   if (px < 0 || py < 0 || px >= pm.width || py >= pm.height) return nullptr;
-  return pm.Pixel(px, py);
+  return pm.At(px, py);
 }
 
 // Counts the points of a virtual-screen rectangle that are not black.
-int LitPixels(const plat::Pixmap& pm, int x0, int y0, int w, int h) {
+int LitPixels(const formats::RgbaImage& pm, int x0, int y0, int w, int h) {
   int lit = 0;
   for (int y = y0; y < y0 + h; ++y) {
     for (int x = x0; x < x0 + w; ++x) {
@@ -167,7 +168,8 @@ int LitPixels(const plat::Pixmap& pm, int x0, int y0, int w, int h) {
 }
 
 // Counts the points of a virtual-screen rectangle where two captures differ.
-int ChangedPixels(const plat::Pixmap& a, const plat::Pixmap& b, int x0, int y0, int w, int h) {
+int ChangedPixels(const formats::RgbaImage& a, const formats::RgbaImage& b, int x0, int y0, int w,
+                  int h) {
   int changed = 0;
   for (int y = y0; y < y0 + h; ++y) {
     for (int x = x0; x < x0 + w; ++x) {
@@ -254,7 +256,7 @@ TEST(PlacementEditor, LeftShiftArrowsNudgeTheObjectAndShowTheSaveButton) {
     bx = b.X, by = b.Y, bw = b.Width, bh = b.Height;
   });
   e.MoveAway();
-  const plat::Pixmap unchanged = e.S().Capture();
+  const formats::RgbaImage unchanged = e.S().Capture();
   const float cx = e.Read<float>([] { return ItemList.Items[ROPE].CenterX; });
   const struct {
     int key;
@@ -365,7 +367,7 @@ TEST(PlacementEditor, AFailedSaveKeepsTheChangesAndSaysSo) {
           e.Read<std::string>([] { return PlacementEditor::Running()->Note(); });
       EXPECT_NE(note.find("SAVE FAILED"), std::string::npos) << note;
       // The note is on screen, in red, under the scene.
-      const plat::Pixmap pm = e.S().Capture();
+      const formats::RgbaImage pm = e.S().Capture();
       int red = 0;
       for (int y = 643; y < 670; ++y) {
         for (int x = 10; x < 300; ++x) {
@@ -647,8 +649,8 @@ TEST(PlacementEditor, TheFirstSceneOfTheGameInTheEditor) {
   EXPECT_GT(count, 10);
   s.MoveTo(x, y);  // its tooltip shows
   s.RunFrames(3);
-  const plat::Pixmap pm = s.Capture();
-  if (const char* path = std::getenv("KESSA2_EDITOR_SHOT")) plat::SavePng(pm, path, 6);
+  const formats::RgbaImage pm = s.Capture();
+  if (const char* path = std::getenv("KESSA2_EDITOR_SHOT")) formats::SavePng(pm, path, 6);
 
   // The tooltip's three red lines under the scene.
   int red = 0;

@@ -40,10 +40,10 @@ class FindingTest : public kessa2test::PlatformFixture {
     PlayersList.SetCurrHelpMessage(20);
     PlayersList.SetCurrHelpMessageDone(1);
     // A one-pixel solid cursor tip.
-    plat::Pixmap tip;
+    formats::RgbaImage tip;
     tip.width = tip.height = 1;
     tip.rgba = {255, 255, 255, 255};
-    Mouse.TipImage = plat::CreateImageFromPixmap(tip);
+    Mouse.TipImage = plat::CreateImageFromPixels(tip);
     old_ = fs::current_path();
     fs::current_path(KESSA2_FIXTURES_DIR "/progress");
     ItemList.Create();

@@ -24,7 +24,7 @@ std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-class ResolvePathTest : public ::testing::Test {
+class GameFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     namespace fs = std::filesystem;
@@ -38,25 +38,8 @@ class ResolvePathTest : public ::testing::Test {
   TempDir dir_;
 };
 
-TEST_F(ResolvePathTest, MatchesEachComponentIgnoringCaseAndKeepsMissingOnes) {
+TEST_F(GameFolderTest, OpensAndTellsApartFilesAndFoldersWhateverTheCase) {
   const std::string root = dir_.Path() + "/";
-  struct Case {
-    std::string game, disk;
-  } cases[] = {
-      {"media\\Menus\\Frame.png", "media/Menus/Frame.png"},
-      {"MEDIA\\menus\\frame.PNG", "media/Menus/Frame.png"},
-      {"logos\\studio.png", "Logos/Studio.png"},
-      {"text files\\scenelist.txt", "Text Files/SceneList.TXT"},
-      {"Logos", "Logos"},
-      {"logos\\", "Logos/"},
-      // What does not exist is kept as written, below a matched folder and below a missing one.
-      {"media\\menus\\Missing.png", "media/Menus/Missing.png"},
-      {"Nowhere\\media\\x.png", "Nowhere/media/x.png"},
-      {"media\\..\\LOGOS\\Studio.png", "media/../Logos/Studio.png"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(plat::ResolvePath(root + c.game), root + c.disk) << c.game;
-  }
   EXPECT_TRUE(plat::FileExists(root + "MEDIA\\MENUS\\FRAME.PNG"));
   EXPECT_FALSE(plat::FileExists(root + "media\\menus"));
   EXPECT_TRUE(plat::IsDirectory(root + "media\\menus"));
@@ -65,7 +48,7 @@ TEST_F(ResolvePathTest, MatchesEachComponentIgnoringCaseAndKeepsMissingOnes) {
   EXPECT_TRUE(plat::OpenRead(root + "logos") == nullptr);  // a folder is not a readable file
 }
 
-TEST_F(ResolvePathTest, ListsSortedWithDotEntriesAndCreatesFolders) {
+TEST_F(GameFolderTest, ListsSortedWithDotEntriesAndCreatesFolders) {
   const std::string root = dir_.Path() + "/";
   std::vector<std::string> names;
   ASSERT_TRUE(plat::ListDirectory(root + "MEDIA", names));

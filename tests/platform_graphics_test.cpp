@@ -18,10 +18,10 @@ struct Rgb {
   int r, g, b;
 };
 
-::testing::AssertionResult Near(const plat::Pixmap& pm, int x, int y, Rgb want, int tol = 3) {
+::testing::AssertionResult Near(const formats::RgbaImage& pm, int x, int y, Rgb want, int tol = 3) {
   if (x < 0 || y < 0 || x >= pm.width || y >= pm.height)
     return ::testing::AssertionFailure() << "(" << x << "," << y << ") is off the surface";
-  const uint8_t* p = pm.Pixel(x, y);
+  const uint8_t* p = pm.At(x, y);
   if (std::abs(p[0] - want.r) <= tol && std::abs(p[1] - want.g) <= tol &&
       std::abs(p[2] - want.b) <= tol)
     return ::testing::AssertionSuccess();
@@ -53,7 +53,7 @@ TEST_F(GraphicsTest, ClsAndRectsWithColourAlphaAndBlendModes) {
   plat::SetColor(1, 2, 3);
   plat::DrawRect(130, 10, 20, 20);  // replaces, whatever the alpha
 
-  plat::Pixmap pm = plat::GrabPixmap();
+  formats::RgbaImage pm = plat::GrabPixels();
   ASSERT_EQ(pm.width, kWidth);
   EXPECT_TRUE(Near(pm, 5, 5, {100, 50, 20}));
   EXPECT_TRUE(Near(pm, 20, 20, {200, 100, 0}));
@@ -72,7 +72,7 @@ TEST_F(GraphicsTest, ClsAndRectsWithColourAlphaAndBlendModes) {
   EXPECT_TRUE(Near(pm, 80, 20, {150, 100, 70}));
   EXPECT_TRUE(Near(pm, 110, 20, {50, 50, 0}));
   EXPECT_TRUE(Near(pm, 140, 20, {1, 2, 3}));
-  EXPECT_EQ(pm.Pixel(140, 20)[3], 255);
+  EXPECT_EQ(pm.At(140, 20)[3], 255);
 }
 
 TEST_F(GraphicsTest, ProjectionOriginHandleAndViewportPlaceDrawing) {
@@ -98,7 +98,7 @@ TEST_F(GraphicsTest, ProjectionOriginHandleAndViewportPlaceDrawing) {
   EXPECT_EQ(vw, 50);
   plat::SetViewport(0, 0, kWidth, kHeight);
 
-  plat::Pixmap pm = plat::GrabPixmap();
+  formats::RgbaImage pm = plat::GrabPixels();
   EXPECT_TRUE(Near(pm, 21, 21, {255, 255, 255}));
   EXPECT_TRUE(Near(pm, 58, 38, {255, 255, 255}));
   EXPECT_TRUE(Near(pm, 62, 30, {0, 0, 0}));
@@ -113,21 +113,21 @@ TEST_F(GraphicsTest, ProjectionOriginHandleAndViewportPlaceDrawing) {
 
 // A 4 x 2 image: left half red, right half blue, top-left pixel white.
 plat::ImagePtr Marker() {
-  plat::Pixmap pm;
+  formats::RgbaImage pm;
   pm.width = 4;
   pm.height = 2;
   pm.rgba.resize(32);
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 4; ++x) {
-      uint8_t* p = pm.Pixel(x, y);
+      uint8_t* p = pm.At(x, y);
       p[0] = x < 2 ? 255 : 0;
       p[1] = 0;
       p[2] = x < 2 ? 0 : 255;
       p[3] = 255;
     }
-  uint8_t* tl = pm.Pixel(0, 0);
+  uint8_t* tl = pm.At(0, 0);
   tl[1] = tl[2] = 255;
-  return plat::CreateImageFromPixmap(pm, 0);
+  return plat::CreateImageFromPixels(pm, 0);
 }
 
 TEST_F(GraphicsTest, ImagesLandScaledRotatedAndMirroredAboutTheirHandle) {
@@ -166,19 +166,19 @@ TEST_F(GraphicsTest, ImagesLandScaledRotatedAndMirroredAboutTheirHandle) {
     plat::DrawImage(img, 100, 100);
     plat::SetScale(1, 1);
     plat::SetRotation(0);
-    plat::Pixmap pm = plat::GrabPixmap();
+    formats::RgbaImage pm = plat::GrabPixels();
     for (const auto& p : c.probes) EXPECT_TRUE(Near(pm, p.x, p.y, p.colour)) << c.what;
   }
 }
 
 TEST_F(GraphicsTest, ImageColourModulationAlphaFramesAndCaptures) {
-  plat::Pixmap pm;
+  formats::RgbaImage pm;
   pm.width = 4;
   pm.height = 2;  // two 2 x 2 frames: white, then transparent
   pm.rgba.assign(32, 0);
   for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 2; ++x) std::fill_n(pm.Pixel(x, y), 4, uint8_t{255});
-  plat::ImagePtr white = plat::CreateImageFromPixmap(pm, 0);
+    for (int x = 0; x < 2; ++x) std::fill_n(pm.At(x, y), 4, uint8_t{255});
+  plat::ImagePtr white = plat::CreateImageFromPixels(pm, 0);
   plat::SetClsColor(0, 0, 100);
   plat::Cls();
   plat::SetScale(10, 10);
@@ -190,7 +190,7 @@ TEST_F(GraphicsTest, ImageColourModulationAlphaFramesAndCaptures) {
   plat::SetAlpha(1);
   plat::SetScale(1, 1);
 
-  plat::Pixmap shot = plat::GrabPixmap();
+  formats::RgbaImage shot = plat::GrabPixels();
   EXPECT_TRUE(Near(shot, 10, 10, {255, 128, 0}));
   EXPECT_TRUE(Near(shot, 50, 10, {128, 128, 178}));
   EXPECT_TRUE(Near(shot, 70, 10, {0, 0, 100}));
@@ -198,11 +198,11 @@ TEST_F(GraphicsTest, ImageColourModulationAlphaFramesAndCaptures) {
   plat::ImagePtr grab = plat::GrabImage(5, 5, 50, 10);
   ASSERT_TRUE(grab);
   EXPECT_EQ(grab->Width(), 50);
-  EXPECT_EQ(grab->Pixels().Pixel(0, 0)[0], 255);
-  EXPECT_EQ(grab->Pixels().Pixel(45, 0)[2], shot.Pixel(50, 5)[2]);
+  EXPECT_EQ(grab->Pixels().At(0, 0)[0], 255);
+  EXPECT_EQ(grab->Pixels().At(45, 0)[2], shot.At(50, 5)[2]);
   // A capture is an image like any other: drawn elsewhere it shows the same pixels.
   plat::DrawImage(grab, 100, 100);
-  plat::Pixmap again = plat::GrabPixmap();
+  formats::RgbaImage again = plat::GrabPixels();
   EXPECT_TRUE(Near(again, 105, 105, {255, 128, 0}));
   EXPECT_TRUE(Near(again, 145, 105, {128, 128, 178}));
 }
@@ -222,7 +222,7 @@ TEST_F(GraphicsTest, FullScreenUsesTheDesktopSizeAndWindowedComesBack) {
   plat::Cls();
   plat::SetColor(255, 255, 255);
   plat::DrawRect(380, 280, 20, 20);
-  plat::Pixmap pm = plat::GrabPixmap();
+  formats::RgbaImage pm = plat::GrabPixels();
   ASSERT_EQ(pm.width, 400);
   EXPECT_TRUE(Near(pm, 395, 295, {255, 255, 255}));
   ASSERT_TRUE(plat::SetWindowed(kWidth, kHeight));
@@ -238,7 +238,7 @@ TEST_F(GraphicsTest, OvalsAndLinesAreFilled) {
   plat::DrawOval(100, 100, 40, 20);
   plat::SetLineWidth(4);
   plat::DrawLine(10, 200, 60, 200);
-  plat::Pixmap pm = plat::GrabPixmap();
+  formats::RgbaImage pm = plat::GrabPixels();
   EXPECT_TRUE(Near(pm, 120, 110, {255, 255, 255}));
   EXPECT_TRUE(Near(pm, 102, 110, {255, 255, 255}));
   EXPECT_TRUE(Near(pm, 102, 102, {0, 0, 0}));  // outside the ellipse, inside its box
@@ -264,11 +264,11 @@ TEST_F(GraphicsTest, PlainFontDrawsAndMeasuresLatin1Text) {
   plat::Cls();
   plat::SetColor(255, 0, 0);
   plat::DrawText("MMMM", 20, 20);
-  plat::Pixmap pm = plat::GrabPixmap();
+  formats::RgbaImage pm = plat::GrabPixels();
   int lit = 0, outside = 0;
   for (int y = 0; y < pm.height; ++y)
     for (int x = 0; x < pm.width; ++x) {
-      const uint8_t* p = pm.Pixel(x, y);
+      const uint8_t* p = pm.At(x, y);
       if (p[0] > 128) {
         bool inBox = x >= 20 && x < 20 + 4 * w1 + 1 && y >= 20 && y < 20 + plat::TextHeight("M");
         (inBox ? lit : outside)++;

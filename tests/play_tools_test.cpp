@@ -35,10 +35,10 @@ class ToolsTest : public playtest::PlayFixture {
     ToolMouseOverFX = ToolMouseOverFX.Create();
     MistFX.SetOff();
     savedTip_ = Mouse.TipImage;
-    plat::Pixmap tip;
+    formats::RgbaImage tip;
     tip.width = tip.height = 1;
     tip.rgba = {255, 255, 255, 255};
-    Mouse.TipImage = plat::CreateImageFromPixmap(tip);
+    Mouse.TipImage = plat::CreateImageFromPixels(tip);
   }
   void TearDown() override {
     Mouse.TipImage = savedTip_;

@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "formats/ImageFile.h"
+#include "formats/Png.h"
 #include "harness/GameHarness.h"
 #include "harness/PlatformFixture.h"
 #include "platform/Image.h"
@@ -38,13 +38,10 @@ void ClickButton(GameSession& s, int n) {
   ClickAt(s, x, y);
 }
 
-plat::Pixmap ReadJpeg(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  plat::Pixmap pm;
-  EXPECT_TRUE(plat::DecodeJpeg(bytes.data(), bytes.size(), pm)) << path;
-  return pm;
+formats::RgbaImage ReadJpeg(const fs::path& path) {
+  std::optional<formats::RgbaImage> pm = formats::LoadImageFile(path.string());
+  EXPECT_TRUE(pm) << path;
+  return pm.value_or(formats::RgbaImage());
 }
 
 TEST(PuzzleLook, TheFirstPuzzleFromScatteredToSolved) {
@@ -61,7 +58,7 @@ TEST(PuzzleLook, TheFirstPuzzleFromScatteredToSolved) {
   ClickButton(s, BUTTON_PLAY);
   ASSERT_TRUE(s.RunUntil([] { return PuzzleActive == 1; }, 600)) << s.ExitMessage();
   s.RunFrames(150);  // the mist clears
-  plat::SavePng(s.Capture(), out + "/puzzle-1-start.png", 6);
+  formats::SavePng(s.Capture(), out + "/puzzle-1-start.png", 6);
 
   // Close the two help balloons on the empty desk top.
   ClickAt(s, 900, 80);
@@ -100,7 +97,7 @@ TEST(PuzzleLook, TheFirstPuzzleFromScatteredToSolved) {
   ClickAt(s, static_cast<float>(next.CurrX), static_cast<float>(next.CurrY));
   s.MoveTo(560, 520);
   s.RunFrames(20);
-  plat::SavePng(s.Capture(), out + "/puzzle-2-part-way.png", 6);
+  formats::SavePng(s.Capture(), out + "/puzzle-2-part-way.png", 6);
   ClickAt(s, 560, 520);
 
   ClickButton(s, BUTTON_SOLVE_PUZZLE);
@@ -110,8 +107,8 @@ TEST(PuzzleLook, TheFirstPuzzleFromScatteredToSolved) {
   ASSERT_EQ(solved, 1);
   s.MoveTo(1000, 400);
   s.RunFrames(20);
-  const plat::Pixmap shot = s.Capture();
-  plat::SavePng(shot, out + "/puzzle-3-solved.png", 6);
+  const formats::RgbaImage shot = s.Capture();
+  formats::SavePng(shot, out + "/puzzle-3-solved.png", 6);
 
   // Inside the picture's place nothing of the desk print shows through: every spot is covered by
   // a piece. The torn fringes are pale, so compare with a wide margin.
@@ -128,14 +125,15 @@ TEST(PuzzleLook, TheFirstPuzzleFromScatteredToSolved) {
     }
   });
   EXPECT_EQ(folder, "Ulvara's Puzzle");
-  const plat::Pixmap bg = ReadJpeg(fs::path(KESSA2_GAME_DIR) / "media" / folder / "Background.jpg");
+  const formats::RgbaImage bg =
+      ReadJpeg(fs::path(KESSA2_GAME_DIR) / "media" / folder / "Background.jpg");
   ASSERT_EQ(shot.width, bg.width);
   ASSERT_EQ(shot.height, bg.height);
   int same = 0, total = 0;
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
-      const uint8_t* a = shot.Pixel(x, y);
-      const uint8_t* b = bg.Pixel(x, y);
+      const uint8_t* a = shot.At(x, y);
+      const uint8_t* b = bg.At(x, y);
       ++total;
       if (std::abs(a[0] - b[0]) < 6 && std::abs(a[1] - b[1]) < 6 && std::abs(a[2] - b[2]) < 6)
         ++same;

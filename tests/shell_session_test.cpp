@@ -213,9 +213,9 @@ TEST(Display, AltEnterTwiceReturnsToTheSameModeAndTheLetterboxFollows) {
   EXPECT_NEAR(Mouse.X, 512, 1);
   EXPECT_NEAR(Mouse.Y, 384, 1);
   // The bars are black and the picture is inside them.
-  const plat::Pixmap frame = s.Capture();
+  const formats::RgbaImage frame = s.Capture();
   ASSERT_EQ(frame.width, 1920);
-  const uint8_t* bar = frame.Pixel(100, 540);
+  const uint8_t* bar = frame.At(100, 540);
   EXPECT_EQ(bar[0] + bar[1] + bar[2], 0);
 
   altEnter();

@@ -22,11 +22,11 @@ constexpr int HORIZONTAL_SCENE = 3;
 constexpr int MIRRORED_SCENE = 16;
 
 plat::ImagePtr Square(int w, int h) {
-  plat::Pixmap pm;
+  formats::RgbaImage pm;
   pm.width = w;
   pm.height = h;
   pm.rgba.assign(static_cast<size_t>(w) * h * 4, 255);
-  plat::ImagePtr img = plat::CreateImageFromPixmap(pm);
+  plat::ImagePtr img = plat::CreateImageFromPixels(pm);
   img->SetHandle(0, 0);
   return img;
 }
@@ -184,7 +184,7 @@ TEST_F(SpotDiffBoardTest, TheListNumbersTwelvePlacesAndFillsThemInPairOrder) {
 
   plat::Cls();
   SpotDiffList.DrawTabletEntries();
-  const plat::Pixmap actual = plat::GrabPixmap();
+  const formats::RgbaImage actual = plat::GrabPixels();
 
   // What a player must read: " 9:" one blank in, "10:" ten pixels further left, and the two
   // found names in the first two places (pair 2 before pair 9).
@@ -196,17 +196,17 @@ TEST_F(SpotDiffBoardTest, TheListNumbersTwelvePlacesAndFillsThemInPairOrder) {
   }
   progress_ui::DrawText("Kettle", 1, 80, 638, 0.375f, 0);
   progress_ui::DrawText("Owl", 1, 80, 659, 0.375f, 0);
-  const plat::Pixmap expected = plat::GrabPixmap();
+  const formats::RgbaImage expected = plat::GrabPixels();
   std::string why;
   EXPECT_TRUE(harness::SimilarImages(actual, expected, 0, 0.0, &why)) << why;
 
   // The same list with "10:" one blank in as well would look different.
   plat::Cls();
   progress_ui::DrawText(" 10:", 1, 745, 638, 0.375f, 0);
-  const plat::Pixmap wrong = plat::GrabPixmap();
+  const formats::RgbaImage wrong = plat::GrabPixels();
   plat::Cls();
   progress_ui::DrawText("10:", 1, 745, 638, 0.375f, 0);
-  EXPECT_FALSE(harness::SimilarImages(wrong, plat::GrabPixmap(), 0, 0.0, &why));
+  EXPECT_FALSE(harness::SimilarImages(wrong, plat::GrabPixels(), 0, 0.0, &why));
 }
 
 }  // namespace

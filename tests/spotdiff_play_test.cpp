@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Globals.h"
+#include "formats/Png.h"
 #include "harness/GameHarness.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/Audio.h"
@@ -165,7 +166,7 @@ void Shot(GameSession& s, const std::string& name) {
   // The level's opening mist out of the way.
   s.RunUntil([] { return !MistFX.IsOn(); }, 600);
   fs::create_directories(dir);
-  plat::SavePng(s.Capture(), std::string(dir) + "/" + name + ".png", 6);
+  formats::SavePng(s.Capture(), std::string(dir) + "/" + name + ".png", 6);
 }
 
 // The patch of one side as drawn: its left edge (a flipped patch grows leftwards), top and picture.

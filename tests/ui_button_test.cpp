@@ -30,7 +30,7 @@ class ButtonTest : public PlatformFixture {
     PlatformFixture::SetUp();
     uitest::EnsureGameSounds();
     savedButtons_ = ButtonList;
-    const auto writer = uitest::TestFont(dir_.Path());
+    const auto writer = uitest::TestFont();
     uitest::WriteBytes(dir_ / "Test.fmf", writer.Bytes());
     font_ = LoadBitmapFont(dir_ / "Test.fmf");
     ASSERT_TRUE(font_);

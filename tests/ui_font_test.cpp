@@ -36,7 +36,7 @@ class FontTest : public PlatformFixture {
  protected:
   void SetUp() override {
     PlatformFixture::SetUp();
-    writer_ = uitest::TestFont(dir_.Path());
+    writer_ = uitest::TestFont();
     path_ = dir_ / "Test.fmf";
     uitest::WriteBytes(path_, writer_.Bytes());
     font_ = LoadBitmapFont(path_);
@@ -51,13 +51,13 @@ class FontTest : public PlatformFixture {
   }
 
   // The colour at a surface pixel of the back buffer.
-  static std::array<int, 3> PixelAt(const plat::Pixmap& pm, int x, int y) {
-    const uint8_t* p = pm.Pixel(x, y);
+  static std::array<int, 3> PixelAt(const formats::RgbaImage& pm, int x, int y) {
+    const uint8_t* p = pm.At(x, y);
     return {p[0], p[1], p[2]};
   }
 
   TempDir dir_;
-  uitest::FmfWriter writer_;
+  uitest::FmfFile writer_;
   std::string path_;
   std::shared_ptr<TBitmapFont> font_;
 };
@@ -89,7 +89,7 @@ TEST_F(FontTest, LoadsEveryLayerWithItsNumbers) {
 
 TEST_F(FontTest, FaceDrawsAtThePenWhileShadowAndBorderAreDisplaced) {
   font_->DrawText("A", 100, 100, 1);
-  const plat::Pixmap pm = plat::GrabPixmap();
+  const formats::RgbaImage pm = plat::GrabPixels();
   EXPECT_EQ(PixelAt(pm, 102, 102), kRed);
   // The face record's own offsets (7, 7) are not applied.
   EXPECT_EQ(PixelAt(pm, 110, 110), kBlack);
@@ -103,7 +103,7 @@ TEST_F(FontTest, SecondLineRestartsAtXOneSpaceHeightPlusKerningLower) {
   font_->SetDrawBorder(0);
   // "C" has no glyph: not drawn and not advanced over, so B lands 30 right of A.
   font_->DrawText("ACB\nB", 50, 50, 1);
-  const plat::Pixmap pm = plat::GrabPixmap();
+  const formats::RgbaImage pm = plat::GrabPixels();
   EXPECT_EQ(PixelAt(pm, 52, 52), kRed);
   EXPECT_EQ(PixelAt(pm, 82, 52), kRed);
   EXPECT_EQ(PixelAt(pm, 112, 52), kBlack);
@@ -147,7 +147,7 @@ TEST_F(FontTest, RendererChainSeesEveryLayerInOrderAndMayTakeOverTheDraw) {
   EXPECT_FLOAT_EQ(fx->calls[3].X, 40);
   EXPECT_FLOAT_EQ(fx->calls[3].Y, 20);
   // Handled glyphs are not drawn.
-  const plat::Pixmap pm = plat::GrabPixmap();
+  const formats::RgbaImage pm = plat::GrabPixels();
   EXPECT_EQ(PixelAt(pm, 12, 22), kBlack);
 }
 
@@ -307,14 +307,14 @@ TEST_F(FontTest, PulseWaveRepeatsEvery900Milliseconds) {
 // Every cut of a good file either leaves whole records (and loads) or fails
 // with the load exception; nothing reads past the bytes it has.
 TEST_F(FontTest, TruncatedFilesFailCleanlyAtEveryCut) {
-  const std::vector<uint8_t>& whole = writer_.Bytes();
+  const std::string& whole = writer_.Bytes();
   for (size_t cut = 0; cut < whole.size(); ++cut) {
     SCOPED_TRACE("cut at " + std::to_string(cut));
     bool wholeRecords = cut == 0;
     for (const auto& extent : writer_.Extents()) {
       if (cut >= extent.NumbersEnd && cut <= extent.End) wholeRecords = true;
     }
-    uitest::WriteBytes(path_, std::vector<uint8_t>(whole.begin(), whole.begin() + cut));
+    uitest::WriteBytes(path_, whole.substr(0, cut));
     auto font = std::make_shared<TBitmapFont>();
     testing::internal::CaptureStdout();
     if (wholeRecords) {
@@ -329,12 +329,12 @@ TEST_F(FontTest, TruncatedFilesFailCleanlyAtEveryCut) {
 }
 
 TEST_F(FontTest, DamagedRecordsAreRejected) {
-  const auto png = uitest::SolidPng(dir_.Path(), 4, 4, 255, 255, 255, 255);
+  const std::string png = uitest::SolidPng(4, 4, 255, 255, 255, 255);
   auto damagedPng = png;
   damagedPng[damagedPng.size() / 2] ^= 0x5a;  // breaks the image data's checksum
   struct Case {
     const char* name;
-    uitest::FmfRecord record;
+    formats::FmfRecord record;
   } cases[] = {
       {"lower-case layer", {'A', "face", png, 0, 0, 4, 4, 5}},
       {"layer with a blank", {'A', "FACE ", png, 0, 0, 4, 4, 5}},
@@ -348,7 +348,7 @@ TEST_F(FontTest, DamagedRecordsAreRejected) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    uitest::FmfWriter w;
+    uitest::FmfFile w;
     w.Add({'B', "FACE", png, 0, 0, 4, 4, 5});
     w.Add(c.record);
     uitest::WriteBytes(path_, w.Bytes());
@@ -371,8 +371,7 @@ TEST_F(FontTest, DamagedRecordsAreRejected) {
 }
 
 TEST_F(FontTest, FailedReloadKeepsTheGlyphsAlreadyLoaded) {
-  uitest::WriteBytes(path_,
-                     std::vector<uint8_t>(writer_.Bytes().begin(), writer_.Bytes().begin() + 10));
+  uitest::WriteBytes(path_, writer_.Bytes().substr(0, 10));
   EXPECT_THROW(font_->Load(path_), TBitmapFontLoadException);
   EXPECT_TRUE(font_->GetFaceImage('A'));
   EXPECT_EQ(font_->GetTxtWidth("AB"), 36);
@@ -430,9 +429,7 @@ TEST_F(FontTest, StartUpStopsNamingAMissingOrDamagedFont) {
       uitest::WriteBytes(game / ("Fonts/" + name + ".fmf"), writer_.Bytes());
     }
     if (!c.damaged.empty()) {
-      uitest::WriteBytes(
-          game / ("Fonts/" + c.damaged + ".fmf"),
-          std::vector<uint8_t>(writer_.Bytes().begin(), writer_.Bytes().begin() + 30));
+      uitest::WriteBytes(game / ("Fonts/" + c.damaged + ".fmf"), writer_.Bytes().substr(0, 30));
     }
     try {
       LoadGameFonts();

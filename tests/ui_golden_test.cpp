@@ -25,7 +25,7 @@ TEST(UiGolden, TextsInEveryBitmapFontAndThePlainFont) {
   GameSession s;
   s.StartToMenu();
   ASSERT_FALSE(s.Exited()) << s.ExitMessage();
-  plat::Pixmap picture;
+  formats::RgbaImage picture;
   s.OnGameThread([&] {
     plat::Cls();
     // The title font's waves move with the clock; it is drawn at rest here.
@@ -37,7 +37,7 @@ TEST(UiGolden, TextsInEveryBitmapFontAndThePlainFont) {
     }
     DrawGameText("Pulse", GAME_FONT, 700, 660, 0.5f, 1);
     TitleFont->RenderFX = waves;
-    picture = plat::GrabPixmap();
+    picture = plat::GrabPixels();
   });
   std::string why;
   EXPECT_TRUE(harness::MatchesGolden(picture, "ui_texts", &why)) << why;

@@ -106,9 +106,8 @@ TEST_F(ScreenTest, PublisherLogosRunTenSecondsEachUnlessAKeyIsPressed) {
   // Only Thumbs.db: nothing to show.
   EXPECT_EQ(RunFrames(ShowPublisherLogos, [](int) {}), 0);
 
-  uitest::WriteBytes(game / "Logos/First.png", uitest::SolidPng(game.Path(), 64, 32, 9, 9, 9, 255));
-  uitest::WriteBytes(game / "Logos/Second.png",
-                     uitest::SolidPng(game.Path(), 64, 32, 9, 9, 9, 255));
+  uitest::WriteBytes(game / "Logos/First.png", uitest::SolidPng(64, 32, 9, 9, 9, 255));
+  uitest::WriteBytes(game / "Logos/Second.png", uitest::SolidPng(64, 32, 9, 9, 9, 255));
   uitest::WriteText(game / "Logos/Broken.png", "not a picture either");
   const int64_t start = plat::Millis();
   RunFrames(ShowPublisherLogos, [](int) {});

@@ -1,4 +1,4 @@
-// Test helpers of the menu and text code: a writer of small .fmf fonts and working-folder switches.
+// Test helpers of the menu and text code: small .fmf fonts, scripted screens, working folders.
 #pragma once
 
 #include <unistd.h>
@@ -20,6 +20,8 @@
 #include "app/GameSound.h"
 #include "app/Globals.h"
 #include "app/MouseType.h"
+#include "formats/Fmf.h"
+#include "formats/Png.h"
 #include "harness/PlatformFixture.h"
 #include "headless/HeadlessBackend.h"
 #include "headless/TestInput.h"
@@ -35,91 +37,59 @@
 namespace uitest {
 
 // The bytes of a PNG of one solid colour.
-inline std::vector<uint8_t> SolidPng(const std::string& scratchFolder, int w, int h, uint8_t r,
-                                     uint8_t g, uint8_t b, uint8_t a) {
-  plat::Pixmap pm;
-  pm.width = w;
-  pm.height = h;
-  pm.rgba.resize(static_cast<size_t>(w) * h * 4);
-  for (size_t i = 0; i < pm.rgba.size(); i += 4) {
-    pm.rgba[i] = r;
-    pm.rgba[i + 1] = g;
-    pm.rgba[i + 2] = b;
-    pm.rgba[i + 3] = a;
+inline std::string SolidPng(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  formats::RgbaImage img(w, h);
+  for (size_t i = 0; i < img.rgba.size(); i += 4) {
+    img.rgba[i] = r;
+    img.rgba[i + 1] = g;
+    img.rgba[i + 2] = b;
+    img.rgba[i + 3] = a;
   }
-  const std::string path = scratchFolder + "/glyph.png";
-  if (!plat::SavePng(pm, path, 6)) throw std::runtime_error("cannot write " + path);
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+  return formats::EncodePng(img, 6).value();
 }
 
-struct FmfRecord {
-  int32_t Code = 0;
-  std::string Layer;
-  std::vector<uint8_t> Png;
-  int32_t OffsetX = 0, OffsetY = 0, Width = 0, Height = 0, Advance = 0;
-};
-
-// Builds a .fmf file record by record, and remembers where each record's
-// numbers end and where the record ends, so that tests know which cuts leave
-// whole records.
-class FmfWriter {
+// A .fmf file made record by record, remembering where each record's numbers end and where the
+// record ends, so that tests know which cuts leave whole records.
+class FmfFile {
  public:
   struct Extent {
     size_t NumbersEnd;
     size_t End;
   };
 
-  void Add(const FmfRecord& r) {
-    Int(r.Code);
-    Text(r.Layer + "\r\n");
-    Int(0x1234);
-    bytes_.insert(bytes_.end(), r.Png.begin(), r.Png.end());
-    Text("\r\n");
-    Int(0);
-    Int(r.OffsetX);
-    Int(r.OffsetY);
-    Int(r.Width);
-    Int(r.Height);
-    Int(r.Advance);
-    const size_t numbersEnd = bytes_.size();
-    Text("\r\n");
-    extents_.push_back({numbersEnd, bytes_.size()});
+  void Add(const formats::FmfRecord& r) {
+    formats::AppendFmfRecord(bytes_, r);
+    // A record closes with a line end after its numbers.
+    extents_.push_back({bytes_.size() - 2, bytes_.size()});
   }
-  const std::vector<uint8_t>& Bytes() const { return bytes_; }
+  const std::string& Bytes() const { return bytes_; }
   const std::vector<Extent>& Extents() const { return extents_; }
 
  private:
-  void Int(int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<uint8_t>(u >> (8 * i)));
-  }
-  void Text(const std::string& s) { bytes_.insert(bytes_.end(), s.begin(), s.end()); }
-  std::vector<uint8_t> bytes_;
+  std::string bytes_;
   std::vector<Extent> extents_;
 };
 
-inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline void WriteText(const std::string& path, const std::string& text) {
-  WriteBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
+  WriteBytes(path, text);
 }
 
 // The test font: "A" has a 6 x 6 red face (advance 30, visible width 6,
 // offsets 7, 7 that the face ignores), a blue shadow displaced by (20, 0) and
 // a green border displaced by (0, 20); the space is invisible and 40 high;
 // "B" has only a face (advance 10, width 6). Nothing else has a glyph.
-inline FmfWriter TestFont(const std::string& scratch) {
-  const auto red = SolidPng(scratch, 6, 6, 255, 0, 0, 255);
-  const auto green = SolidPng(scratch, 6, 6, 0, 255, 0, 255);
-  const auto blue = SolidPng(scratch, 6, 6, 0, 0, 255, 255);
-  const auto clear = SolidPng(scratch, 1, 1, 0, 0, 0, 0);
-  FmfWriter w;
+inline FmfFile TestFont() {
+  const std::string red = SolidPng(6, 6, 255, 0, 0, 255);
+  const std::string green = SolidPng(6, 6, 0, 255, 0, 255);
+  const std::string blue = SolidPng(6, 6, 0, 0, 255, 255);
+  const std::string clear = SolidPng(1, 1, 0, 0, 0, 0);
+  FmfFile w;
   w.Add({'A', "SHADOW", blue, 20, 0, 6, 6, 30});
   w.Add({'A', "BORDER", green, 0, 20, 6, 6, 30});
   w.Add({'A', "FACE", red, 7, 7, 6, 6, 30});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Globals.h"
+#include "formats/Png.h"
 #include "harness/GameHarness.h"
 #include "harness/PlayerMoves.h"
 #include "platform/Image.h"
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
   auto save = [&](const std::string& name) {
     char prefix[8];
     std::snprintf(prefix, sizeof prefix, "%03d-", shot++);
-    plat::SavePng(s.Capture(), out + "/" + prefix + name + ".png", 6);
+    formats::SavePng(s.Capture(), out + "/" + prefix + name + ".png", 6);
   };
   s.StartToMenu();
   s.Type("Mira");

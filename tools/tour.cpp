@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "formats/Png.h"
 #include "harness/GameHarness.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
   auto save = [&](const std::string& name) {
     char prefix[8];
     std::snprintf(prefix, sizeof prefix, "%02d-", shot++);
-    plat::SavePng(s.Capture(), out + "/" + prefix + name + ".png", 6);
+    formats::SavePng(s.Capture(), out + "/" + prefix + name + ".png", 6);
   };
   s.Start();
   s.RunFrames(40);

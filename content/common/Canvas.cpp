@@ -47,9 +47,9 @@ void Canvas::Clear() {
   cairo_restore(cr_);
 }
 
-RgbaImage Canvas::ToImage() const {
+formats::RgbaImage Canvas::ToImage() const {
   cairo_surface_flush(surface_);
-  RgbaImage img(width_, height_);
+  formats::RgbaImage img(width_, height_);
   const unsigned char* data = cairo_image_surface_get_data(surface_);
   int stride = cairo_image_surface_get_stride(surface_);
   for (int y = 0; y < height_; ++y) {

@@ -40,7 +40,7 @@ class Canvas {
   int Height() const { return height_; }
 
   // Straight-alpha RGBA pixels, as the PNG and JPEG writers take them.
-  RgbaImage ToImage() const;
+  formats::RgbaImage ToImage() const;
   // Blurs the whole canvas in place (three box passes ~ a gaussian of the given radius).
   void Blur(double radius, bool wrapX = false);
   // Multiplies every pixel's alpha (and premultiplied colour) by f.

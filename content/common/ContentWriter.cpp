@@ -1,14 +1,14 @@
-// Output helpers of the content generator: folders, text files, PNG and JPEG encoding.
+// Output helpers of the content generator: folders, text files, PNG and JPEG files.
 #include "common/ContentWriter.h"
 
-#include <jpeglib.h>
-#include <png.h>
-
-#include <cstdio>
-#include <cstring>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
+
+#include "formats/Jpeg.h"
+#include "formats/Png.h"
 
 namespace content {
 
@@ -83,73 +83,20 @@ std::string ToLatin1(const std::string& utf8) {
   return out;
 }
 
-namespace {
-void PngWrite(png_structp png, png_bytep data, png_size_t len) {
-  auto* s = static_cast<std::string*>(png_get_io_ptr(png));
-  s->append(reinterpret_cast<const char*>(data), len);
-}
-void PngFlush(png_structp) {}
-}  // namespace
-
-std::string EncodePng(const RgbaImage& img, int compression) {
-  std::string out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    throw std::runtime_error("PNG encoding failed");
-  }
-  png_set_write_fn(png, &out, PngWrite, PngFlush);
-  png_set_compression_level(png, compression);
-  png_set_IHDR(png, info, img.width, img.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < img.height; ++y)
-    png_write_row(png, const_cast<png_bytep>(&img.rgba[static_cast<size_t>(y) * img.width * 4]));
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return out;
+std::string PngBytes(const formats::RgbaImage& img, int compression) {
+  std::optional<std::string> png = formats::EncodePng(img, compression);
+  if (!png) throw std::runtime_error("PNG encoding failed");
+  return std::move(*png);
 }
 
-void WritePng(const std::string& diskPath, const RgbaImage& img) {
-  WriteBytes(diskPath, EncodePng(img));
+void WritePng(const std::string& diskPath, const formats::RgbaImage& img, int compression) {
+  WriteBytes(diskPath, PngBytes(img, compression));
 }
 
-std::string EncodeJpeg(const RgbaImage& img, int quality) {
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr jerr;
-  cinfo.err = jpeg_std_error(&jerr);
-  jpeg_create_compress(&cinfo);
-  unsigned char* mem = nullptr;
-  unsigned long memSize = 0;
-  jpeg_mem_dest(&cinfo, &mem, &memSize);
-  cinfo.image_width = static_cast<JDIMENSION>(img.width);
-  cinfo.image_height = static_cast<JDIMENSION>(img.height);
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, quality, TRUE);
-  jpeg_start_compress(&cinfo, TRUE);
-  std::vector<uint8_t> row(static_cast<size_t>(img.width) * 3);
-  while (cinfo.next_scanline < cinfo.image_height) {
-    const uint8_t* src = &img.rgba[static_cast<size_t>(cinfo.next_scanline) * img.width * 4];
-    for (int x = 0; x < img.width; ++x) {
-      row[x * 3] = src[x * 4];
-      row[x * 3 + 1] = src[x * 4 + 1];
-      row[x * 3 + 2] = src[x * 4 + 2];
-    }
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&cinfo, &r, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  std::string out(reinterpret_cast<char*>(mem), memSize);
-  jpeg_destroy_compress(&cinfo);
-  free(mem);
-  return out;
-}
-
-void WriteJpeg(const std::string& diskPath, const RgbaImage& img, int quality) {
-  WriteBytes(diskPath, EncodeJpeg(img, quality));
+void WriteJpeg(const std::string& diskPath, const formats::RgbaImage& img, int quality) {
+  std::optional<std::string> jpeg = formats::EncodeJpeg(img, quality);
+  if (!jpeg) throw std::runtime_error("JPEG encoding failed");
+  WriteBytes(diskPath, *jpeg);
 }
 
 }  // namespace content

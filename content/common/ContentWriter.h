@@ -1,9 +1,10 @@
-// Output helpers of the content generator: folders, text files with CR LF, PNG and JPEG encoding.
+// Output helpers of the content generator: folders, text files with CR LF, PNG and JPEG files.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "formats/RgbaImage.h"
 
 namespace content {
 
@@ -23,20 +24,10 @@ void WriteTextLines(const std::string& diskPath, const std::vector<std::string>&
 // UTF-8 to Latin-1 (characters outside Latin-1 become '?').
 std::string ToLatin1(const std::string& utf8);
 
-// RGBA8 (straight, not premultiplied) pixels.
-struct RgbaImage {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
-  RgbaImage() = default;
-  RgbaImage(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}
-  uint8_t* At(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
-};
-
-// PNG bytes (deterministic: no time chunks). compression 0..9.
-std::string EncodePng(const RgbaImage& img, int compression = 6);
-void WritePng(const std::string& diskPath, const RgbaImage& img);
-// JPEG bytes (alpha ignored), quality 0..100.
-std::string EncodeJpeg(const RgbaImage& img, int quality = 88);
-void WriteJpeg(const std::string& diskPath, const RgbaImage& img, int quality = 88);
+// PNG bytes of a picture (compression 0..9); throws when it cannot be encoded.
+std::string PngBytes(const formats::RgbaImage& img, int compression = 6);
+void WritePng(const std::string& diskPath, const formats::RgbaImage& img, int compression = 6);
+// JPEG (alpha ignored), quality 0..100; throws when it cannot be encoded.
+void WriteJpeg(const std::string& diskPath, const formats::RgbaImage& img, int quality = 88);
 
 }  // namespace content

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/ContentWriter.h"
-#include "fonts/FmfWriter.h"
+#include "formats/Fmf.h"
 
 namespace content {
 namespace {
@@ -168,7 +168,7 @@ uint8_t ToByte(float v) {
 
 // Crops a plane to its visible pixels and paints it in one colour. Returns the image and its
 // top-left corner in the common frame; an invisible plane becomes one clear pixel at the pen.
-RgbaImage PaintCropped(const Plane& p, Rgb colour, float alpha, int& outX, int& outY) {
+formats::RgbaImage PaintCropped(const Plane& p, Rgb colour, float alpha, int& outX, int& outY) {
   int x0 = p.w, y0 = p.h, x1 = -1, y1 = -1;
   for (int j = 0; j < p.h; ++j)
     for (int i = 0; i < p.w; ++i)
@@ -177,9 +177,9 @@ RgbaImage PaintCropped(const Plane& p, Rgb colour, float alpha, int& outX, int& 
       }
   if (x1 < 0) {
     outX = outY = 0;
-    return RgbaImage(1, 1);
+    return formats::RgbaImage(1, 1);
   }
-  RgbaImage img(x1 - x0 + 1, y1 - y0 + 1);
+  formats::RgbaImage img(x1 - x0 + 1, y1 - y0 + 1);
   for (int j = 0; j < img.height; ++j)
     for (int i = 0; i < img.width; ++i) {
       uint8_t* px = img.At(i, j);
@@ -245,7 +245,15 @@ std::string BakeFont(const FontStyle& style) {
   const int margin = -minLeft;
   const int spaceAdvance = std::max(1, glyphs[32].advance);
 
-  FmfWriter fmf;
+  // A font file is a bare sequence of records, one per character code and layer; each record's
+  // draw size is its picture's size.
+  std::string fmf;
+  auto add = [&fmf](int code, const char* layer, const formats::RgbaImage& image, int offsetX,
+                    int offsetY, int charWidth) {
+    if (image.width <= 0 || image.height <= 0) throw std::runtime_error("empty glyph image");
+    formats::AppendFmfRecord(fmf, {code, layer, PngBytes(image, 6), offsetX, offsetY, image.width,
+                                   image.height, charWidth});
+  };
   for (int code = 32; code < 256; ++code) {
     const Glyph& g = glyphs[static_cast<size_t>(code)];
     const int advance = code == 160 ? spaceAdvance : g.advance;
@@ -259,7 +267,7 @@ std::string BakeFont(const FontStyle& style) {
             cover.At(i, j) = g.coverage[static_cast<size_t>(y) * g.width + x] / 255.f;
         }
 
-    RgbaImage faceImg(faceWidth, lineHeight);
+    formats::RgbaImage faceImg(faceWidth, lineHeight);
     for (int j = 0; j < lineHeight; ++j) {
       float t = float(j) / float(lineHeight - 1);
       const Rgb c = Mix(style.faceTop, style.faceBottom, t);
@@ -275,14 +283,14 @@ std::string BakeFont(const FontStyle& style) {
     shadow.x += style.shadowOffset;
     shadow.y += style.shadowOffset;
     int bx, by, sx, sy;
-    RgbaImage borderImg = PaintCropped(outline, style.border, style.borderAlpha, bx, by);
-    RgbaImage shadowImg = PaintCropped(shadow, style.shadow, style.shadowAlpha, sx, sy);
+    formats::RgbaImage borderImg = PaintCropped(outline, style.border, style.borderAlpha, bx, by);
+    formats::RgbaImage shadowImg = PaintCropped(shadow, style.shadow, style.shadowAlpha, sx, sy);
 
-    fmf.Add(code, FmfWriter::Layer::Shadow, shadowImg, sx, sy, advance);
-    fmf.Add(code, FmfWriter::Layer::Border, borderImg, bx, by, advance);
-    fmf.Add(code, FmfWriter::Layer::Face, faceImg, 0, 0, advance);
+    add(code, formats::kFmfShadow, shadowImg, sx, sy, advance);
+    add(code, formats::kFmfBorder, borderImg, bx, by, advance);
+    add(code, formats::kFmfFace, faceImg, 0, 0, advance);
   }
-  return fmf.Bytes();
+  return fmf;
 }
 
 }  // namespace content

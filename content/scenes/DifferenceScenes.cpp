@@ -18,7 +18,7 @@ namespace {
 constexpr int kPairs = 12;
 
 // Mean colour saturation of the opaque pixels, 0..1.
-double Saturation(const RgbaImage& img) {
+double Saturation(const formats::RgbaImage& img) {
   double sum = 0;
   int n = 0;
   for (size_t i = 0; i < img.rgba.size(); i += 4) {
@@ -54,9 +54,10 @@ Layout LayoutOf(SceneKind kind) {
 
 // The patch shape: where either version has paint, grown by a few pixels so that the swap
 // also covers the soft edges.
-std::vector<uint8_t> UnionMask(const RgbaImage& a, const RgbaImage& b, int w, int h, int grow) {
+std::vector<uint8_t> UnionMask(const formats::RgbaImage& a, const formats::RgbaImage& b, int w,
+                               int h, int grow) {
   std::vector<uint8_t> m(static_cast<size_t>(w) * h, 0);
-  auto mark = [&](const RgbaImage& img) {
+  auto mark = [&](const formats::RgbaImage& img) {
     int ox = (w - img.width) / 2, oy = (h - img.height) / 2;
     for (int y = 0; y < img.height; ++y)
       for (int x = 0; x < img.width; ++x)
@@ -79,9 +80,9 @@ std::vector<uint8_t> UnionMask(const RgbaImage& a, const RgbaImage& b, int w, in
 }
 
 // A patch: the picture under the mask with `version` painted on it.
-RgbaImage MakePatch(const RgbaImage& picture, int px, int py, int w, int h,
-                    const std::vector<uint8_t>& mask, const RgbaImage* version) {
-  RgbaImage patch(w, h);
+formats::RgbaImage MakePatch(const formats::RgbaImage& picture, int px, int py, int w, int h,
+                             const std::vector<uint8_t>& mask, const formats::RgbaImage* version) {
+  formats::RgbaImage patch(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const uint8_t* s = &picture.rgba[(static_cast<size_t>(py + y) * picture.width + px + x) * 4];
@@ -94,7 +95,7 @@ RgbaImage MakePatch(const RgbaImage& picture, int px, int py, int w, int h,
   return patch;
 }
 
-RgbaImage InkBlot(SceneRandom& rng) {
+formats::RgbaImage InkBlot(SceneRandom& rng) {
   CairoCanvas c(1024, 768);
   cairo_t* cr = c.cr();
   cairo_set_source_rgba(cr, 0.05, 0.04, 0.12, 0.96);
@@ -124,7 +125,7 @@ void GenerateDifferenceScene(const OutputDirs& out, const PairSceneDef& def, Emo
   const Layout L = LayoutOf(KindOfScene(def.scene));
   SceneRandom rng(static_cast<uint64_t>(def.scene) * 104729 + 3);
   Painting painting = PaintPlace(def.theme, L.copyW, L.copyH, L.minY, L.maxY, rng, emoji);
-  RgbaImage& pic = painting.image;
+  formats::RgbaImage& pic = painting.image;
   const double scale = L.kind == SceneKind::Horizontal ? 0.62 : 0.9;
 
   // Objects that are the same in both copies are painted into the picture; the twelve
@@ -172,8 +173,8 @@ void GenerateDifferenceScene(const OutputDirs& out, const PairSceneDef& def, Emo
   for (int d = 0; d < kPairs; ++d) {
     const std::string name = things[static_cast<size_t>(d)];
     const std::string other = things[static_cast<size_t>(kPairs + d % (things.size() - kPairs))];
-    RgbaImage base = sized(name);
-    RgbaImage a = base, b;
+    formats::RgbaImage base = sized(name);
+    formats::RgbaImage a = base, b;
     bool presentInB = true;
     switch (d % 4) {
       case 0:  // missing in one copy
@@ -205,8 +206,8 @@ void GenerateDifferenceScene(const OutputDirs& out, const PairSceneDef& def, Emo
       throw std::runtime_error(folder + ": no room for difference " + name);
     auto mask = UnionMask(a, presentInB ? b : a, w, h, 3);
     bool swap = rng.Chance(0.5);  // which copy holds which version
-    RgbaImage p1 = MakePatch(pic, px, py, w, h, mask, &a);
-    RgbaImage p2 = MakePatch(pic, px, py, w, h, mask, presentInB ? &b : nullptr);
+    formats::RgbaImage p1 = MakePatch(pic, px, py, w, h, mask, &a);
+    formats::RgbaImage p2 = MakePatch(pic, px, py, w, h, mask, presentInB ? &b : nullptr);
     if (swap) std::swap(p1, p2);
     SceneObject o1, o2;
     o1.fileName = name + "1", o1.displayName = name + "1";
@@ -231,15 +232,15 @@ void GenerateDifferenceScene(const OutputDirs& out, const PairSceneDef& def, Emo
   CairoCanvas canvas(pic.width, pic.height);
   canvas.DrawImage(pic, 0, 0);
   for (size_t i = kPairs; i < things.size(); ++i) {
-    RgbaImage img = sized(things[i]);
+    formats::RgbaImage img = sized(things[i]);
     int x = 0, y = 0;
     if (freeBox(img.width, img.height, false, &x, &y)) canvas.DrawImage(img, x, y);
   }
-  RgbaImage copy = canvas.ToRgba();
+  formats::RgbaImage copy = canvas.ToRgba();
   // The patches were cut from the bare picture; the painted-in things keep clear of their
   // boxes, so the patches still match the furnished picture.
 
-  RgbaImage screen(1024, 768);
+  formats::RgbaImage screen(1024, 768);
   for (size_t i = 0; i < screen.rgba.size(); i += 4)
     screen.rgba[i] = 24, screen.rgba[i + 1] = 18, screen.rgba[i + 2] = 30, screen.rgba[i + 3] = 255;
   if (L.kind == SceneKind::Vertical) {

@@ -39,14 +39,14 @@ bool EmojiSource::Has(uint32_t codepoint) {
   return FT_Get_Char_Index(impl_->face, codepoint) != 0;
 }
 
-const RgbaImage& EmojiSource::Strike(uint32_t codepoint) {
+const formats::RgbaImage& EmojiSource::Strike(uint32_t codepoint) {
   auto it = strikes_.find(codepoint);
   if (it != strikes_.end()) return it->second;
   if (!Has(codepoint) || FT_Load_Char(impl_->face, codepoint, FT_LOAD_COLOR))
     throw std::runtime_error("emoji font lacks U+" + std::to_string(codepoint));
   const FT_Bitmap& bm = impl_->face->glyph->bitmap;
   if (bm.pixel_mode != FT_PIXEL_MODE_BGRA) throw std::runtime_error("emoji glyph is not colour");
-  RgbaImage img(static_cast<int>(bm.width), static_cast<int>(bm.rows));
+  formats::RgbaImage img(static_cast<int>(bm.width), static_cast<int>(bm.rows));
   for (int y = 0; y < img.height; ++y) {
     const uint8_t* row = bm.buffer + static_cast<ptrdiff_t>(y) * bm.pitch;
     for (int x = 0; x < img.width; ++x) {
@@ -63,8 +63,8 @@ const RgbaImage& EmojiSource::Strike(uint32_t codepoint) {
   return strikes_.emplace(codepoint, Trim(img)).first->second;
 }
 
-RgbaImage EmojiSource::Render(uint32_t codepoint, int size) {
-  const RgbaImage& src = Strike(codepoint);
+formats::RgbaImage EmojiSource::Render(uint32_t codepoint, int size) {
+  const formats::RgbaImage& src = Strike(codepoint);
   double s = static_cast<double>(size) / std::max(src.width, src.height);
   int w = std::max(1, static_cast<int>(std::ceil(src.width * s)) + 2);
   int h = std::max(1, static_cast<int>(std::ceil(src.height * s)) + 2);

@@ -18,13 +18,13 @@ class EmojiSource {
   EmojiSource& operator=(const EmojiSource&) = delete;
   bool Has(uint32_t codepoint);
   // The glyph scaled so that its larger side is `size` pixels, trimmed to its visible pixels.
-  RgbaImage Render(uint32_t codepoint, int size);
+  formats::RgbaImage Render(uint32_t codepoint, int size);
 
  private:
-  const RgbaImage& Strike(uint32_t codepoint);
+  const formats::RgbaImage& Strike(uint32_t codepoint);
   struct Impl;
   std::unique_ptr<Impl> impl_;
-  std::map<uint32_t, RgbaImage> strikes_;
+  std::map<uint32_t, formats::RgbaImage> strikes_;
 };
 
 }  // namespace content::scenes

@@ -73,7 +73,8 @@ void GenerateHiddenObjectScene(const OutputDirs& out, const HiddenSceneDef& def,
   std::vector<SceneObject> listed;
   std::set<std::string> names;
   std::set<uint32_t> listedGlyphs;  // clutter never looks like a listed object
-  auto add = [&](const std::string& file, const std::string& display, const RgbaImage& pic) {
+  auto add = [&](const std::string& file, const std::string& display,
+                 const formats::RgbaImage& pic) {
     listed.push_back(MakeObject(file, display, pic, true));
     names.insert(display);
   };

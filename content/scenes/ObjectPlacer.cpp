@@ -14,7 +14,7 @@ ObjectPlacer::ObjectPlacer(int width, int height)
     : width_(width), height_(height), owner_(static_cast<size_t>(width) * height, -1) {}
 
 bool ObjectPlacer::Fits(const SceneObject& obj, int x, int y, bool ignoreKeepOut) const {
-  const RgbaImage& img = obj.cropped;
+  const formats::RgbaImage& img = obj.cropped;
   if (x < 0 || y < kAreaTop || x + img.width > width_ || y + img.height >= kAreaBottom)
     return false;
   if (!ignoreKeepOut)
@@ -52,7 +52,7 @@ bool ObjectPlacer::Fits(const SceneObject& obj, int x, int y, bool ignoreKeepOut
 
 void ObjectPlacer::Commit(SceneObject obj, int x, int y) {
   int idx = static_cast<int>(objects_.size());
-  const RgbaImage& img = obj.cropped;
+  const formats::RgbaImage& img = obj.cropped;
   int solid = 0;
   for (int yy = 0; yy < img.height; ++yy)
     for (int xx = 0; xx < img.width; ++xx) {
@@ -112,14 +112,14 @@ bool ObjectPlacer::Place(SceneObject obj, const std::vector<Surface>& surfaces, 
 }
 
 SceneObject MakeObject(const std::string& fileName, const std::string& displayName,
-                       const RgbaImage& picture, bool listed) {
+                       const formats::RgbaImage& picture, bool listed) {
   SceneObject o;
   o.fileName = fileName;
   o.displayName = displayName;
   o.listed = listed;
   // The shadow stays below alpha 128, so it never counts for clicks.
   o.cropped = Trim(WithShadow(picture, 2, 3, 0.35));
-  o.image = RgbaImage(o.cropped.width + 8, o.cropped.height + 8);
+  o.image = formats::RgbaImage(o.cropped.width + 8, o.cropped.height + 8);
   BlitOver(o.image, o.cropped, 4, 4);
   return o;
 }
@@ -136,8 +136,8 @@ void WriteObjects(const OutputDirs& out, const std::string& folder,
   for (const SceneObject& o : objects) {
     std::string base = "media\\" + folder + "\\" + o.fileName;
     // Faster compression: scenes hold hundreds of images and the build runs the generator.
-    WriteBytes(DiskPath(out.game, base + ".png"), EncodePng(o.image, 3));
-    WriteBytes(DiskPath(out.game, base + "(cropped).png"), EncodePng(o.cropped, 3));
+    WritePng(DiskPath(out.game, base + ".png"), o.image, 3);
+    WritePng(DiskPath(out.game, base + "(cropped).png"), o.cropped, 3);
     lines.push_back(o.fileName + "|" + o.displayName + "|" + FormatPosition(o.x) + "|" +
                     FormatPosition(o.y));
   }

@@ -14,8 +14,8 @@ namespace content::scenes {
 struct SceneObject {
   std::string fileName;  // with its type prefix, or none for clutter
   std::string displayName;
-  RgbaImage image;  // full image (cropped image plus a transparent margin)
-  RgbaImage cropped;
+  formats::RgbaImage image;  // full image (cropped image plus a transparent margin)
+  formats::RgbaImage cropped;
   int x = 0, y = 0;     // top-left of the cropped image on screen
   bool listed = false;  // must stay findable
 };
@@ -59,7 +59,7 @@ class ObjectPlacer {
 
 // An object image for a scene: the emoji picture with a soft shadow, cropped and full.
 SceneObject MakeObject(const std::string& fileName, const std::string& displayName,
-                       const RgbaImage& picture, bool listed);
+                       const formats::RgbaImage& picture, bool listed);
 
 // Writes the object images and ObjectList.TXT of a scene folder.
 void WriteObjects(const OutputDirs& out, const std::string& folder,

@@ -71,7 +71,7 @@ void GenerateOddOneOutScene(const OutputDirs& out, const PairSceneDef& def, Emoj
   CairoCanvas canvas(1024, 768);
   canvas.DrawImage(painting.image, 0, 0);
   PaintRows(canvas.cr(), theme.outdoor, top, rowH);
-  RgbaImage alike = emoji.Render(GlyphOf(def.alike), 80);
+  formats::RgbaImage alike = emoji.Render(GlyphOf(def.alike), 80);
   ObjectPlacer placer(1024, 768);
   std::vector<std::pair<int, int>> oddSpots;
   for (int c = 0; c < kCols * kRows; ++c) {
@@ -84,12 +84,12 @@ void GenerateOddOneOutScene(const OutputDirs& out, const PairSceneDef& def, Emoj
     }
     // Alike but not identical: each one slightly turned, sized and lit.
     double s = rng.Real(0.9, 1.05);
-    RgbaImage img = rng.Chance(0.5) ? FlipHorizontal(alike) : alike;
+    formats::RgbaImage img = rng.Chance(0.5) ? FlipHorizontal(alike) : alike;
     img = Tint(img, rng.Real(0.88, 1.05), rng.Real(0.88, 1.05), rng.Real(0.88, 1.05));
     img = WithShadow(img, 2, 3, 0.4);
     canvas.DrawImage(img, cx - img.width * s / 2, base - img.height * s, s);
   }
-  RgbaImage picture = canvas.ToRgba();
+  formats::RgbaImage picture = canvas.ToRgba();
   AddGrain(picture, rng, 6);
   WriteJpeg(DiskPath(out.game, "media\\" + folder + "\\" + folder + ".jpg"), picture, 90);
 

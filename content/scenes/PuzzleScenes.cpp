@@ -33,7 +33,7 @@ void Paper(cairo_t* cr, double w, double h, double r, double g, double b) {
 }
 
 void Emoji(CairoCanvas& c, EmojiSource& emoji, const char* name, double cx, double cy, int size) {
-  RgbaImage img = emoji.Render(GlyphOf(name), size);
+  formats::RgbaImage img = emoji.Render(GlyphOf(name), size);
   c.DrawImage(img, cx - img.width / 2.0, cy - img.height / 2.0);
 }
 
@@ -56,7 +56,7 @@ void River(cairo_t* cr, double w, double h) {
   cairo_stroke(cr);
 }
 
-RgbaImage PaintPicture(const PuzzleDef& p, SceneRandom& rng, EmojiSource& emoji) {
+formats::RgbaImage PaintPicture(const PuzzleDef& p, SceneRandom& rng, EmojiSource& emoji) {
   CairoCanvas c(p.w, p.h);
   cairo_t* cr = c.cr();
   const double w = p.w, h = p.h;
@@ -84,7 +84,7 @@ RgbaImage PaintPicture(const PuzzleDef& p, SceneRandom& rng, EmojiSource& emoji)
         cairo_move_to(cr, x - h * 0.16, h * 0.98);
         cairo_curve_to(cr, x - h * 0.15, h * 0.66, x + h * 0.15, h * 0.66, x + h * 0.16, h * 0.98);
         cairo_fill(cr);
-        RgbaImage face = emoji.Render(GlyphOf(people[k]), static_cast<int>(h * 0.3));
+        formats::RgbaImage face = emoji.Render(GlyphOf(people[k]), static_cast<int>(h * 0.3));
         for (size_t i = 0; i < face.rgba.size(); i += 4) {
           double g = 0.3 * face.rgba[i] + 0.59 * face.rgba[i + 1] + 0.11 * face.rgba[i + 2];
           face.rgba[i] = static_cast<uint8_t>(std::min(255.0, g * 1.05));
@@ -267,7 +267,7 @@ std::vector<std::pair<double, double>> Ragged(double ax, double ay, double bx, d
 
 void GeneratePuzzle(const OutputDirs& out, const PuzzleDef& p, EmojiSource& emoji) {
   SceneRandom rng(static_cast<uint64_t>(p.scene) * 2654435761u + 5);
-  RgbaImage picture = PaintPicture(p, rng, emoji);
+  formats::RgbaImage picture = PaintPicture(p, rng, emoji);
   AddGrain(picture, rng, 8);
   const int left = p.cx - p.w / 2, top = p.cy - p.h / 2;
   const std::string dir = "media\\" + p.folder + "\\";
@@ -374,7 +374,7 @@ void GeneratePuzzle(const OutputDirs& out, const PuzzleDef& p, EmojiSource& emoj
   cairo_set_source_rgb(cr, 0.93, 0.9, 0.82);
   cairo_rectangle(cr, left, top, p.w, p.h);
   cairo_fill(cr);
-  RgbaImage ghost = picture;
+  formats::RgbaImage ghost = picture;
   for (size_t i = 3; i < ghost.rgba.size(); i += 4)
     ghost.rgba[i] = static_cast<uint8_t>(ghost.rgba[i] * 0.22);
   bg.DrawImage(ghost, left, top);
@@ -383,7 +383,7 @@ void GeneratePuzzle(const OutputDirs& out, const PuzzleDef& p, EmojiSource& emoj
   cairo_set_source_rgba(cr, 0.3, 0.2, 0.1, 0.8);
   cairo_rectangle(cr, left, top, p.w, p.h);
   cairo_stroke(cr);
-  RgbaImage background = bg.ToRgba();
+  formats::RgbaImage background = bg.ToRgba();
   AddGrain(background, rng, 8);
   WriteJpeg(DiskPath(out.game, dir + "Background.jpg"), background, 90);
 }

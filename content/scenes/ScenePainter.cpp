@@ -317,7 +317,7 @@ void PaintOutdoor(cairo_t* cr, const Theme& t, int w, int h, int top, int bottom
 
 }  // namespace
 
-void AddGrain(RgbaImage& img, SceneRandom& rng, int amount) {
+void AddGrain(formats::RgbaImage& img, SceneRandom& rng, int amount) {
   uint64_t bits = 0;
   int left = 0;
   for (size_t i = 0; i < img.rgba.size(); i += 4) {
@@ -340,7 +340,7 @@ Painting PaintPlace(const Theme& t, int w, int h, int top, int bottom, SceneRand
   auto paintDecor = [&](int floorLine) {
     for (size_t i = 0; i < t.decor.size(); ++i) {
       int size = static_cast<int>(rng.Real(200, 250) * k);
-      RgbaImage img = WithShadow(emoji.Render(GlyphOf(t.decor[i]), size), 4, 6, 0.45);
+      formats::RgbaImage img = WithShadow(emoji.Render(GlyphOf(t.decor[i]), size), 4, 6, 0.45);
       double x = (i + 0.5) * w / t.decor.size() - img.width / 2.0 + rng.Real(-60, 60) * k;
       x = std::clamp(x, 0.0, static_cast<double>(w - img.width));
       double y = floorLine + rng.Real(20, 50) * k - img.height;

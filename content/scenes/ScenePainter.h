@@ -44,7 +44,7 @@ struct Surface {
 };
 
 struct Painting {
-  RgbaImage image;
+  formats::RgbaImage image;
   std::vector<Surface> surfaces;
 };
 
@@ -54,6 +54,6 @@ Painting PaintPlace(const Theme& theme, int width, int height, int top, int bott
                     SceneRandom& rng, EmojiSource& emoji);
 
 // Subtle paper-and-paint grain, so flat cairo fills look painted.
-void AddGrain(RgbaImage& img, SceneRandom& rng, int amount);
+void AddGrain(formats::RgbaImage& img, SceneRandom& rng, int amount);
 
 }  // namespace content::scenes

@@ -18,9 +18,9 @@ CairoCanvas::~CairoCanvas() {
   cairo_surface_destroy(surface_);
 }
 
-RgbaImage CairoCanvas::ToRgba() {
+formats::RgbaImage CairoCanvas::ToRgba() {
   cairo_surface_flush(surface_);
-  RgbaImage out(width_, height_);
+  formats::RgbaImage out(width_, height_);
   const unsigned char* data = cairo_image_surface_get_data(surface_);
   int stride = cairo_image_surface_get_stride(surface_);
   for (int y = 0; y < height_; ++y) {
@@ -43,7 +43,7 @@ RgbaImage CairoCanvas::ToRgba() {
   return out;
 }
 
-cairo_surface_t* SurfaceFromRgba(const RgbaImage& img) {
+cairo_surface_t* SurfaceFromRgba(const formats::RgbaImage& img) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, img.width, img.height);
   cairo_surface_flush(s);
   unsigned char* data = cairo_image_surface_get_data(s);
@@ -61,7 +61,7 @@ cairo_surface_t* SurfaceFromRgba(const RgbaImage& img) {
   return s;
 }
 
-void CairoCanvas::DrawImage(const RgbaImage& img, double x, double y, double s, double a) {
+void CairoCanvas::DrawImage(const formats::RgbaImage& img, double x, double y, double s, double a) {
   cairo_surface_t* src = SurfaceFromRgba(img);
   cairo_save(cr_);
   cairo_translate(cr_, x, y);
@@ -73,7 +73,7 @@ void CairoCanvas::DrawImage(const RgbaImage& img, double x, double y, double s, 
   cairo_surface_destroy(src);
 }
 
-Box VisibleBox(const RgbaImage& img) {
+Box VisibleBox(const formats::RgbaImage& img) {
   int x0 = img.width, y0 = img.height, x1 = -1, y1 = -1;
   for (int y = 0; y < img.height; ++y) {
     const uint8_t* p = &img.rgba[static_cast<size_t>(y) * img.width * 4];
@@ -89,8 +89,8 @@ Box VisibleBox(const RgbaImage& img) {
   return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-RgbaImage Crop(const RgbaImage& img, const Box& b) {
-  RgbaImage out(b.w, b.h);
+formats::RgbaImage Crop(const formats::RgbaImage& img, const Box& b) {
+  formats::RgbaImage out(b.w, b.h);
   for (int y = 0; y < b.h; ++y) {
     int sy = b.y + y;
     if (sy < 0 || sy >= img.height) continue;
@@ -103,15 +103,15 @@ RgbaImage Crop(const RgbaImage& img, const Box& b) {
   return out;
 }
 
-RgbaImage Trim(const RgbaImage& img, int* offX, int* offY) {
+formats::RgbaImage Trim(const formats::RgbaImage& img, int* offX, int* offY) {
   Box b = VisibleBox(img);
   if (offX) *offX = b.x;
   if (offY) *offY = b.y;
   return Crop(img, b);
 }
 
-RgbaImage FlipHorizontal(const RgbaImage& img) {
-  RgbaImage out(img.width, img.height);
+formats::RgbaImage FlipHorizontal(const formats::RgbaImage& img) {
+  formats::RgbaImage out(img.width, img.height);
   for (int y = 0; y < img.height; ++y)
     for (int x = 0; x < img.width; ++x)
       std::memcpy(out.At(img.width - 1 - x, y),
@@ -119,7 +119,7 @@ RgbaImage FlipHorizontal(const RgbaImage& img) {
   return out;
 }
 
-void BlitOver(RgbaImage& dst, const RgbaImage& src, int x, int y, double alpha) {
+void BlitOver(formats::RgbaImage& dst, const formats::RgbaImage& src, int x, int y, double alpha) {
   int ia = static_cast<int>(alpha * 256);
   for (int sy = 0; sy < src.height; ++sy) {
     int dy = y + sy;
@@ -141,14 +141,14 @@ void BlitOver(RgbaImage& dst, const RgbaImage& src, int x, int y, double alpha) 
   }
 }
 
-int SolidCount(const RgbaImage& img) {
+int SolidCount(const formats::RgbaImage& img) {
   int n = 0;
   for (size_t i = 3; i < img.rgba.size(); i += 4) n += img.rgba[i] >= 128;
   return n;
 }
 
-RgbaImage HueShift(const RgbaImage& img, double degrees, double saturation) {
-  RgbaImage out = img;
+formats::RgbaImage HueShift(const formats::RgbaImage& img, double degrees, double saturation) {
+  formats::RgbaImage out = img;
   // Rotation about the grey axis in RGB space: cheap and good enough for recolouring.
   double a = degrees * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
   double k = 1.0 / 3.0, q = std::sqrt(k);
@@ -171,8 +171,8 @@ RgbaImage HueShift(const RgbaImage& img, double degrees, double saturation) {
   return out;
 }
 
-RgbaImage Tint(const RgbaImage& img, double r, double g, double b) {
-  RgbaImage out = img;
+formats::RgbaImage Tint(const formats::RgbaImage& img, double r, double g, double b) {
+  formats::RgbaImage out = img;
   double f[3] = {r, g, b};
   for (size_t i = 0; i < out.rgba.size(); i += 4)
     for (int j = 0; j < 3; ++j)
@@ -180,9 +180,9 @@ RgbaImage Tint(const RgbaImage& img, double r, double g, double b) {
   return out;
 }
 
-RgbaImage WithShadow(const RgbaImage& img, int dx, int dy, double strength) {
+formats::RgbaImage WithShadow(const formats::RgbaImage& img, int dx, int dy, double strength) {
   int pad = 4 + std::max(std::abs(dx), std::abs(dy));
-  RgbaImage out(img.width + 2 * pad, img.height + 2 * pad);
+  formats::RgbaImage out(img.width + 2 * pad, img.height + 2 * pad);
   // Shadow: the object's alpha, shifted and blurred by a small box filter.
   std::vector<int> sh(static_cast<size_t>(out.width) * out.height, 0);
   for (int y = 0; y < img.height; ++y)

@@ -21,9 +21,9 @@ class CairoCanvas {
   cairo_surface_t* surface() { return surface_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  RgbaImage ToRgba();
+  formats::RgbaImage ToRgba();
   // Paints a straight-RGBA image at (x, y) scaled by s (bilinear), with alpha a.
-  void DrawImage(const RgbaImage& img, double x, double y, double s = 1.0, double a = 1.0);
+  void DrawImage(const formats::RgbaImage& img, double x, double y, double s = 1.0, double a = 1.0);
 
  private:
   int width_, height_;
@@ -32,25 +32,26 @@ class CairoCanvas {
 };
 
 // A cairo surface holding a copy of a straight RGBA image (premultiplied on the way in).
-cairo_surface_t* SurfaceFromRgba(const RgbaImage& img);
+cairo_surface_t* SurfaceFromRgba(const formats::RgbaImage& img);
 
 // Tight box of the pixels with alpha > 0.
 struct Box {
   int x = 0, y = 0, w = 0, h = 0;
 };
-Box VisibleBox(const RgbaImage& img);
-RgbaImage Crop(const RgbaImage& img, const Box& b);
-RgbaImage Trim(const RgbaImage& img, int* offX = nullptr, int* offY = nullptr);
-RgbaImage FlipHorizontal(const RgbaImage& img);
+Box VisibleBox(const formats::RgbaImage& img);
+formats::RgbaImage Crop(const formats::RgbaImage& img, const Box& b);
+formats::RgbaImage Trim(const formats::RgbaImage& img, int* offX = nullptr, int* offY = nullptr);
+formats::RgbaImage FlipHorizontal(const formats::RgbaImage& img);
 // Straight-alpha "over" of src onto dst at (x, y); pixels outside dst are dropped.
-void BlitOver(RgbaImage& dst, const RgbaImage& src, int x, int y, double alpha = 1.0);
+void BlitOver(formats::RgbaImage& dst, const formats::RgbaImage& src, int x, int y,
+              double alpha = 1.0);
 // Number of pixels the game counts as solid (alpha >= 128).
-int SolidCount(const RgbaImage& img);
+int SolidCount(const formats::RgbaImage& img);
 // Rotates the hue of every pixel by `degrees` and scales the saturation.
-RgbaImage HueShift(const RgbaImage& img, double degrees, double saturation = 1.0);
+formats::RgbaImage HueShift(const formats::RgbaImage& img, double degrees, double saturation = 1.0);
 // Multiplies colours by a tint (r, g, b in 0..1) for shading.
-RgbaImage Tint(const RgbaImage& img, double r, double g, double b);
+formats::RgbaImage Tint(const formats::RgbaImage& img, double r, double g, double b);
 // Adds a soft dark drop shadow under the object so it sits on the picture.
-RgbaImage WithShadow(const RgbaImage& img, int dx, int dy, double strength);
+formats::RgbaImage WithShadow(const formats::RgbaImage& img, int dx, int dy, double strength);
 
 }  // namespace content::scenes

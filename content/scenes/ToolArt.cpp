@@ -64,7 +64,7 @@ void KeyHole(cairo_t* cr, double cx, double cy, double s) {
   cairo_fill(cr);
 }
 
-RgbaImage DrawnTool(const ToolDef& tool) {
+formats::RgbaImage DrawnTool(const ToolDef& tool) {
   CairoCanvas c(120, 120);
   cairo_t* cr = c.cr();
   if (tool.fileName == "$Crow Bar") {
@@ -149,8 +149,8 @@ const char* ToolGlyphName(const ToolDef& tool) {
   return "";
 }
 
-RgbaImage ToolObjectImage(const ToolDef& tool, EmojiSource& emoji) {
-  RgbaImage img;
+formats::RgbaImage ToolObjectImage(const ToolDef& tool, EmojiSource& emoji) {
+  formats::RgbaImage img;
   const std::string& n = tool.fileName;
   if (n == "$Door Key")
     img = emoji.Render(GlyphOf("Old Key"), 64);
@@ -184,8 +184,8 @@ RgbaImage ToolObjectImage(const ToolDef& tool, EmojiSource& emoji) {
   return img;
 }
 
-RgbaImage ToolTabletImage(const ToolDef& tool, EmojiSource& emoji) {
-  RgbaImage obj = ToolObjectImage(tool, emoji);
+formats::RgbaImage ToolTabletImage(const ToolDef& tool, EmojiSource& emoji) {
+  formats::RgbaImage obj = ToolObjectImage(tool, emoji);
   CairoCanvas c(90, 90);
   cairo_t* cr = c.cr();
   cairo_pattern_t* g = cairo_pattern_create_radial(45, 45, 5, 45, 45, 44);
@@ -199,7 +199,7 @@ RgbaImage ToolTabletImage(const ToolDef& tool, EmojiSource& emoji) {
   return c.ToRgba();
 }
 
-RgbaImage ToolUsedImage(const ToolDef& t) {
+formats::RgbaImage ToolUsedImage(const ToolDef& t) {
   CairoCanvas c(t.w, t.h);
   cairo_t* cr = c.cr();
   double w = t.w, h = t.h;

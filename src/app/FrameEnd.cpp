@@ -9,6 +9,8 @@
 #include "app/Globals.h"
 #include "app/MouseType.h"
 #include "app/Startup.h"
+#include "formats/GamePath.h"
+#include "formats/Png.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -107,8 +109,8 @@ void TakeScreenShot(const std::string& name) {
     std::fflush(stdout);
     if (!plat::CreateDirectories(folder)) return;
   }
-  const plat::Pixmap pm = plat::GrabPixmap();
-  plat::SavePng(pm, plat::ResolvePath(folder + "\\" + SafeFileName(name) + ".png"), 5);
+  formats::SavePng(plat::GrabPixels(),
+                   formats::ResolveGamePath(folder + "\\" + SafeFileName(name) + ".png"), 5);
 }
 
 void DrawLoadingProgress(int total, int current) {

@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/Startup.h"
+#include "formats/GamePath.h"
 #include "platform/Files.h"
 #include "platform/OsServices.h"
 #include "platform/System.h"
@@ -41,7 +42,7 @@ void CreateSharedFolder(const std::string& name) {
 }
 
 bool GrantFullAccess(const std::string& path) {
-  return plat::GrantAllUsersAccess(plat::ResolvePath(path));
+  return plat::GrantAllUsersAccess(formats::ResolveGamePath(path));
 }
 
 bool SingleInstance(const std::string& name) {

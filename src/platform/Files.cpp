@@ -2,16 +2,17 @@
 // crash-safe writes.
 #include "platform/Files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
 #include <random>
+
+#include "formats/GamePath.h"
+#include "formats/TextLines.h"
 
 namespace plat {
 
@@ -47,13 +48,7 @@ int32_t Stream::ReadInt(bool* ok) {
 }
 
 std::string Stream::ReadLine() {
-  std::string line;
-  while (pos_ < size_) {
-    uint8_t c = data_[pos_++];
-    if (c == '\n' || c == 0) break;
-    if (c != '\r') line.push_back(static_cast<char>(c));
-  }
-  return line;
+  return formats::ReadLine(Bytes(), pos_);
 }
 
 // ---------------------------------------------------------------- Embedded registry
@@ -81,32 +76,6 @@ bool HasEmbedPrefix(const std::string& p) {
   return p.rfind(kEmbedPrefix, 0) == 0;
 }
 
-bool LExists(const std::string& p) {
-  struct stat st;
-  return lstat(p.c_str(), &st) == 0;
-}
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
-bool ListDiskDirectory(const std::string& diskPath, std::vector<std::string>& names) {
-  names.clear();
-  DIR* d = opendir(diskPath.empty() ? "." : diskPath.c_str());
-  if (!d) return false;
-  while (dirent* e = readdir(d)) names.emplace_back(e->d_name);
-  closedir(d);
-  std::sort(names.begin(), names.end());
-  return true;
-}
-
 }  // namespace
 
 void RegisterEmbedded(const std::string& name, const uint8_t* data, size_t size) {
@@ -127,72 +96,29 @@ std::vector<std::string> EmbeddedNames() {
 
 // ---------------------------------------------------------------- Paths
 
-std::string ResolvePath(const std::string& gamePath) {
-  std::string p = gamePath;
-  std::replace(p.begin(), p.end(), '\\', '/');
-  std::string out;
-  size_t i = 0;
-  if (!p.empty() && p[0] == '/') {
-    out = "/";
-    i = 1;
-  }
-  bool parentExists = true;
-  while (i <= p.size()) {
-    size_t j = p.find('/', i);
-    if (j == std::string::npos) j = p.size();
-    std::string comp = p.substr(i, j - i);
-    bool lastComp = j == p.size();
-    i = j + 1;
-    if (comp.empty()) {
-      // Doubled or trailing separators are kept as written.
-      if (!lastComp) out += "/";
-      continue;
-    }
-    std::string candidate = out + comp;
-    if (comp != "." && comp != ".." && parentExists && !LExists(candidate)) {
-      std::vector<std::string> names;
-      bool found = false;
-      if (ListDiskDirectory(out, names)) {
-        for (const std::string& n : names) {
-          if (EqualNoCase(n, comp)) {
-            candidate = out + n;
-            found = true;
-            break;
-          }
-        }
-      }
-      // Once a folder is missing nothing below it can be matched.
-      if (!found) parentExists = false;
-    }
-    out = candidate;
-    if (!lastComp) out += "/";
-  }
-  return out;
-}
-
 bool FileExists(const std::string& gamePath) {
   if (HasEmbedPrefix(gamePath)) return IsEmbedded(gamePath.substr(std::strlen(kEmbedPrefix)));
   struct stat st;
-  return stat(ResolvePath(gamePath).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return stat(formats::ResolveGamePath(gamePath).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool IsDirectory(const std::string& gamePath) {
   if (HasEmbedPrefix(gamePath)) return false;
   struct stat st;
-  return stat(ResolvePath(gamePath).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return stat(formats::ResolveGamePath(gamePath).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool ListDirectory(const std::string& gamePath, std::vector<std::string>& names) {
-  std::string disk = ResolvePath(gamePath);
+  std::string disk = formats::ResolveGamePath(gamePath);
   if (!disk.empty() && !IsDirectory(gamePath)) {
     names.clear();
     return false;
   }
-  return ListDiskDirectory(disk, names);
+  return formats::ListDiskFolder(disk, names);
 }
 
 bool CreateDirectories(const std::string& gamePath) {
-  std::string disk = ResolvePath(gamePath);
+  std::string disk = formats::ResolveGamePath(gamePath);
   if (disk.empty()) return false;
   for (size_t pos = 1; pos <= disk.size(); ++pos) {
     if (pos != disk.size() && disk[pos] != '/') continue;
@@ -212,7 +138,7 @@ StreamPtr OpenRead(const std::string& gamePath) {
     if (it == r.byName.end()) return nullptr;
     return std::make_unique<Stream>(it->second.data, it->second.size);
   }
-  std::string disk = ResolvePath(gamePath);
+  std::string disk = formats::ResolveGamePath(gamePath);
   int fd = open(disk.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat st;
@@ -241,7 +167,7 @@ bool ReadLines(const std::string& gamePath, std::vector<std::string>& lines) {
   lines.clear();
   StreamPtr s = OpenRead(gamePath);
   if (!s) return false;
-  while (!s->Eof()) lines.push_back(s->ReadLine());
+  lines = formats::SplitLines(s->Bytes());
   return true;
 }
 
@@ -263,7 +189,7 @@ bool WriteAll(int fd, const char* p, size_t n) {
 }  // namespace
 
 bool WriteFileAtomic(const std::string& gamePath, const std::string& bytes) {
-  std::string target = ResolvePath(gamePath);
+  std::string target = formats::ResolveGamePath(gamePath);
   if (target.empty() || target.back() == '/') return false;
   size_t slash = target.rfind('/');
   std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));

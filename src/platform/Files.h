@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -19,6 +20,7 @@ class Stream {
   size_t Size() const { return size_; }
   void Seek(size_t p) { pos_ = p < size_ ? p : size_; }
   const uint8_t* Data() const { return data_; }
+  std::string_view Bytes() const { return {reinterpret_cast<const char*>(data_), size_}; }
   // Reads n bytes; returns how many were available.
   size_t Read(void* dst, size_t n);
   // Little-endian int32. `ok` false (and 0) when fewer than 4 bytes remain.
@@ -35,12 +37,9 @@ class Stream {
 using StreamPtr = std::unique_ptr<Stream>;
 
 // Opens a game path for reading: "embed::" + a registered name, or a path
-// relative to the working directory with "\" separators. Null if missing.
+// relative to the working directory with "\" separators, resolved as
+// formats::ResolveGamePath does. Null if missing.
 StreamPtr OpenRead(const std::string& gamePath);
-// The disk path a game path resolves to ("\" -> "/", each component matched
-// case-insensitively when the exact name is missing). Components that don't
-// exist are kept as written.
-std::string ResolvePath(const std::string& gamePath);
 bool FileExists(const std::string& gamePath);
 bool IsDirectory(const std::string& gamePath);
 // Entry names of a folder, in the platform's listing order (sorted by name),

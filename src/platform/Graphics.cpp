@@ -385,8 +385,8 @@ void Flip() {
   if (R()) SDL_RenderPresent(R());
 }
 
-Pixmap GrabPixmap() {
-  Pixmap pm;
+formats::RgbaImage GrabPixels() {
+  formats::RgbaImage pm;
   if (!R()) return pm;
   pm.width = SurfaceWidth();
   pm.height = SurfaceHeight();
@@ -411,9 +411,9 @@ ImagePtr GrabImage(int x, int y, int w, int h) {
   std::vector<uint8_t> buf(static_cast<size_t>(rc.w) * rc.h * 4);
   SDL_RenderSetClipRect(R(), nullptr);
   if (SDL_RenderReadPixels(R(), &rc, SDL_PIXELFORMAT_RGBA32, buf.data(), rc.w * 4) != 0) return img;
-  Pixmap& pm = ImageAccess::Impl(*img).MutablePixels();
+  formats::RgbaImage& pm = ImageAccess::Impl(*img).MutablePixels();
   for (int row = 0; row < rc.h; ++row) {
-    uint8_t* dst = pm.Pixel(x0 - x, y0 - y + row);
+    uint8_t* dst = pm.At(x0 - x, y0 - y + row);
     const uint8_t* src = &buf[static_cast<size_t>(row) * rc.w * 4];
     for (int col = 0; col < rc.w; ++col) {
       dst[col * 4] = src[col * 4];

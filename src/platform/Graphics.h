@@ -76,7 +76,7 @@ void Flip();
 // the given size (a "dynamic" image whose pixels can be read back).
 ImagePtr GrabImage(int x, int y, int w, int h);
 // Read the whole back buffer.
-Pixmap GrabPixmap();
+formats::RgbaImage GrabPixels();
 
 // A TrueType image font (FreeType), Latin-1 glyphs 32..255.
 class ImageFont {

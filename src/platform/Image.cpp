@@ -1,6 +1,7 @@
 // Image loading (PNG/JPEG by signature), mask colour, animation strips and lazily made textures.
 #include <cstring>
 
+#include "formats/ImageFile.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/ImageAccess.h"
@@ -9,7 +10,7 @@
 
 namespace plat {
 
-ImageImpl::ImageImpl(Pixmap pm, int cellW, int cellH, int first, int count, int flags) {
+ImageImpl::ImageImpl(formats::RgbaImage pm, int cellW, int cellH, int first, int count, int flags) {
   pixels_ = std::move(pm);
   cellWidth_ = cellW;
   cellHeight_ = cellH;
@@ -44,7 +45,7 @@ bool ImageImpl::CellOrigin(int frame, int& x, int& y) const {
 uint8_t ImageImpl::AlphaAtImpl(int frame, int x, int y) const {
   int cx, cy;
   if (x < 0 || y < 0 || x >= cellWidth_ || y >= cellHeight_ || !CellOrigin(frame, cx, cy)) return 0;
-  return pixels_.Pixel(cx + x, cy + y)[3];
+  return pixels_.At(cx + x, cy + y)[3];
 }
 
 SDL_Texture* ImageImpl::Texture(bool alphaTested) {
@@ -85,15 +86,7 @@ uint8_t Image::AlphaAt(int frame, int x, int y) const {
 
 namespace {
 
-bool DecodeAny(const Stream& s, Pixmap& pm) {
-  const uint8_t* d = s.Data();
-  size_t n = s.Size();
-  if (n >= 8 && d[0] == 0x89 && d[1] == 'P') return DecodePng(d, n, pm);
-  if (n >= 2 && d[0] == 0xFF && d[1] == 0xD8) return DecodeJpeg(d, n, pm);
-  return false;
-}
-
-void ApplyMask(Pixmap& pm, int flags) {
+void ApplyMask(formats::RgbaImage& pm, int flags) {
   if (!(flags & MASKEDIMAGE)) return;
   int r, g, b;
   GetMaskColor(r, g, b);
@@ -102,7 +95,7 @@ void ApplyMask(Pixmap& pm, int flags) {
   }
 }
 
-ImagePtr MakeWhole(Pixmap pm, int flags) {
+ImagePtr MakeWhole(formats::RgbaImage pm, int flags) {
   ApplyMask(pm, flags);
   int w = pm.width, h = pm.height;
   return std::make_shared<ImageImpl>(std::move(pm), w, h, 0, 1, flags);
@@ -113,8 +106,8 @@ ImagePtr MakeWhole(Pixmap pm, int flags) {
 ImagePtr LoadImage(const std::string& path, int flags) {
   StreamPtr s = OpenRead(path);
   if (!s) return nullptr;
-  Pixmap pm;
-  if (!DecodeAny(*s, pm)) return nullptr;
+  formats::RgbaImage pm;
+  if (!formats::DecodeImage(s->Data(), s->Size(), pm)) return nullptr;
   return MakeWhole(std::move(pm), flags);
 }
 
@@ -123,34 +116,22 @@ ImagePtr LoadAnimImage(const std::string& path, int cellW, int cellH, int first,
   if (cellW <= 0 || cellH <= 0 || first < 0 || count <= 0) return nullptr;
   StreamPtr s = OpenRead(path);
   if (!s) return nullptr;
-  Pixmap pm;
-  if (!DecodeAny(*s, pm)) return nullptr;
+  formats::RgbaImage pm;
+  if (!formats::DecodeImage(s->Data(), s->Size(), pm)) return nullptr;
   int cols = pm.width / cellW, rows = pm.height / cellH;
   if (static_cast<long long>(first) + count > static_cast<long long>(cols) * rows) return nullptr;
   ApplyMask(pm, flags);
   return std::make_shared<ImageImpl>(std::move(pm), cellW, cellH, first, count, flags);
 }
 
-ImagePtr LoadImageFromStream(Stream& s, int flags) {
-  Pixmap pm;
-  if (!DecodePngFromStream(s, pm)) return nullptr;
-  return MakeWhole(std::move(pm), flags);
-}
-
-ImagePtr CreateImageFromPixmap(const Pixmap& pm, int flags) {
-  if (pm.width <= 0 || pm.height <= 0 ||
-      pm.rgba.size() != static_cast<size_t>(pm.width) * pm.height * 4)
-    return nullptr;
-  return MakeWhole(pm, flags);
+ImagePtr CreateImageFromPixels(formats::RgbaImage pixels, int flags) {
+  if (!pixels.Whole()) return nullptr;
+  return MakeWhole(std::move(pixels), flags);
 }
 
 ImagePtr CreateImage(int w, int h, int flags) {
   if (w <= 0 || h <= 0) return nullptr;
-  Pixmap pm;
-  pm.width = w;
-  pm.height = h;
-  pm.rgba.assign(static_cast<size_t>(w) * h * 4, 0);
-  return std::make_shared<ImageImpl>(std::move(pm), w, h, 0, 1, flags);
+  return std::make_shared<ImageImpl>(formats::RgbaImage(w, h), w, h, 0, 1, flags);
 }
 
 }  // namespace plat

@@ -1,35 +1,14 @@
-// Images: pixel maps decoded from PNG/JPEG, GPU textures, animation strips, handles and pixel-exact
-// overlap tests.
+// Images: pictures loaded from PNG/JPEG files, GPU textures, animation strips, handles and
+// pixel-exact overlap tests.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "formats/RgbaImage.h"
 
 namespace plat {
-
-class Stream;
-
-// RGBA8 pixels, row-major, no padding.
-struct Pixmap {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> rgba;
-  uint8_t* Pixel(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
-  const uint8_t* Pixel(int x, int y) const {
-    return &rgba[(static_cast<size_t>(y) * width + x) * 4];
-  }
-};
-
-// Decoding (PNG by libpng, JPEG by libjpeg). Return false on any error.
-bool DecodePng(const uint8_t* data, size_t size, Pixmap& out, size_t* consumed = nullptr);
-bool DecodeJpeg(const uint8_t* data, size_t size, Pixmap& out);
-// Decodes a PNG datastream that starts at the stream's position; leaves the
-// stream right after the IEND chunk. False (stream position unspecified) on error.
-bool DecodePngFromStream(Stream& s, Pixmap& out);
-// Saves a pixmap as PNG with the given zlib compression level (0..9).
-bool SavePng(const Pixmap& pm, const std::string& diskPath, int compression);
 
 // Image load flags.
 enum ImageFlags : int {
@@ -63,12 +42,12 @@ class Image {
     handleY_ = cellHeight_ / 2.0f;
   }
   // Pixels of the whole strip; kept for collision tests and read-back.
-  const Pixmap& Pixels() const { return pixels_; }
+  const formats::RgbaImage& Pixels() const { return pixels_; }
   // Alpha of a pixel of a frame (0 outside).
   uint8_t AlphaAt(int frame, int x, int y) const;
 
  protected:
-  Pixmap pixels_;
+  formats::RgbaImage pixels_;
   int cellWidth_ = 0, cellHeight_ = 0, frames_ = 1;
   float handleX_ = 0, handleY_ = 0;
   int flags_ = 0;
@@ -81,9 +60,8 @@ ImagePtr LoadImage(const std::string& path, int flags = DEFAULT_IMAGE_FLAGS);
 // An animation strip: cells of cellW x cellH, left to right, top to bottom.
 ImagePtr LoadAnimImage(const std::string& path, int cellW, int cellH, int first, int count,
                        int flags = DEFAULT_IMAGE_FLAGS);
-// From an open stream at its position (PNG only, as the fonts store it).
-ImagePtr LoadImageFromStream(Stream& s, int flags = DEFAULT_IMAGE_FLAGS);
-ImagePtr CreateImageFromPixmap(const Pixmap& pm, int flags = DEFAULT_IMAGE_FLAGS);
+// Of pixels already in memory; null unless the picture is whole.
+ImagePtr CreateImageFromPixels(formats::RgbaImage pixels, int flags = DEFAULT_IMAGE_FLAGS);
 // Empty dynamic image (for screen captures).
 ImagePtr CreateImage(int w, int h, int flags = DYNAMICIMAGE | FILTEREDIMAGE);
 

@@ -8,10 +8,10 @@
 
 namespace plat {
 
-// The one concrete image: a pixmap strip plus textures made lazily for the current renderer.
+// The one concrete image: a strip of pixels plus textures made lazily for the current renderer.
 class ImageImpl : public Image {
  public:
-  ImageImpl(Pixmap pm, int cellW, int cellH, int first, int count, int flags);
+  ImageImpl(formats::RgbaImage pm, int cellW, int cellH, int first, int count, int flags);
   ~ImageImpl() override;
   ImageImpl(const ImageImpl&) = delete;
   ImageImpl& operator=(const ImageImpl&) = delete;
@@ -22,7 +22,7 @@ class ImageImpl : public Image {
   // MASKBLEND. Null without a renderer.
   SDL_Texture* Texture(bool alphaTested);
   // Pixels may be rewritten (screen captures); textures are then rebuilt on next use.
-  Pixmap& MutablePixels() {
+  formats::RgbaImage& MutablePixels() {
     dirty_ = true;
     return pixels_;
   }

@@ -94,22 +94,19 @@ ImageFontPtr LoadImageFont(const std::string& path, int pixelSize, bool smooth) 
     penX += g.w + 1;
     shelfH = std::max(shelfH, g.h);
   }
-  Pixmap atlas;
-  atlas.width = atlasW;
-  atlas.height = std::max(penY + shelfH + 1, 1);
-  atlas.rgba.assign(static_cast<size_t>(atlas.width) * atlas.height * 4, 0);
+  formats::RgbaImage atlas(atlasW, std::max(penY + shelfH + 1, 1));
   for (int c = 0; c < 256; ++c) {
     const ImageFontImpl::Glyph& g = font->glyphs_[static_cast<size_t>(c)];
     const Bitmap& bm = bitmaps[static_cast<size_t>(c)];
     if (!g.present) continue;
     for (int y = 0; y < g.h; ++y)
       for (int x = 0; x < g.w; ++x) {
-        uint8_t* p = atlas.Pixel(g.atlasX + x, g.atlasY + y);
+        uint8_t* p = atlas.At(g.atlasX + x, g.atlasY + y);
         p[0] = p[1] = p[2] = 255;
         p[3] = bm.coverage[static_cast<size_t>(y) * bm.w + x];
       }
   }
-  font->atlas_ = CreateImageFromPixmap(atlas, smooth ? FILTEREDIMAGE : 0);
+  font->atlas_ = CreateImageFromPixels(std::move(atlas), smooth ? FILTEREDIMAGE : 0);
   if (!font->atlas_) return nullptr;
   return font;
 }

@@ -10,6 +10,7 @@
 #include "app/Globals.h"
 #include "app/MouseType.h"
 #include "app/Startup.h"
+#include "formats/ObjectList.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "play/PlacementEditor.h"
@@ -17,7 +18,6 @@
 #include "progress/ProgressUi.h"
 #include "progress/ScenesListType.h"
 #include "progress/SpotDiffListType.h"
-#include "progress/TextFields.h"
 #include "ui/GameFonts.h"
 
 namespace {
@@ -61,10 +61,6 @@ int ItemListType::DrawItems() {
   return 0;
 }
 
-std::string ItemListType::ObjectListPath(const std::string& sceneFolder) {
-  return "media\\" + sceneFolder + "\\ObjectList.TXT";
-}
-
 int ItemListType::Read(int scene) {
   (void)scene;  // the loader always takes the catalogue's current scene
   plat::ImagePtr loading = plat::LoadImage("media\\Menus\\Loading.png");
@@ -92,17 +88,15 @@ bool ItemListType::LoadObjectList(const std::string& sceneFolder, bool showProgr
   for (ItemType& item : Items) item.ClearOut();
   ItemCount = 0;
   ReadProblems.clear();
-  const std::string path = ObjectListPath(sceneFolder);
+  const std::string path = formats::ObjectListPath(sceneFolder);
   plat::StreamPtr in = plat::OpenRead(path);
   if (!in) return false;
-  const std::string bytes(reinterpret_cast<const char*>(in->Data()), in->Size());
+  const std::vector<formats::ObjectListLine> lines = formats::ReadObjectList(in->Bytes());
   in.reset();
-  const std::vector<std::string> lines = text_fields::Lines(bytes);
   const int total = static_cast<int>(lines.size());
   const std::string folderPath = "media\\" + sceneFolder + "\\";
-  auto report = [&](size_t lineIndex, const std::string& what) {
-    std::string text = "media\\" + sceneFolder + "\\ObjectList.TXT line " +
-                       std::to_string(lineIndex + 1) + ": " + what;
+  auto report = [&](int line, const std::string& what) {
+    std::string text = path + " line " + std::to_string(line) + ": " + what;
     std::cout << text << std::endl;
     ReadProblems.push_back(text);
   };
@@ -112,7 +106,7 @@ bool ItemListType::LoadObjectList(const std::string& sceneFolder, bool showProgr
     PlayEffect(LevelLoadingSound);
     soundTime = plat::Millis();
   }
-  for (size_t i = 0; i < lines.size(); ++i) {
+  for (const formats::ObjectListLine& line : lines) {
     if (showProgress) {
       DrawScreenSnapshot();
       plat::SetScale(1, 1);
@@ -123,31 +117,26 @@ bool ItemListType::LoadObjectList(const std::string& sceneFolder, bool showProgr
         soundTime = plat::Millis();
       }
     }
-    const std::vector<std::string> f = text_fields::Split(lines[i]);
-    if (lines[i].empty()) {
-      report(i, "blank line, skipped");
-      continue;
-    }
-    if (f.size() < 4) {
-      report(i, "fewer than four fields, skipped");
+    if (!line.IsObject()) {
+      report(line.line, line.problem);
       continue;
     }
     if (ItemCount >= MAX_ITEMS) {
-      report(i, "more than " + std::to_string(MAX_ITEMS) + " objects, skipped");
+      report(line.line, "more than " + std::to_string(MAX_ITEMS) + " objects, skipped");
       continue;
     }
     ItemType& item = Items[ItemCount];
     item.ItemNo = ItemCount;
-    item.FileName = f[0];
-    item.DisplayName = f[1];
+    item.FileName = line.fileName;
+    item.DisplayName = line.displayName;
     item.TypeOfItem = -1;
     // A missing full image drops the line; the next line takes its number.
     if (!LoadObjectImages(item, folderPath)) {
       item.ClearOut();
       continue;
     }
-    item.X = text_fields::LenientFloat(f[2]);
-    item.Y = text_fields::LenientFloat(f[3]);
+    item.X = line.x;
+    item.Y = line.y;
     item.NameWidth = static_cast<int>(progress_ui::TextWidth(ListFont, item.DisplayName) * 0.375f);
     item.NameHeight = 14;
     item.MeasureCropped();
@@ -286,7 +275,7 @@ int ItemListType::Write(int scene) {
   const std::string text = FormatObjectList(ScenesList.SceneKind(-1));
   // A failed save must not end the game: the editor still holds the only copy
   // of the new layout and tells the author.
-  if (!plat::WriteFileAtomic(ObjectListPath(folder), text)) {
+  if (!plat::WriteFileAtomic(formats::ObjectListPath(folder), text)) {
     std::cerr << "Could not open file for writing: embed::media\\" << folder << "\\ObjectList.TXT"
               << std::endl;
     return -1;

@@ -36,8 +36,6 @@ class ItemListType {
   virtual int CheckItemsLeft() const;
   virtual int CheckNonHintItemsLeft() const;
 
-  // The object list file of a scene folder, as a game path.
-  static std::string ObjectListPath(const std::string& sceneFolder);
   // Loads the objects of an object list file from sceneFolder (no loading
   // screen, no start mode): the part of Read that tests drive directly.
   // Returns false when the file cannot be opened.

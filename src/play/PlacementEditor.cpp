@@ -10,6 +10,7 @@
 #include "app/GameSound.h"
 #include "app/Globals.h"
 #include "app/MouseType.h"
+#include "formats/TextLines.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -19,7 +20,6 @@
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
 #include "progress/SpotDiffListType.h"
-#include "progress/TextFields.h"
 #include "ui/ButtonType.h"
 #include "ui/GameText.h"
 
@@ -53,7 +53,7 @@ const std::array<Tooltip, 7> TOOLTIPS = {{
 
 // The swap fields hold outside text: a leading number or 0, never beyond an int.
 int SwapNumber(const std::string& text) {
-  const int64_t n = text_fields::LenientInt(text);
+  const int64_t n = formats::LenientInt(text);
   if (n > INT_MAX) return INT_MAX;
   if (n < INT_MIN) return INT_MIN;
   return static_cast<int>(n);

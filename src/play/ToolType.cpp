@@ -6,9 +6,9 @@
 
 #include "app/GameSound.h"
 #include "app/MouseType.h"
+#include "formats/TextLines.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
-#include "progress/TextFields.h"
 #include "ui/GameFonts.h"
 #include "ui/GameText.h"
 
@@ -72,7 +72,7 @@ void ToolType::GetDisplayName() {
     return;
   }
   while (!s->Eof()) {
-    const std::vector<std::string> f = text_fields::Split(s->ReadLine());
+    const std::vector<std::string> f = formats::SplitFields(s->ReadLine());
     if (f.size() >= 2 && f[0] == FileName) {
       DisplayName = f[1];
       return;

@@ -6,6 +6,7 @@
 
 #include "app/GameSound.h"
 #include "app/MouseType.h"
+#include "formats/TextLines.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "play/MistFXType.h"
@@ -13,7 +14,6 @@
 #include "play/ToolMouseOverFXType.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
-#include "progress/TextFields.h"
 #include "ui/AlertMessageType.h"
 
 namespace {
@@ -63,7 +63,7 @@ void ToolsListType::ReadListFrom(const std::string& gamePath) {
   while (!s->Eof()) {
     const std::string line = s->ReadLine();
     if (line.empty() || line[0] == '/') continue;
-    const std::vector<std::string> f = text_fields::Split(line);
+    const std::vector<std::string> f = formats::SplitFields(line);
     if (f.size() < 5) {
       std::printf("Tools file: skipped a line with fewer than five fields: %s\n", line.c_str());
       std::fflush(stdout);
@@ -79,8 +79,8 @@ void ToolsListType::ReadListFrom(const std::string& gamePath) {
     t.FileName = f[0];
     t.SceneFound = f[1];
     t.SceneUsed = f[2];
-    t.UsedImageX = int(text_fields::LenientInt(f[3]));
-    t.UsedImageY = int(text_fields::LenientInt(f[4]));
+    t.UsedImageX = int(formats::LenientInt(f[3]));
+    t.UsedImageY = int(formats::LenientInt(f[4]));
     t.GetImageData();
     t.GetDisplayName();
     t.FadeAlpha = t.IsAppearing() ? 0.0f : (t.IsVanishing() ? 1.0f : t.FadeAlpha);

@@ -10,6 +10,7 @@
 #include "app/MouseType.h"
 #include "app/SharedFolder.h"
 #include "app/Startup.h"
+#include "formats/TextLines.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -22,7 +23,6 @@
 #include "play/ToolsListType.h"
 #include "progress/ProgressUi.h"
 #include "progress/ScenesListType.h"
-#include "progress/TextFields.h"
 #include "progress/TornPictureType.h"
 #include "ui/AlertMessageType.h"
 #include "ui/ClueBookType.h"
@@ -40,14 +40,14 @@ constexpr int64_t BURST_END_MS = 5000;
 
 // Line P: the twelve fields of a profile. False unless every field reads cleanly.
 bool ParsePlayerLine(const std::string& line, PlayerType& p) {
-  std::vector<std::string> f = text_fields::Split(line);
+  std::vector<std::string> f = formats::SplitFields(line);
   if (f.size() != 12 || f[0].empty()) return false;
   int v[12] = {};
   int64_t restoreTime = 0;
   for (int i = 1; i < 12; ++i) {
     if (i == 4) {
-      if (!text_fields::StrictInt(f[i], restoreTime) || restoreTime < 0) return false;
-    } else if (!text_fields::StrictInt32(f[i], v[i])) {
+      if (!formats::StrictInt(f[i], restoreTime) || restoreTime < 0) return false;
+    } else if (!formats::StrictInt32(f[i], v[i])) {
       return false;
     }
   }
@@ -75,12 +75,12 @@ bool LooksLikePlayerLine(const std::string& line) {
 // Line T: name | found | used per tool. An empty line holds no tools.
 bool ParseToolsLine(const std::string& line, PlayerType& p) {
   if (line.empty()) return true;
-  std::vector<std::string> f = text_fields::Split(line);
+  std::vector<std::string> f = formats::SplitFields(line);
   if (f.size() % 3 != 0) return false;
   std::vector<std::pair<std::string, std::pair<int, int>>> tools;
   for (size_t i = 0; i + 2 < f.size(); i += 3) {
     int found = 0, used = 0;
-    if (!text_fields::StrictInt32(f[i + 1], found) || !text_fields::StrictInt32(f[i + 2], used)) {
+    if (!formats::StrictInt32(f[i + 1], found) || !formats::StrictInt32(f[i + 2], used)) {
       return false;
     }
     tools.push_back({f[i], {found, used}});
@@ -97,12 +97,12 @@ bool ParseToolsLine(const std::string& line, PlayerType& p) {
 // sees the found flag.
 bool ParseFoundField(const std::string& field, int& found, std::vector<int>& gems) {
   size_t colon = field.find(':');
-  if (!text_fields::StrictInt32(field.substr(0, colon), found)) return false;
+  if (!formats::StrictInt32(field.substr(0, colon), found)) return false;
   gems.clear();
   while (colon != std::string::npos) {
     size_t next = field.find(':', colon + 1);
     int g = 0;
-    if (!text_fields::StrictInt32(field.substr(colon + 1, next - colon - 1), g)) return false;
+    if (!formats::StrictInt32(field.substr(colon + 1, next - colon - 1), g)) return false;
     gems.push_back(g);
     colon = next;
   }
@@ -267,19 +267,19 @@ void PlayersListType::WriteLevelState(std::string& out, const PlayerType& p) con
 
 bool PlayersListType::ReadLevelState(PlayerType& p, const std::string& line, int slot) {
   const int kind = LevelKind(p.CurrLevel);
-  std::vector<std::string> f = text_fields::Split(line);
+  std::vector<std::string> f = formats::SplitFields(line);
   if (kind == ScenesListType::PUZZLE_TYPE) {
     // "n|" for no pieces leaves one empty field after the count.
     int n = 0;
-    if (!text_fields::StrictInt32(f[0], n) || n < 0 || n > PUZZLE_MAX_PIECES) return false;
+    if (!formats::StrictInt32(f[0], n) || n < 0 || n > PUZZLE_MAX_PIECES) return false;
     const size_t needed = n == 0 ? 2 : static_cast<size_t>(1 + 4 * n);
     if (f.size() != needed || (n == 0 && !f[1].empty())) return false;
     std::vector<SavedPuzzlePiece> pieces(n);
     for (int i = 0; i < n; ++i) {
-      if (!text_fields::StrictInt32(f[4 * i + 1], pieces[i].X) ||
-          !text_fields::StrictInt32(f[4 * i + 2], pieces[i].Y) ||
-          !text_fields::StrictInt32(f[4 * i + 3], pieces[i].Angle) ||
-          !text_fields::StrictInt32(f[4 * i + 4], pieces[i].Placed)) {
+      if (!formats::StrictInt32(f[4 * i + 1], pieces[i].X) ||
+          !formats::StrictInt32(f[4 * i + 2], pieces[i].Y) ||
+          !formats::StrictInt32(f[4 * i + 3], pieces[i].Angle) ||
+          !formats::StrictInt32(f[4 * i + 4], pieces[i].Placed)) {
         return false;
       }
     }
@@ -304,7 +304,7 @@ bool PlayersListType::ReadLevelState(PlayerType& p, const std::string& line, int
     std::vector<Entry> entries;
     for (size_t i = 0; i + 2 < f.size(); i += 3) {
       Entry e{};
-      if (!text_fields::StrictInt32(f[i], e.no) || !text_fields::StrictInt32(f[i + 1], e.kind) ||
+      if (!formats::StrictInt32(f[i], e.no) || !formats::StrictInt32(f[i + 1], e.kind) ||
           !ParseFoundField(f[i + 2], e.found, e.gems) ||
           (!e.gems.empty() &&
            (e.kind != ItemType::GEM_ITEM || e.gems.size() > static_cast<size_t>(MAX_GEMS)))) {
@@ -344,7 +344,7 @@ bool PlayersListType::ReadLevelState(PlayerType& p, const std::string& line, int
   std::vector<std::pair<int, int>> pairs;
   for (size_t i = 0; i + 1 < f.size(); i += 2) {
     int a = 0, b = 0;
-    if (!text_fields::StrictInt32(f[i], a) || !text_fields::StrictInt32(f[i + 1], b)) return false;
+    if (!formats::StrictInt32(f[i], a) || !formats::StrictInt32(f[i + 1], b)) return false;
     pairs.push_back({a, b});
   }
   p.ClearTabletEntries();
@@ -361,7 +361,7 @@ bool PlayersListType::ParseProfile(const std::string& text) {
     clean = false;
     ProfileProblems.push_back("Profile.KD2 line " + std::to_string(lineIndex + 1) + ": " + what);
   };
-  const std::vector<std::string> lines = text_fields::Lines(text);
+  const std::vector<std::string> lines = formats::SplitLines(text);
   // Blank lines where a record would start carry nothing when only blank lines follow
   // (an empty tools line is a real line and is read as such before we get here).
   auto onlyBlankFrom = [&](size_t from) {
@@ -375,7 +375,7 @@ bool PlayersListType::ParseProfile(const std::string& text) {
   while (idx < lines.size() && !lines[idx].empty() && lines[idx][0] == '/') ++idx;
   int header = 0;
   if (idx < lines.size()) {
-    if (text_fields::StrictInt32(lines[idx], header)) {
+    if (formats::StrictInt32(lines[idx], header)) {
       ++idx;
     } else {
       problem(idx, "the current-player line is unreadable");

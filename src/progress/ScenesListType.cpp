@@ -11,6 +11,7 @@
 #include "app/Globals.h"
 #include "app/MouseType.h"
 #include "app/Startup.h"
+#include "formats/TextLines.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -24,7 +25,6 @@
 #include "progress/PlayersListType.h"
 #include "progress/ProgressUi.h"
 #include "progress/SpotDiffListType.h"
-#include "progress/TextFields.h"
 #include "progress/TornPictureType.h"
 #include "ui/AlertMessageType.h"
 #include "ui/GameFonts.h"
@@ -115,8 +115,7 @@ int ScenesListType::Write() {
 int ScenesListType::ReadFile(const std::string& gamePath) {
   plat::StreamPtr in = plat::OpenRead(gamePath);
   if (!in) FatalError("Could not open file SceneList.TXT");
-  std::string bytes(reinterpret_cast<const char*>(in->Data()), in->Size());
-  ParseLines(text_fields::Lines(bytes), "SceneList.TXT");
+  ParseLines(formats::SplitLines(in->Bytes()), "SceneList.TXT");
   return 0;
 }
 
@@ -127,7 +126,7 @@ void ScenesListType::ParseLines(const std::vector<std::string>& lines,
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     if (!line.empty() && line[0] == '/') continue;
-    std::vector<std::string> f = text_fields::Split(line);
+    std::vector<std::string> f = formats::SplitFields(line);
     if (f.size() < 4) {
       std::cout << fileLabel << " line " << (i + 1) << ": fewer than four fields, scene skipped"
                 << std::endl;
@@ -136,7 +135,7 @@ void ScenesListType::ParseLines(const std::vector<std::string>& lines,
     ::SceneType scene;
     scene.FileName = f[0];
     scene.DisplayName = f[1];
-    scene.BestTime = text_fields::LenientInt(f[2]);
+    scene.BestTime = formats::LenientInt(f[2]);
     scene.BestPlayer = f[3];
     scene.SceneType = SceneTypeOfNumber(SceneCount);
     ComputeLayout(scene);

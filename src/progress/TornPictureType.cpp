@@ -2,10 +2,6 @@
 #include "progress/TornPictureType.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -14,6 +10,7 @@
 #include "app/Globals.h"
 #include "app/MouseType.h"
 #include "app/Startup.h"
+#include "formats/PieceList.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -45,59 +42,19 @@ int QuarterTurn(int degrees) {
   return a / 90 * 90;
 }
 
-// A coordinate line of Pieces.TXT: a decimal number, a fraction allowed, cut toward zero.
-bool ParseCoordinate(const std::string& line, int& out) {
-  const char* begin = line.c_str();
-  char* end = nullptr;
-  errno = 0;
-  const double v = std::strtod(begin, &end);
-  if (end == begin || errno == ERANGE || !std::isfinite(v)) return false;
-  while (*end == ' ' || *end == '\t') ++end;
-  if (*end != '\0') return false;
-  const double cut = std::trunc(v);
-  if (cut < std::numeric_limits<int>::min() || cut > std::numeric_limits<int>::max()) return false;
-  out = static_cast<int>(cut);
-  return true;
-}
-
-struct PieceRecord {
-  std::string name;
-  int x = 0;
-  int y = 0;
-  int line = 0;  // 1-based line of the name
-};
-
 // The records of a Pieces.TXT; a damaged list ends the game with the file and line at fault, since
 // a puzzle with a missing or invented piece cannot be finished.
-std::vector<PieceRecord> ReadPieceList(const std::string& path) {
-  std::vector<std::string> lines;
-  if (!plat::ReadLines(path, lines)) FatalError("Cannot read " + path + ": the file is missing");
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  const auto where = [&path](size_t index) {
-    return path + " line " + std::to_string(index + 1) + ": ";
-  };
-  if (lines.empty()) FatalError("Cannot read " + path + ": it lists no pieces");
-  std::vector<PieceRecord> records;
-  for (size_t i = 0; i < lines.size(); i += 3) {
-    if (records.size() == static_cast<size_t>(TornPictureType::TORN_PICTURE_MAX_PIECES)) {
-      FatalError(where(i) + "a puzzle holds at most " +
-                 std::to_string(TornPictureType::TORN_PICTURE_MAX_PIECES) + " pieces");
-    }
-    PieceRecord r;
-    r.line = static_cast<int>(i + 1);
-    r.name = lines[i];
-    if (r.name.empty()) FatalError(where(i) + "a piece name is expected");
-    if (i + 2 >= lines.size()) {
-      FatalError(where(lines.size()) + "the record of piece \"" + r.name +
-                 "\" ends early (name, x and y expected)");
-    }
-    if (!ParseCoordinate(lines[i + 1], r.x))
-      FatalError(where(i + 1) + "\"" + lines[i + 1] + "\" is not a number");
-    if (!ParseCoordinate(lines[i + 2], r.y))
-      FatalError(where(i + 2) + "\"" + lines[i + 2] + "\" is not a number");
-    records.push_back(std::move(r));
+std::vector<formats::PieceRecord> ReadPieceList(const std::string& path) {
+  plat::StreamPtr s = plat::OpenRead(path);
+  if (!s) FatalError("Cannot read " + path + ": the file is missing");
+  formats::PieceList list =
+      formats::ReadPieceList(s->Bytes(), TornPictureType::TORN_PICTURE_MAX_PIECES);
+  if (!list.error.empty()) {
+    FatalError(list.errorLine == 0
+                   ? "Cannot read " + path + ": " + list.error
+                   : path + " line " + std::to_string(list.errorLine) + ": " + list.error);
   }
-  return records;
+  return std::move(list.pieces);
 }
 
 }  // namespace
@@ -179,7 +136,7 @@ void TornPictureType::Read(int scene) {
   DirName = FolderOfScene(scene);
   if (DirName.empty()) FatalError("Scene " + std::to_string(scene) + " has no torn-picture puzzle");
   const std::string listPath = DirName + "\\Pieces.TXT";
-  const std::vector<PieceRecord> records = ReadPieceList(listPath);
+  const std::vector<formats::PieceRecord> records = ReadPieceList(listPath);
   const int count = static_cast<int>(records.size());
   // A saved board only fits the puzzle it was saved from (a profile may also
   // hold an empty one); anything else is a fresh start, with its help.
@@ -201,7 +158,7 @@ void TornPictureType::Read(int scene) {
   }
   PiecesCount = count;
   for (int i = 0; i < count; ++i) {
-    const PieceRecord& r = records[i];
+    const formats::PieceRecord& r = records[i];
     TornPicturePieceType& p = Pieces[i];
     p.Name = r.name;
     const std::string imagePath = DirName + "\\" + r.name + ".png";

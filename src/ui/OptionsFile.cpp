@@ -11,22 +11,10 @@
 #include "app/Globals.h"
 #include "app/SharedFolder.h"
 #include "app/Startup.h"
+#include "formats/TextLines.h"
 #include "platform/Files.h"
 
 namespace {
-
-std::vector<std::string> SplitFields(const std::string& line) {
-  std::vector<std::string> fields;
-  size_t start = 0;
-  while (true) {
-    const size_t bar = line.find('|', start);
-    fields.push_back(
-        line.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-    if (bar == std::string::npos) break;
-    start = bar + 1;
-  }
-  return fields;
-}
 
 // Skips leading blanks and a plus sign, which the number parsers do not take.
 const char* NumberStart(const std::string& field) {
@@ -83,7 +71,7 @@ std::string FormatOptionsLine(const OptionsValues& values) {
 
 OptionsValues ParseOptionsLine(const std::string& line) {
   OptionsValues values;
-  const std::vector<std::string> fields = SplitFields(line);
+  const std::vector<std::string> fields = formats::SplitFields(line);
   const OptionsValues defaults;
   if (fields.size() > 0) values.MusicVolume = ParseVolume(fields[0], defaults.MusicVolume);
   if (fields.size() > 1) values.SoundVolume = ParseVolume(fields[1], defaults.SoundVolume);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "formats/Fmf.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
 
@@ -38,67 +39,50 @@ std::shared_ptr<TDrawingPoint> OffsetOf(const TBitMapChar* g) {
 int TBitmapFont::Load(const std::string& path) {
   plat::StreamPtr stream = plat::OpenRead(path);
   if (!stream) return 0;
-  plat::Stream& s = *stream;
-
-  // Every integer of a record must be whole: a file that ends inside a record
-  // cannot give a usable font.
-  auto readInt = [&]() {
-    bool ok = false;
-    const int32_t v = s.ReadInt(&ok);
-    if (!ok) ThrowCorrupt(*this);
-    return v;
-  };
+  formats::FmfReader reader(stream->Bytes());
 
   // Records go into fresh tables that replace the font's only once the whole
   // file has been read, so a damaged file never leaves a half-filled font.
   TPrivateBitmapFont::GlyphTable shadow, border, face;
-  while (!s.Eof()) {
-    const int32_t code = readInt();
-    // Codes outside the tables mean the file is damaged or misaligned.
-    if (code < 0 || code > 255) ThrowCorrupt(*this);
+  formats::FmfRecord record;
+  formats::RgbaImage pixels;
+  while (!reader.AtEnd()) {
+    if (!reader.Next(record, &pixels)) {
+      if (reader.Error() == formats::FmfError::BadImage) {
+        std::printf("ERROR LOADING PNG\n");
+        std::fflush(stdout);
+      }
+      ThrowCorrupt(*this);
+    }
+    const int code = record.code;
     for (auto* table : {&shadow, &border, &face}) {
       if (!(*table)[code]) (*table)[code] = std::make_unique<TBitMapChar>();
     }
+    const bool isFace = record.layer == formats::kFmfFace;
+    TBitMapChar* glyph = isFace                                ? face[code].get()
+                         : record.layer == formats::kFmfBorder ? border[code].get()
+                                                               : shadow[code].get();
 
-    const std::string layer = s.ReadLine();
-    TBitMapChar* glyph = nullptr;
-    if (layer == "SHADOW") {
-      glyph = shadow[code].get();
-    } else if (layer == "BORDER") {
-      glyph = border[code].get();
-    } else if (layer == "FACE") {
-      glyph = face[code].get();
-    } else {
-      ThrowCorrupt(*this);
-    }
-
-    readInt();
-    plat::ImagePtr image = plat::LoadImageFromStream(s, plat::FILTEREDIMAGE | plat::MIPMAPPEDIMAGE);
-    if (!image) {
-      std::printf("ERROR LOADING PNG\n");
-      std::fflush(stdout);
-      ThrowCorrupt(*this);
-    }
-    image->SetHandle(0, 0);
+    plat::ImagePtr image =
+        plat::CreateImageFromPixels(std::move(pixels), plat::FILTEREDIMAGE | plat::MIPMAPPEDIMAGE);
+    if (!image) ThrowCorrupt(*this);
     glyph->Image = image;
-
-    s.ReadLine();
-    readInt();
-    glyph->DrawOffsetX = readInt();
-    glyph->DrawOffsetY = readInt();
-    glyph->DrawWidth = readInt();
-    glyph->DrawHeight = readInt();
-    glyph->Charwidth = readInt();
+    glyph->DrawOffsetX = record.offsetX;
+    glyph->DrawOffsetY = record.offsetY;
+    glyph->DrawWidth = record.drawWidth;
+    glyph->DrawHeight = record.drawHeight;
+    glyph->Charwidth = record.charWidth;
     // Shadow and border sit displaced by their offsets from the pen; the face
     // is drawn with its corner at the pen.
-    if (layer != "FACE") {
+    if (isFace) {
+      image->SetHandle(0, 0);
+    } else {
       image->SetHandle(static_cast<float>(-glyph->DrawOffsetX),
                        static_cast<float>(-glyph->DrawOffsetY));
     }
-    s.ReadLine();
 
-    if (PrivateData.Progress && s.Size() > 0) {
-      PrivateData.Progress(static_cast<float>(s.Pos()) / static_cast<float>(s.Size()));
+    if (PrivateData.Progress && reader.Size() > 0) {
+      PrivateData.Progress(static_cast<float>(reader.Pos()) / static_cast<float>(reader.Size()));
     }
   }
 

@@ -15,6 +15,7 @@
 #include "app/MouseType.h"
 #include "app/SharedFolder.h"
 #include "app/Startup.h"
+#include "formats/Png.h"
 #include "headless/HeadlessBackend.h"
 #include "headless/TestInput.h"
 #include "platform/Clock.h"
@@ -240,13 +241,13 @@ void GameSession::Type(const std::string& latin1) {
   for (char c : latin1) headless::PushChar(static_cast<unsigned char>(c));
 }
 
-plat::Pixmap GameSession::Capture() {
-  plat::Pixmap pm;
-  OnGameThread([&] { pm = plat::GrabPixmap(); });
+formats::RgbaImage GameSession::Capture() {
+  formats::RgbaImage pm;
+  OnGameThread([&] { pm = plat::GrabPixels(); });
   return pm;
 }
 
-bool SimilarImages(const plat::Pixmap& a, const plat::Pixmap& b, int tolerance,
+bool SimilarImages(const formats::RgbaImage& a, const formats::RgbaImage& b, int tolerance,
                    double maxBadFraction, std::string* why) {
   if (a.width != b.width || a.height != b.height) {
     if (why)
@@ -269,12 +270,12 @@ bool SimilarImages(const plat::Pixmap& a, const plat::Pixmap& b, int tolerance,
   return fraction <= maxBadFraction;
 }
 
-bool MatchesGolden(const plat::Pixmap& actual, const std::string& name, std::string* why) {
+bool MatchesGolden(const formats::RgbaImage& actual, const std::string& name, std::string* why) {
   const fs::path golden = fs::path(KESSA2_FIXTURES_DIR).parent_path() / "golden" / (name + ".png");
   const char* update = std::getenv("KESSA2_UPDATE_GOLDENS");
   if (update && std::strcmp(update, "1") == 0) {
     fs::create_directories(golden.parent_path());
-    plat::SavePng(actual, golden.string(), 9);
+    formats::SavePng(actual, golden.string(), 9);
     return true;
   }
   std::ifstream in(golden, std::ios::binary);
@@ -283,14 +284,14 @@ bool MatchesGolden(const plat::Pixmap& actual, const std::string& name, std::str
     return false;
   }
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  plat::Pixmap expected;
-  if (!plat::DecodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), expected)) {
+  formats::RgbaImage expected;
+  if (!formats::DecodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), expected)) {
     if (why) *why = "undecodable golden " + golden.string();
     return false;
   }
   if (SimilarImages(actual, expected, 24, 0.01, why)) return true;
   const fs::path out = fs::temp_directory_path() / ("kessa2-actual-" + name + ".png");
-  plat::SavePng(actual, out.string(), 6);
+  formats::SavePng(actual, out.string(), 6);
   if (why) *why += "; actual saved to " + out.string();
   return false;
 }

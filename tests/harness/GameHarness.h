@@ -79,7 +79,7 @@ class GameSession {
 
   // The last finished frame as drawn (before the cursor? no: the whole back
   // buffer at the frame end, read on the game thread).
-  plat::Pixmap Capture();
+  formats::RgbaImage Capture();
 
   bool Exited() const { return exited_; }
   int ExitStatus() const { return exitStatus_; }
@@ -108,13 +108,13 @@ class GameSession {
   std::deque<std::function<void()>> tasks_;
 };
 
-// Compares two pixmaps; true when at most `maxBadFraction` of the pixels
+// Compares two pictures; true when at most `maxBadFraction` of the pixels
 // differ by more than `tolerance` in any channel.
-bool SimilarImages(const plat::Pixmap& a, const plat::Pixmap& b, int tolerance,
+bool SimilarImages(const formats::RgbaImage& a, const formats::RgbaImage& b, int tolerance,
                    double maxBadFraction, std::string* why = nullptr);
 // Compares with a golden PNG under tests/golden/; writes the golden instead
 // only when KESSA2_UPDATE_GOLDENS=1. A failing comparison saves the actual
 // image next to the build for inspection.
-bool MatchesGolden(const plat::Pixmap& actual, const std::string& name, std::string* why);
+bool MatchesGolden(const formats::RgbaImage& actual, const std::string& name, std::string* why);
 
 }  // namespace harness

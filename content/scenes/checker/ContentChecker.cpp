@@ -7,7 +7,11 @@
 #include <optional>
 #include <set>
 
-#include "scenes/checker/GameFiles.h"
+#include "formats/GamePath.h"
+#include "formats/ImageFile.h"
+#include "formats/ObjectList.h"
+#include "formats/PieceList.h"
+#include "formats/TextLines.h"
 #include "texts/Story.h"
 
 namespace content::check {
@@ -22,7 +26,6 @@ constexpr double kMinClickableShare = 0.5;
 constexpr int kToolSlots = 6;
 constexpr int kMaxTools = 30;
 constexpr int kMaxObjects = 72;
-constexpr int kMaxPieces = 50;
 constexpr int kClueObjects = story::kClueBookPageCount;
 
 const std::set<std::string> kAppearing = {"$Board",   "$Door Key",   "$Wire Snips", "$Claw Hammer",
@@ -32,6 +35,19 @@ const std::set<std::string> kVanishing = {"$Crow Bar",   "$Combination", "$Pick 
                                           "$Locker Key", "$Fuse",        "$Strong Box Key",
                                           "$Knife"};
 
+// A file of the game folder by its disk path ("" when it is missing) and what the game reads in it.
+std::optional<std::string> Bytes(const std::string& disk) {
+  return disk.empty() ? std::nullopt : formats::ReadDiskFile(disk);
+}
+std::optional<std::vector<std::string>> Lines(const std::string& disk) {
+  auto bytes = Bytes(disk);
+  if (!bytes) return std::nullopt;
+  return formats::SplitLines(*bytes);
+}
+std::optional<formats::RgbaImage> Picture(const std::string& disk) {
+  return disk.empty() ? std::nullopt : formats::LoadImageFile(disk);
+}
+
 // Where a click reaches the scene: above the panel and below the top bar.
 bool InSceneArea(int x, int y) {
   if (x < 0 || x >= kScreenW || y < 28) return false;
@@ -39,11 +55,11 @@ bool InSceneArea(int x, int y) {
   return y < 635;
 }
 
-bool Solid(const RgbaImage& img, int x, int y) {
+bool Solid(const formats::RgbaImage& img, int x, int y) {
   return img.rgba[(static_cast<size_t>(y) * img.width + x) * 4 + 3] >= 128;
 }
 
-int SolidCountOf(const RgbaImage& img) {
+int SolidCountOf(const formats::RgbaImage& img) {
   int n = 0;
   for (size_t i = 3; i < img.rgba.size(); i += 4) n += img.rgba[i] >= 128;
   return n;
@@ -62,7 +78,7 @@ struct Footprint {
   int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
 };
 
-Footprint Measure(const RgbaImage& img, int px, int py) {
+Footprint Measure(const formats::RgbaImage& img, int px, int py) {
   Footprint f;
   for (int y = 0; y < img.height; ++y)
     for (int x = 0; x < img.width; ++x) {
@@ -79,7 +95,7 @@ Footprint Measure(const RgbaImage& img, int px, int py) {
 class OwnerMap {
  public:
   OwnerMap() : owner_(static_cast<size_t>(kScreenW) * kScreenH, -1) {}
-  void Draw(const RgbaImage& img, int px, int py, int id) {
+  void Draw(const formats::RgbaImage& img, int px, int py, int id) {
     for (int y = 0; y < img.height; ++y) {
       int sy = py + y;
       if (sy < 0 || sy >= kScreenH) continue;
@@ -140,8 +156,7 @@ void ContentChecker::Report(const std::string& scene, const std::string& file, i
 }
 
 std::string ContentChecker::Disk(const std::string& gamePath) const {
-  auto p = ResolveGamePath(root_, gamePath);
-  return p ? *p : std::string();
+  return formats::FindGamePath(root_, gamePath).value_or(std::string());
 }
 
 std::vector<Problem> ContentChecker::Run() {
@@ -158,7 +173,7 @@ std::vector<Problem> ContentChecker::Run() {
     }
     std::string jpg = "media\\" + folder + "\\" + folder + ".jpg";
     std::string disk = Disk(jpg);
-    auto pic = disk.empty() ? std::nullopt : LoadJpegFile(disk);
+    auto pic = Picture(disk);
     if (!pic)
       Report(folder, jpg, 0, "scene picture missing or unreadable");
     else if (pic->width != kScreenW || pic->height != kScreenH)
@@ -168,9 +183,9 @@ std::vector<Problem> ContentChecker::Run() {
     objects_[static_cast<size_t>(s)] = ReadObjectList(folder, problems_);
     const auto& objs = objects_[static_cast<size_t>(s)];
     if (kind == SceneKind::Hidden || kind == SceneKind::OddOneOut)
-      CheckObjectScene(s, kind, objs, ObjectListPath(folder));
+      CheckObjectScene(s, kind, objs, formats::ObjectListPath(folder));
     else
-      CheckDifferenceScene(s, kind, objs, ObjectListPath(folder));
+      CheckDifferenceScene(s, kind, objs, formats::ObjectListPath(folder));
   }
   CheckToolOrder();
   CheckStoryObjects();
@@ -180,7 +195,7 @@ std::vector<Problem> ContentChecker::Run() {
 bool ContentChecker::ReadCatalogue() {
   const std::string path = "Text Files\\SceneList.TXT";
   std::string disk = Disk(path);
-  auto lines = disk.empty() ? std::nullopt : ReadGameLines(disk);
+  auto lines = Lines(disk);
   if (!lines) {
     Report("", path, 0, "scene catalogue missing");
     return false;
@@ -189,14 +204,14 @@ bool ContentChecker::ReadCatalogue() {
   for (const std::string& l : *lines) {
     ++n;
     if (!l.empty() && l[0] == '/') continue;
-    auto f = SplitFields(l);
+    auto f = formats::SplitFields(l);
     if (f.size() < 4) {
+      // The game skips such a line, and the scenes after it move up a level.
       Report("", path, n, "needs four fields folder|name|best time|player");
-      folders_.push_back(f[0]);
       continue;
     }
     if (f[0].empty()) Report("", path, n, "empty scene folder name");
-    if (AtoI(f[2]) <= 0)
+    if (formats::LenientInt(f[2]) <= 0)
       Report("", path, n, "best time \"" + f[2] + "\" is not a positive number of milliseconds");
     folders_.push_back(f[0]);
   }
@@ -208,35 +223,33 @@ bool ContentChecker::ReadCatalogue() {
 std::vector<ListedObject> ContentChecker::ReadObjectList(const std::string& folder,
                                                          std::vector<Problem>& problems) {
   std::vector<ListedObject> out;
-  const std::string path = ObjectListPath(folder);
+  const std::string path = formats::ObjectListPath(folder);
   std::string disk = Disk(path);
-  auto lines = disk.empty() ? std::nullopt : ReadGameLines(disk);
-  if (!lines) {
+  auto bytes = Bytes(disk);
+  if (!bytes) {
     problems.push_back({folder, path, 0, "object list missing"});
     return out;
   }
   std::set<std::string> seen;
-  int n = 0;
-  for (const std::string& l : *lines) {
-    ++n;
-    auto f = SplitFields(l);
-    if (f.size() < 4) {
-      problems.push_back({folder, path, n, "needs four fields file|name|x|y"});
+  for (const formats::ObjectListLine& l : formats::ReadObjectList(*bytes)) {
+    const int n = l.line;
+    if (!l.IsObject()) {
+      problems.push_back({folder, path, n, l.problem});
       continue;
     }
     ListedObject o;
     o.line = n;
-    o.fileName = f[0];
-    o.displayName = f[1];
-    o.x = AtoF(f[2]);
-    o.y = AtoF(f[3]);
+    o.fileName = l.fileName;
+    o.displayName = l.displayName;
+    o.x = l.x;
+    o.y = l.y;
     if (!seen.insert(o.fileName).second)
       problems.push_back({folder, path, n, "\"" + o.fileName + "\" listed twice"});
     if (o.Typed() && o.displayName.empty())
       problems.push_back({folder, path, n, "listed object without a display name"});
     std::string base = "media\\" + folder + "\\" + o.fileName;
     std::string full = Disk(base + ".png");
-    auto img = full.empty() ? std::nullopt : LoadPngFile(full);
+    auto img = Picture(full);
     if (!img) {
       // The game skips such a line and renumbers the rest.
       problems.push_back({folder, base + ".png", 0,
@@ -246,7 +259,7 @@ std::vector<ListedObject> ContentChecker::ReadObjectList(const std::string& fold
     o.hasImage = true;
     o.image = std::move(*img);
     std::string cr = Disk(base + "(cropped).png");
-    auto crop = cr.empty() ? std::nullopt : LoadPngFile(cr);
+    auto crop = Picture(cr);
     if (!crop) {
       problems.push_back(
           {folder, base + "(cropped).png", 0, "cropped image missing or unreadable"});
@@ -339,7 +352,7 @@ void ContentChecker::CheckObjectScene(int scene, SceneKind kind,
         ++visible;
         bool blocked = false;
         for (const Blocker& b : blockers) {
-          const RgbaImage& u = b.tool->usedImage;
+          const formats::RgbaImage& u = b.tool->usedImage;
           int ux = sx - b.tool->x, uy = sy - b.tool->y;
           if (ux < 0 || uy < 0 || ux >= u.width || uy >= u.height || !Solid(u, ux, uy)) continue;
           // A tool lying under its own obstacle can never be picked up.
@@ -386,17 +399,16 @@ void ContentChecker::CheckDifferenceScene(int scene, SceneKind kind,
   if (kind == SceneKind::Mirrored) {
     std::string blot = "media\\" + folder + "\\InkBlot\\InkBlot.png";
     std::string disk = Disk(blot);
-    if (disk.empty() || !LoadPngFile(disk))
-      Report(folder, blot, 0, "ink blot missing or unreadable");
+    if (!Picture(disk)) Report(folder, blot, 0, "ink blot missing or unreadable");
   }
   // The layout divider covers part of the screen.
   OwnerMap owners;
-  std::optional<RgbaImage> divider;
+  std::optional<formats::RgbaImage> divider;
   int dividerX = 0, dividerY = 0;
   if (kind == SceneKind::Vertical || kind == SceneKind::Horizontal) {
     std::string d = Disk(kind == SceneKind::Vertical ? "media\\Menus\\SpotDiffDividerVert.png"
                                                      : "media\\Menus\\SpotDiffDividerHorz.png");
-    if (!d.empty()) divider = LoadPngFile(d);
+    divider = Picture(d);
     if (kind == SceneKind::Vertical)
       dividerX = 501;
     else
@@ -482,29 +494,23 @@ void ContentChecker::CheckPuzzle(int scene) {
   std::string folder = PuzzleFolder(scene);
   std::string bg = "media\\" + folder + "\\Background.jpg";
   std::string d = Disk(bg);
-  auto pic = d.empty() ? std::nullopt : LoadJpegFile(d);
+  auto pic = Picture(d);
   if (!pic) Report(listed, bg, 0, "puzzle background missing or unreadable");
   std::string piecesPath = "media\\" + folder + "\\Pieces.TXT";
-  d = Disk(piecesPath);
-  auto lines = d.empty() ? std::nullopt : ReadGameLines(d);
-  if (!lines) {
+  auto bytes = Bytes(Disk(piecesPath));
+  if (!bytes) {
     Report(listed, piecesPath, 0, "piece list missing");
     return;
   }
-  if (lines->size() % 3 != 0)
-    Report(listed, piecesPath, 0,
-           "three lines per piece expected, found " + std::to_string(lines->size()) + " lines");
-  size_t pieces = lines->size() / 3;
-  if (pieces == 0 || pieces > kMaxPieces)
-    Report(listed, piecesPath, 0, std::to_string(pieces) + " pieces, a puzzle holds 1 to 50");
-  for (size_t i = 0; i < pieces && i < kMaxPieces; ++i) {
-    int line = static_cast<int>(i * 3 + 1);
-    const std::string& name = (*lines)[i * 3];
-    long cx = static_cast<long>(AtoF((*lines)[i * 3 + 1])),
-         cy = static_cast<long>(AtoF((*lines)[i * 3 + 2]));
+  const formats::PieceList list = formats::ReadPieceList(*bytes, kMaxPuzzlePieces);
+  // The game stops at such a fault; the pieces before it are still worth checking.
+  if (!list.error.empty()) Report(listed, piecesPath, list.errorLine, list.error);
+  for (const formats::PieceRecord& p : list.pieces) {
+    const int line = p.line;
+    const std::string& name = p.name;
+    const long cx = p.x, cy = p.y;
     std::string img = "media\\" + folder + "\\" + name + ".png";
-    std::string id = Disk(img);
-    auto piece = id.empty() ? std::nullopt : LoadPngFile(id);
+    auto piece = Picture(Disk(img));
     if (!piece) {
       Report(listed, piecesPath, line, "piece image " + img + " missing or unreadable");
       continue;
@@ -522,7 +528,7 @@ void ContentChecker::CheckPuzzle(int scene) {
 void ContentChecker::ReadTools() {
   const std::string path = "media\\Tools\\Tools.TXT";
   std::string disk = Disk(path);
-  auto lines = disk.empty() ? std::nullopt : ReadGameLines(disk);
+  auto lines = Lines(disk);
   if (!lines) {
     Report("", path, 0, "tools file missing");
     return;
@@ -530,8 +536,8 @@ void ContentChecker::ReadTools() {
   int n = 0;
   for (const std::string& l : *lines) {
     ++n;
-    if (!l.empty() && l[0] == '/') continue;
-    auto f = SplitFields(l);
+    if (l.empty() || l[0] == '/') continue;
+    auto f = formats::SplitFields(l);
     if (f.size() < 5) {
       Report("", path, n, "needs five fields tool|scene found|scene used|x|y");
       continue;
@@ -539,7 +545,8 @@ void ContentChecker::ReadTools() {
     Tool t;
     t.line = n;
     t.fileName = f[0], t.sceneFound = f[1], t.sceneUsed = f[2];
-    t.x = static_cast<int>(AtoI(f[3])), t.y = static_cast<int>(AtoI(f[4]));
+    t.x = static_cast<int>(formats::LenientInt(f[3]));
+    t.y = static_cast<int>(formats::LenientInt(f[4]));
     for (size_t s = 0; s < folders_.size(); ++s) {
       if (folders_[s] == t.sceneFound && t.foundScene < 0) t.foundScene = static_cast<int>(s);
       if (folders_[s] == t.sceneUsed && t.usedScene < 0) t.usedScene = static_cast<int>(s);
@@ -556,7 +563,7 @@ void ContentChecker::ReadTools() {
       Report("", path, n, "scene used \"" + t.sceneUsed + "\" is not in the catalogue");
     std::string used = "media\\Tools\\" + t.fileName + ".png";
     std::string ud = Disk(used);
-    auto ui = ud.empty() ? std::nullopt : LoadPngFile(ud);
+    auto ui = Picture(ud);
     if (!ui) {
       Report("", used, 0, "used picture missing or unreadable");
     } else {
@@ -572,7 +579,7 @@ void ContentChecker::ReadTools() {
     }
     std::string tab = "media\\Tools\\" + t.fileName + "(Tablet).png";
     std::string td = Disk(tab);
-    auto ti = td.empty() ? std::nullopt : LoadPngFile(td);
+    auto ti = Picture(td);
     if (!ti)
       Report("", tab, 0, "tools-bar icon missing or unreadable");
     else if (ti->width > 90 || ti->height > 90)
@@ -604,7 +611,7 @@ void ContentChecker::CheckToolOrder() {
     for (const auto& o : objects_[static_cast<size_t>(t.foundScene)])
       present |= o.fileName == t.fileName;
     if (!present)
-      Report(t.sceneFound, ObjectListPath(t.sceneFound), 0,
+      Report(t.sceneFound, formats::ObjectListPath(t.sceneFound), 0,
              "tool \"" + t.fileName + "\" is to be found here but is not in the object list");
   }
   for (int level = 0; level < static_cast<int>(folders_.size()); ++level) {
@@ -627,7 +634,7 @@ void ContentChecker::CheckStoryObjects() {
   if (!folders_.empty())
     for (const char* name : {"^Backpack", "^Clue Book", "#Motel Note", "%Bear", "^Telephone"})
       if (!has(0, name))
-        Report(folders_[0], ObjectListPath(folders_[0]), 0,
+        Report(folders_[0], formats::ObjectListPath(folders_[0]), 0,
                std::string("the tutorial needs \"") + name + "\" here");
   // The help arrows of the first scene point at fixed places; each named object must lie
   // near its arrow's tip.
@@ -645,7 +652,7 @@ void ContentChecker::CheckStoryObjects() {
         double tx, ty;
         ArrowTip(a.x, a.y, a.rot, &tx, &ty);
         if (o.fileName == a.name && DistanceToSolid(o, tx, ty) > 60)
-          Report(folders_[0], ObjectListPath(folders_[0]), o.line,
+          Report(folders_[0], formats::ObjectListPath(folders_[0]), o.line,
                  std::string("\"") + a.name + "\" is far from the help arrow that points at it (" +
                      std::to_string(static_cast<int>(tx)) + ", " +
                      std::to_string(static_cast<int>(ty)) + ")");
@@ -666,7 +673,7 @@ void ContentChecker::CheckStoryObjects() {
     for (const Tool& t : tools_)
       crowBar |= t.fileName == "$Crow Bar" && t.foundScene == 4 && t.usedScene == 4;
     if (!crowBar || !has(4, "$Crow Bar"))
-      Report(folders_[4], ObjectListPath(folders_[4]), 0,
+      Report(folders_[4], formats::ObjectListPath(folders_[4]), 0,
              "the tutorial needs \"$Crow Bar\" found and used here");
   }
   // Each clue found earns the next page of the book, and that page must be the one written
@@ -678,7 +685,7 @@ void ContentChecker::CheckStoryObjects() {
       if (clues < kClueObjects) {
         const char* expected = story::kClueBookPages[static_cast<size_t>(clues)].clue;
         if (o.fileName != expected)
-          Report(folders_[s], ObjectListPath(folders_[s]), o.line,
+          Report(folders_[s], formats::ObjectListPath(folders_[s]), o.line,
                  "clue \"" + o.fileName + "\" earns page " + std::to_string(clues) + " (" +
                      ClueBookPagePath(clues) + "), which is written about \"" + expected + "\"");
       }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/ContentWriter.h"
 #include "common/SceneKinds.h"
+#include "formats/RgbaImage.h"
 
 namespace content::check {
 
@@ -23,13 +23,15 @@ struct ListedObject {
   std::string fileName, displayName;
   double x = 0, y = 0;
   bool hasImage = false;
-  RgbaImage image, cropped;  // cropped is the full image when the cropped file is missing
+  formats::RgbaImage image, cropped;  // cropped is the full image when the cropped file is missing
   char Prefix() const { return fileName.empty() ? '\0' : fileName[0]; }
   bool Typed() const;
 };
 
 // The folder of a torn-picture puzzle scene, "" for other scenes.
 std::string PuzzleFolder(int scene);
+// The most pieces the game's puzzle board holds.
+constexpr int kMaxPuzzlePieces = 50;
 
 class ContentChecker {
  public:
@@ -48,7 +50,7 @@ class ContentChecker {
     int x, y;
     int foundScene = -1, usedScene = -1;
     bool hasUsedImage = false;
-    RgbaImage usedImage;
+    formats::RgbaImage usedImage;
   };
   void Report(const std::string& scene, const std::string& file, int line, const std::string& msg);
   std::string Disk(const std::string& gamePath) const;
@@ -68,11 +70,6 @@ class ContentChecker {
   std::vector<Tool> tools_;
   std::vector<std::vector<ListedObject>> objects_;  // per scene (empty for puzzles)
 };
-
-// Game paths of the files a check refers to.
-inline std::string ObjectListPath(const std::string& folder) {
-  return "media\\" + folder + "\\ObjectList.TXT";
-}
 
 // Game path of clue-book page p ("media\\Clue Book\\Page07.png").
 inline std::string ClueBookPagePath(int page) {

@@ -6,14 +6,18 @@
 #include <filesystem>
 
 #include "common/ContentWriter.h"
+#include "formats/GamePath.h"
+#include "formats/ImageFile.h"
+#include "formats/PieceList.h"
+#include "formats/TextLines.h"
 #include "scenes/checker/ContentChecker.h"
-#include "scenes/checker/GameFiles.h"
 
 namespace content::check {
 
 namespace {
 
-void Over(RgbaImage& dst, const RgbaImage& src, int px, int py, bool flip = false) {
+void Over(formats::RgbaImage& dst, const formats::RgbaImage& src, int px, int py,
+          bool flip = false) {
   for (int y = 0; y < src.height; ++y) {
     int dy = py + y;
     if (dy < 0 || dy >= dst.height) continue;
@@ -28,43 +32,47 @@ void Over(RgbaImage& dst, const RgbaImage& src, int px, int py, bool flip = fals
   }
 }
 
-std::optional<RgbaImage> Load(const std::string& root, const std::string& gamePath, bool jpeg) {
-  auto d = ResolveGamePath(root, gamePath);
+std::optional<formats::RgbaImage> Load(const std::string& root, const std::string& gamePath) {
+  auto d = formats::FindGamePath(root, gamePath);
   if (!d) return std::nullopt;
-  return jpeg ? LoadJpegFile(*d) : LoadPngFile(*d);
+  return formats::LoadImageFile(*d);
+}
+
+std::optional<std::string> Bytes(const std::string& root, const std::string& gamePath) {
+  auto d = formats::FindGamePath(root, gamePath);
+  if (!d) return std::nullopt;
+  return formats::ReadDiskFile(*d);
 }
 
 }  // namespace
 
 bool WriteScenePreview(const std::string& gameDir, int scene, const std::string& outDir) {
-  auto catalogue = ResolveGamePath(gameDir, "Text Files\\SceneList.TXT");
-  auto lines = catalogue ? ReadGameLines(*catalogue) : std::nullopt;
-  if (!lines) return false;
+  auto catalogue = Bytes(gameDir, "Text Files\\SceneList.TXT");
+  if (!catalogue) return false;
   std::vector<std::string> folders;
-  for (const auto& l : *lines)
-    if (l.empty() || l[0] != '/') folders.push_back(SplitFields(l)[0]);
+  for (const auto& l : formats::SplitLines(*catalogue)) {
+    if (!l.empty() && l[0] == '/') continue;
+    auto f = formats::SplitFields(l);
+    if (f.size() >= 4) folders.push_back(f[0]);
+  }
   if (scene < 0 || scene >= static_cast<int>(folders.size())) return false;
   const std::string& folder = folders[static_cast<size_t>(scene)];
   SceneKind kind = KindOfScene(scene);
-  RgbaImage shot;
+  formats::RgbaImage shot;
   if (kind == SceneKind::Puzzle) {
     std::string dir = "media\\" + PuzzleFolder(scene) + "\\";
-    auto bg = Load(gameDir, dir + "Background.jpg", true);
-    auto pl = ResolveGamePath(gameDir, dir + "Pieces.TXT");
-    auto pieces = pl ? ReadGameLines(*pl) : std::nullopt;
+    auto bg = Load(gameDir, dir + "Background.jpg");
+    auto pieces = Bytes(gameDir, dir + "Pieces.TXT");
     if (!bg || !pieces) return false;
     shot = *bg;
     // The solved picture on the left half of the pieces, the rest scattered as in play.
-    for (size_t i = 0; i + 2 < pieces->size(); i += 3) {
-      auto img = Load(gameDir, dir + (*pieces)[i] + ".png", false);
+    for (const formats::PieceRecord& p : formats::ReadPieceList(*pieces, kMaxPuzzlePieces).pieces) {
+      auto img = Load(gameDir, dir + p.name + ".png");
       if (!img) continue;
-      int cx = static_cast<int>(AtoF((*pieces)[i + 1])),
-          cy = static_cast<int>(AtoF((*pieces)[i + 2]));
-      if ((i / 3) % 2 == 1) cx += 0, cy += 0;
-      Over(shot, *img, cx - img->width / 2, cy - img->height / 2);
+      Over(shot, *img, p.x - img->width / 2, p.y - img->height / 2);
     }
   } else {
-    auto pic = Load(gameDir, "media\\" + folder + "\\" + folder + ".jpg", true);
+    auto pic = Load(gameDir, "media\\" + folder + "\\" + folder + ".jpg");
     if (!pic) return false;
     shot = *pic;
     ContentChecker reader(gameDir);
@@ -73,10 +81,9 @@ bool WriteScenePreview(const std::string& gameDir, int scene, const std::string&
     for (const auto& o : objects)
       Over(shot, o.cropped, static_cast<int>(o.x), static_cast<int>(o.y));
     if (kind == SceneKind::Hidden) {
-      auto tl = ResolveGamePath(gameDir, "media\\Tools\\Tools.TXT");
-      auto tools = tl ? ReadGameLines(*tl) : std::nullopt;
-      for (const auto& l : tools ? *tools : std::vector<std::string>{}) {
-        auto f = SplitFields(l);
+      auto tools = Bytes(gameDir, "media\\Tools\\Tools.TXT");
+      for (const auto& l : formats::SplitLines(tools.value_or(std::string()))) {
+        auto f = formats::SplitFields(l);
         if (f.size() < 5 || f[0].empty() || f[0][0] == '/' || f[2] != folder) continue;
         static const char* vanishing[] = {"$Crow Bar",   "$Combination", "$Pick Hammer",
                                           "$Locker Key", "$Fuse",        "$Strong Box Key",
@@ -84,12 +91,14 @@ bool WriteScenePreview(const std::string& gameDir, int scene, const std::string&
         bool obstacle =
             std::find(std::begin(vanishing), std::end(vanishing), f[0]) != std::end(vanishing);
         if (!obstacle) continue;
-        auto img = Load(gameDir, "media\\Tools\\" + f[0] + ".png", false);
-        if (img) Over(shot, *img, static_cast<int>(AtoI(f[3])), static_cast<int>(AtoI(f[4])));
+        auto img = Load(gameDir, "media\\Tools\\" + f[0] + ".png");
+        if (img)
+          Over(shot, *img, static_cast<int>(formats::LenientInt(f[3])),
+               static_cast<int>(formats::LenientInt(f[4])));
       }
     }
     if (kind == SceneKind::Mirrored) {
-      auto blot = Load(gameDir, "media\\" + folder + "\\InkBlot\\InkBlot.png", false);
+      auto blot = Load(gameDir, "media\\" + folder + "\\InkBlot\\InkBlot.png");
       if (blot) Over(shot, *blot, 0, 0);
     }
   }

@@ -1,17 +1,36 @@
-// Reading the game's "|"-separated text records: exact splitting and the two ways numbers are
-// taken.
-#include "progress/TextFields.h"
+// The game's text files: 8-bit lines, "|" fields and the ways numbers are taken from them.
+#include "formats/TextLines.h"
 
+#include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
-namespace text_fields {
+namespace formats {
 
-std::vector<std::string> Split(const std::string& line) {
+std::string ReadLine(std::string_view bytes, size_t& pos) {
+  std::string line;
+  while (pos < bytes.size()) {
+    const char c = bytes[pos++];
+    if (c == '\n' || c == '\0') break;
+    if (c != '\r') line.push_back(c);
+  }
+  return line;
+}
+
+std::vector<std::string> SplitLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  size_t pos = 0;
+  while (pos < bytes.size()) lines.push_back(ReadLine(bytes, pos));
+  return lines;
+}
+
+std::vector<std::string> SplitFields(const std::string& line) {
   std::vector<std::string> out;
   size_t start = 0;
   for (;;) {
-    size_t bar = line.find('|', start);
+    const size_t bar = line.find('|', start);
     if (bar == std::string::npos) {
       out.push_back(line.substr(start));
       return out;
@@ -36,7 +55,7 @@ int64_t ParseLeading(const std::string& s, size_t& end, int& digits) {
   int64_t value = 0;
   digits = 0;
   while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-    int d = s[i] - '0';
+    const int d = s[i] - '0';
     if (value < (INT64_MIN + d) / 10) {
       value = INT64_MIN;
     } else {
@@ -55,14 +74,14 @@ int64_t ParseLeading(const std::string& s, size_t& end, int& digits) {
 int64_t LenientInt(const std::string& s) {
   size_t end = 0;
   int digits = 0;
-  int64_t v = ParseLeading(s, end, digits);
+  const int64_t v = ParseLeading(s, end, digits);
   return digits > 0 ? v : 0;
 }
 
 bool StrictInt(const std::string& s, int64_t& out) {
   size_t end = 0;
   int digits = 0;
-  int64_t v = ParseLeading(s, end, digits);
+  const int64_t v = ParseLeading(s, end, digits);
   if (digits == 0 || end != s.size() || digits > 18) return false;
   out = v;
   return true;
@@ -79,24 +98,18 @@ float LenientFloat(const std::string& s) {
   return static_cast<float>(std::atof(s.c_str()));
 }
 
-std::vector<std::string> Lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::string cur;
-  bool open = false;
-  for (char c : bytes) {
-    if (c == '\n' || c == '\0') {
-      lines.push_back(cur);
-      cur.clear();
-      open = false;
-    } else if (c != '\r') {
-      cur.push_back(c);
-      open = true;
-    } else {
-      open = true;
-    }
-  }
-  if (open) lines.push_back(cur);
-  return lines;
+bool TruncatedInt(const std::string& s, int& out) {
+  const char* begin = s.c_str();
+  char* end = nullptr;
+  errno = 0;
+  const double v = std::strtod(begin, &end);
+  if (end == begin || errno == ERANGE || !std::isfinite(v)) return false;
+  while (*end == ' ' || *end == '\t') ++end;
+  if (*end != '\0') return false;
+  const double cut = std::trunc(v);
+  if (cut < std::numeric_limits<int>::min() || cut > std::numeric_limits<int>::max()) return false;
+  out = static_cast<int>(cut);
+  return true;
 }
 
-}  // namespace text_fields
+}  // namespace formats

@@ -1,0 +1,124 @@
+// PNG pictures: where a datastream ends, decoding into RGBA and encoding, with libpng.
+#include "formats/Png.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace formats {
+
+namespace {
+
+constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+// Larger than any picture the game uses; stops a corrupt header from asking for gigabytes.
+constexpr uint32_t kMaxDimension = 16384;
+
+uint32_t ReadBE32(const uint8_t* p) {
+  return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+         (static_cast<uint32_t>(p[2]) << 8) | p[3];
+}
+
+void AppendToString(png_structp png, png_bytep data, png_size_t len) {
+  auto* s = static_cast<std::string*>(png_get_io_ptr(png));
+  s->append(reinterpret_cast<const char*>(data), len);
+}
+
+void NoFlush(png_structp) {}
+
+// Kept free of C++ objects with destructors: libpng reports errors with longjmp.
+bool EncodeInto(std::string* out, const RgbaImage* img, int compression) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, out, AppendToString, NoFlush);
+  png_set_compression_level(png, compression);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(img->width),
+               static_cast<png_uint_32>(img->height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < img->height; ++y) png_write_row(png, const_cast<png_bytep>(img->At(0, y)));
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+size_t PngExtent(const uint8_t* data, size_t size) {
+  if (!data || size < 8 || std::memcmp(data, kSignature, 8) != 0) return 0;
+  size_t pos = 8;
+  bool first = true;
+  for (;;) {
+    if (size - pos < 12) return 0;
+    const uint32_t len = ReadBE32(data + pos);
+    if (len > 0x7fffffffu) return 0;
+    const uint8_t* type = data + pos + 4;
+    if (first && std::memcmp(type, "IHDR", 4) != 0) return 0;
+    first = false;
+    if (size - pos - 12 < len) return 0;
+    pos += 12 + static_cast<size_t>(len);
+    if (std::memcmp(type, "IEND", 4) == 0) return pos;
+  }
+}
+
+bool DecodePng(const uint8_t* data, size_t size, RgbaImage& out, size_t* consumed) {
+  const size_t extent = PngExtent(data, size);
+  if (extent == 0) return false;
+
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, data, extent)) {
+    png_image_free(&image);
+    return false;
+  }
+  if (image.width == 0 || image.height == 0 || image.width > kMaxDimension ||
+      image.height > kMaxDimension) {
+    png_image_free(&image);
+    return false;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  // Without this, 16-bit files lacking a gAMA chunk are taken as linear light and come out
+  // brightened; picture tools write them as ordinary sRGB.
+  image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  RgbaImage pixels(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (!png_image_finish_read(&image, nullptr, pixels.rgba.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return false;
+  }
+  png_image_free(&image);
+  out = std::move(pixels);
+  if (consumed) *consumed = extent;
+  return true;
+}
+
+std::optional<std::string> EncodePng(const RgbaImage& img, int compression) {
+  if (!img.Whole()) return std::nullopt;
+  std::string out;
+  if (!EncodeInto(&out, &img, compression)) return std::nullopt;
+  return out;
+}
+
+bool SavePng(const RgbaImage& img, const std::string& diskPath, int compression) {
+  if (compression < 0) compression = 0;
+  if (compression > 9) compression = 9;
+  const std::optional<std::string> bytes = EncodePng(img, compression);
+  if (!bytes) return false;
+  FILE* f = std::fopen(diskPath.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes->data(), 1, bytes->size(), f) == bytes->size();
+  ok = (std::fclose(f) == 0) && ok;
+  if (!ok) std::remove(diskPath.c_str());
+  return ok;
+}
+
+}  // namespace formats

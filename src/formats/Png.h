@@ -1,0 +1,28 @@
+// PNG pictures: where a datastream ends, decoding into RGBA and encoding.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "formats/RgbaImage.h"
+
+namespace formats {
+
+// The length of the PNG datastream at the start of `data`, up to and including its IEND chunk,
+// found by walking the chunks; 0 when the data does not hold a complete one. Nothing past `size`
+// is read.
+size_t PngExtent(const uint8_t* data, size_t size);
+// Decodes the PNG datastream at the start of `data` (bytes after its IEND are left alone);
+// `consumed` gets its length. False, with `out` untouched, on any damage and on pictures larger
+// than any the game uses.
+bool DecodePng(const uint8_t* data, size_t size, RgbaImage& out, size_t* consumed = nullptr);
+// 8-bit RGBA PNG bytes with zlib compression 0..9 and no time chunk, so the same pixels always
+// give the same bytes; nullopt when the picture is not whole.
+std::optional<std::string> EncodePng(const RgbaImage& img, int compression);
+// Encodes into a disk file (the compression clamped into 0..9); false, with no file left
+// behind, when it cannot be written.
+bool SavePng(const RgbaImage& img, const std::string& diskPath, int compression);
+
+}  // namespace formats
