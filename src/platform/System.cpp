@@ -67,6 +67,8 @@ void Shutdown() {
 
 void ExitProcess(int status, const std::string& message) {
   detail::Current().Exit(status, message);
+  // A backend's Exit never returns; should one ever do so, the process must still not go on.
+  std::abort();
 }
 
 void DebugLog(const std::string& line) {

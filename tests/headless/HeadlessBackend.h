@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -126,6 +127,7 @@ class ObservedRealBackend : public plat::Backend {
   void WaitFrame() override;
   [[noreturn]] void Exit(int status, const std::string& message) override {
     real().Exit(status, message);
+    std::abort();  // the real machine's Exit ends the process; this line is never reached
   }
   plat::DesktopMode DesktopSize() override { return real().DesktopSize(); }
   bool HasDisplayMode(int w, int h) override { return real().HasDisplayMode(w, h); }
