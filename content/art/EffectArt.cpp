@@ -6,6 +6,7 @@
 
 #include "art/ArtParts.h"
 #include "art/ArtStyle.h"
+#include "common/Random.h"
 
 namespace content::art {
 
@@ -191,11 +192,11 @@ void BestTimeBurst(const std::string& dir) {
     Rgba colour;
   };
   std::vector<Particle> parts;
-  Rng rng(1234);
+  ArtRandom rng(1234);
   const Rgba colours[] = {Hex(0xFFD27A), Hex(0x9AF2EA), Hex(0xFF8AB4), Hex(0xFFF4C8)};
   for (int i = 0; i < 48; ++i)
-    parts.push_back({i * 2 * M_PI / 48 + rng.Range(-0.08, 0.08), rng.Range(22, 56),
-                     rng.Range(1.6, 2.8), colours[i % 4]});
+    parts.push_back({i * 2 * M_PI / 48 + rng.Real(-0.08, 0.08), rng.Real(22, 56),
+                     rng.Real(1.6, 2.8), colours[i % 4]});
   SaveStrip(dir, "media\\FX\\BestTimeBurstFX.png", 128, 128, 96, 12,
             [&](cairo_t* cr, int, double t) {
               if (t < 0.12) GlowSpot(cr, 64, 50, 12 + 200 * t, {1, 0.97, 0.85, 1 - t / 0.12});

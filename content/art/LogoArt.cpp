@@ -5,6 +5,7 @@
 #include "art/ArtParts.h"
 #include "art/ArtStyle.h"
 #include "common/Emoji.h"
+#include "common/Random.h"
 
 namespace content::art {
 
@@ -114,12 +115,12 @@ void StudioLogo(const std::string& dir) {
     cairo_paint(cr);
   }
   GlowSpot(cr, 150, 150, 140, {0.8, 0.9, 1.0, 0.7});
-  Rng rng(5);
+  ArtRandom rng(5);
   cairo_move_to(cr, 300, 0);
   double x = 300, y = 0;
   while (y < 105) {
-    x += rng.Range(-28, 8);
-    y += rng.Range(10, 18);
+    x += rng.Real(-28, 8);
+    y += rng.Real(10, 18);
     cairo_line_to(cr, x, y);
   }
   cairo_path_t* bolt = cairo_copy_path(cr);
@@ -165,13 +166,13 @@ void StudioEmblem(cairo_t* cr, double cx, double cy, double size) {
   FillWith(cr, RadialGradient(cx, cy + r * 0.1, r * 0.05, r,
                               {{0, Hex(0x3D6E72)}, {0.6, Hex(0x123843)}, {1, Hex(0x061A20)}}));
   // Stars in the ring's night.
-  Rng rng(404);
+  ArtRandom rng(404);
   for (int i = 0; i < 14; ++i) {
-    double a = rng.Range(0, 2 * M_PI), d = rng.Range(r * 0.55, r * 0.85);
+    double a = rng.Real(0, 2 * M_PI), d = rng.Real(r * 0.55, r * 0.85);
     double sx = cx + d * std::cos(a), sy = cy + d * std::sin(a);
     if (sy > cy + r * 0.3) continue;
     StarPath(cr, sx, sy, r * 0.035, r * 0.014, 4);
-    SetColor(cr, Hex(0xE8F4FF, rng.Range(0.5, 0.9)));
+    SetColor(cr, Hex(0xE8F4FF, rng.Real(0.5, 0.9)));
     cairo_fill(cr);
   }
   Lantern(cr, cx, cy + r * 0.62, r * 0.95);

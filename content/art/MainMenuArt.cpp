@@ -6,6 +6,7 @@
 #include "art/ArtStyle.h"
 #include "art/NightScene.h"
 #include "common/Emoji.h"
+#include "common/Random.h"
 
 namespace content::art {
 
@@ -82,19 +83,19 @@ void Frame(const std::string& dir) {
 }
 
 // A jagged bolt from (x0, y0) to (x1, y1); forks become sub-paths of the same path.
-void BoltPath(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1, int depth,
+void BoltPath(cairo_t* cr, ArtRandom& rng, double x0, double y0, double x1, double y1, int depth,
               double jitter) {
   const int segments = 14;
   cairo_move_to(cr, x0, y0);
   for (int i = 1; i <= segments; ++i) {
     double t = static_cast<double>(i) / segments;
-    double x = x0 + (x1 - x0) * t + (i < segments ? rng.Range(-jitter, jitter) : 0);
-    double y = y0 + (y1 - y0) * t + (i < segments ? rng.Range(-jitter, jitter) * 0.3 : 0);
+    double x = x0 + (x1 - x0) * t + (i < segments ? rng.Real(-jitter, jitter) : 0);
+    double y = y0 + (y1 - y0) * t + (i < segments ? rng.Real(-jitter, jitter) * 0.3 : 0);
     cairo_line_to(cr, x, y);
-    if (depth > 0 && i > 2 && i < segments - 4 && rng.Next() < 0.2) {
-      double len = (y1 - y0) * rng.Range(0.15, 0.3);
+    if (depth > 0 && i > 2 && i < segments - 4 && rng.Real() < 0.2) {
+      double len = (y1 - y0) * rng.Real(0.15, 0.3);
       double side = (i % 2 == 0) ? 1 : -1;
-      BoltPath(cr, rng, x, y, x + side * rng.Range(0.4, 0.9) * len, y + len, depth - 1,
+      BoltPath(cr, rng, x, y, x + side * rng.Real(0.4, 0.9) * len, y + len, depth - 1,
                jitter * 0.45);
       cairo_move_to(cr, x, y);
     }
@@ -125,7 +126,7 @@ void Lightning(const std::string& dir) {
     }
     cairo_surface_mark_dirty(s);
   }
-  Rng rng(99);
+  ArtRandom rng(99);
   BoltPath(cr, rng, kBoltTopX, kBoltTopY, kBoltEndX, kBoltEndY, 1, 24);
   cairo_path_t* bolt = cairo_copy_path(cr);
   GlowStroke(cr, 26, 30, {0.55, 0.7, 1.0, 0.7});

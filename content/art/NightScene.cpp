@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "art/ArtStyle.h"
+#include "common/Random.h"
 
 namespace content::art {
 
@@ -72,12 +73,12 @@ void PaintSkyPixels(Canvas& c) {
 }
 
 void PaintStars(cairo_t* cr) {
-  Rng rng(2024);
+  ArtRandom rng(2024);
   for (int i = 0; i < 260; ++i) {
-    double x = rng.Range(0, 1024), y = rng.Range(0, 380);
-    double size = rng.Next() < 0.9 ? rng.Range(0.5, 1.1) : rng.Range(1.2, 1.9);
+    double x = rng.Real(0, 1024), y = rng.Real(0, 380);
+    double size = rng.Real() < 0.9 ? rng.Real(0.5, 1.1) : rng.Real(1.2, 1.9);
     double clear = 1 - std::min(1.0, CloudDensity(static_cast<int>(x), static_cast<int>(y)) * 3);
-    double dim = (1 - y / 420) * clear * rng.Range(0.4, 1.0);
+    double dim = (1 - y / 420) * clear * rng.Real(0.4, 1.0);
     if (dim < 0.08) continue;
     cairo_arc(cr, x, y, size, 0, 2 * M_PI);
     cairo_set_source_rgba(cr, 0.85, 0.92, 1.0, dim);
@@ -105,12 +106,12 @@ void PaintHills(cairo_t* cr) {
   cairo_close_path(cr);
   SetColor(cr, Hex(0x0A1B24));
   cairo_fill(cr);
-  Rng rng(515);
-  for (double x = -10; x < 1034; x += rng.Range(7, 16)) {
+  ArtRandom rng(515);
+  for (double x = -10; x < 1034; x += rng.Real(7, 16)) {
     if (x > 590 && x < 975) continue;  // the motel clearing
     double base = NearRidgeY(x) + 6;
-    double h = rng.Range(22, 58);
-    double w = h * rng.Range(0.28, 0.38);
+    double h = rng.Real(22, 58);
+    double w = h * rng.Real(0.28, 0.38);
     cairo_move_to(cr, x, base - h);
     for (int k = 1; k <= 4; ++k) {
       double yy = base - h + h * k / 4.0;
@@ -140,7 +141,7 @@ void LitWindow(cairo_t* cr, double x, double y, double w, double h, double warmt
 
 void PaintTown(cairo_t* cr) {
   // A few houses and a church steeple on the ridge at the left.
-  Rng rng(77);
+  ArtRandom rng(77);
   struct House {
     double x, w, h, roof;
   };
@@ -158,9 +159,9 @@ void PaintTown(cairo_t* cr) {
     SetColor(cr, Hex(0x0B1820));
     cairo_fill(cr);
     for (int i = 0; i < 3; ++i) {
-      if (rng.Next() < 0.45) continue;
+      if (rng.Real() < 0.45) continue;
       double wx = hs.x + 5 + i * (hs.w - 12) / 2.5, wy = top + 6 + rng.Int(0, 1) * 10;
-      LitWindow(cr, wx, wy, 5, 6, rng.Range(0.6, 1.0));
+      LitWindow(cr, wx, wy, 5, 6, rng.Real(0.6, 1.0));
     }
   }
   // Steeple.
@@ -271,17 +272,17 @@ void PaintGround(cairo_t* cr) {
   cairo_rectangle(cr, 0, 586, 1024, 182);
   FillWith(cr, LinearGradient(0, 586, 0, 768, {{0, Hex(0x1A2128)}, {1, Hex(0x080C10)}}));
   // Reflections: the neon, the windows, the office door.
-  Rng rng(31);
+  ArtRandom rng(31);
   for (int i = 0; i < 60; ++i) {
-    double x = rng.Range(600, 970), y = rng.Range(594, 700), w = rng.Range(6, 22);
+    double x = rng.Real(600, 970), y = rng.Real(594, 700), w = rng.Real(6, 22);
     cairo_rectangle(cr, x, y, w, 1.5);
-    cairo_set_source_rgba(cr, 1.0, 0.8, 0.45, rng.Range(0.05, 0.18) * (1 - (y - 590) / 130));
+    cairo_set_source_rgba(cr, 1.0, 0.8, 0.45, rng.Real(0.05, 0.18) * (1 - (y - 590) / 130));
     cairo_fill(cr);
   }
   for (int i = 0; i < 40; ++i) {
-    double x = rng.Range(520, 640), y = rng.Range(596, 720), w = rng.Range(4, 18);
+    double x = rng.Real(520, 640), y = rng.Real(596, 720), w = rng.Real(4, 18);
     cairo_rectangle(cr, x, y, w, 1.5);
-    cairo_set_source_rgba(cr, 1.0, 0.35, 0.55, rng.Range(0.08, 0.22) * (1 - (y - 590) / 150));
+    cairo_set_source_rgba(cr, 1.0, 0.35, 0.55, rng.Real(0.08, 0.22) * (1 - (y - 590) / 150));
     cairo_fill(cr);
   }
   // Painted parking lines.

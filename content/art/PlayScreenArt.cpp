@@ -4,6 +4,7 @@
 #include "art/ArtParts.h"
 #include "art/ArtStyle.h"
 #include "common/Emoji.h"
+#include "common/Random.h"
 
 namespace content::art {
 
@@ -226,11 +227,11 @@ void HintWindow(const std::string& dir) {
         LinearGradient(
             0, 0, 0, 41,
             {{0, Hex(0xC8FFD8)}, {0.08, Hex(0x5EE0A0)}, {0.4, Hex(0x1FA57A)}, {1, Hex(0x0B5A4A)}}));
-    Rng rng(7);
+    ArtRandom rng(7);
     for (int i = 0; i < 26; ++i) {
-      double x = rng.Range(14, 162), y = rng.Range(8, 38), r = rng.Range(0.8, 2.4);
+      double x = rng.Real(14, 162), y = rng.Real(8, 38), r = rng.Real(0.8, 2.4);
       cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-      cairo_set_source_rgba(cr, 0.85, 1, 0.9, rng.Range(0.25, 0.6));
+      cairo_set_source_rgba(cr, 0.85, 1, 0.9, rng.Real(0.25, 0.6));
       cairo_fill(cr);
     }
     cairo_rectangle(cr, 0, 0, kGaugeW, 2);

@@ -133,22 +133,6 @@ void BlurSurface(cairo_surface_t* surface, double radius, bool wrapX) {
   cairo_surface_mark_dirty(surface);
 }
 
-uint64_t Rng::NextU64() {
-  // splitmix64: tiny, fast and the same everywhere.
-  uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
-double Rng::Next() {
-  return static_cast<double>(NextU64() >> 11) * (1.0 / 9007199254740992.0);
-}
-
-int Rng::Int(int lo, int hi) {
-  return lo + static_cast<int>(NextU64() % static_cast<uint64_t>(hi - lo + 1));
-}
-
 namespace {
 double Hash2(int x, int y, uint32_t seed) {
   uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +

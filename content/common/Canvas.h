@@ -56,19 +56,6 @@ class Canvas {
 // Blurs an ARGB32 image surface in place.
 void BlurSurface(cairo_surface_t* surface, double radius, bool wrapX = false);
 
-// A small deterministic generator, so every run paints the same pixels.
-class Rng {
- public:
-  explicit Rng(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
-  uint64_t NextU64();
-  double Next();  // [0, 1)
-  double Range(double lo, double hi) { return lo + (hi - lo) * Next(); }
-  int Int(int lo, int hi);  // lo..hi inclusive
-
- private:
-  uint64_t state_;
-};
-
 // Smooth value noise in [0, 1]; repeats every periodX cells across x when periodX > 0.
 double ValueNoise(double x, double y, uint32_t seed, int periodX = 0);
 // Several octaves of value noise in [0, 1]. With periodX > 0 the result tiles across x

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "common/Random.h"
 #include "scenes/ObjectPlacer.h"
 #include "scenes/SceneTables.h"
 #include "scenes/Sprite.h"

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 
+#include "common/Random.h"
 #include "scenes/Sprite.h"
 
 namespace content::scenes {

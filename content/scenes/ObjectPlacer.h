@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/ContentWriter.h"
+#include "common/Random.h"
 #include "scenes/ScenePainter.h"
-#include "scenes/SceneRandom.h"
 
 namespace content::scenes {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "common/Random.h"
 #include "scenes/ObjectPlacer.h"
 #include "scenes/Sprite.h"
 #include "scenes/Vocabulary.h"

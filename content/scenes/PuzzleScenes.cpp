@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/Random.h"
 #include "scenes/Sprite.h"
 #include "scenes/Vocabulary.h"
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Random.h"
 #include "scenes/Sprite.h"
 #include "scenes/Vocabulary.h"
 
@@ -321,7 +322,7 @@ void AddGrain(formats::RgbaImage& img, SceneRandom& rng, int amount) {
   uint64_t bits = 0;
   int left = 0;
   for (size_t i = 0; i < img.rgba.size(); i += 4) {
-    if (left == 0) bits = rng.Next(), left = 8;
+    if (left == 0) bits = rng.Next64(), left = 8;
     int n = static_cast<int>(bits & 255) * amount / 255 - amount / 2;
     bits >>= 8, --left;
     for (int c = 0; c < 3; ++c)

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/ContentWriter.h"
+#include "common/Random.h"
 #include "scenes/EmojiSource.h"
-#include "scenes/SceneRandom.h"
 
 namespace content::scenes {
 

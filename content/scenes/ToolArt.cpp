@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/Canvas.h"
-#include "scenes/SceneRandom.h"
+#include "common/Random.h"
 #include "scenes/Sprite.h"
 #include "scenes/Vocabulary.h"
 

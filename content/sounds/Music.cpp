@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/Random.h"
 #include "sounds/Recipes.h"
 
 namespace content::sounds {
@@ -121,7 +122,7 @@ void AddBass(StereoLoop& loop) {
 
 // The melody: a seeded walk over the chord's scale, each bar starting and each phrase ending on
 // a chord tone, so that it wanders but always sounds placed.
-void AddMelody(StereoLoop& mel, Rng& rng) {
+void AddMelody(StereoLoop& mel, SoundRandom& rng) {
   using Pattern = std::vector<std::pair<int, int>>;  // (eighth in the bar, length in eighths)
   const std::vector<Pattern> kOpening = {
       {{0, 3}, {3, 1}, {4, 2}, {6, 2}}, {{0, 2}, {2, 2}, {4, 4}},
@@ -152,17 +153,17 @@ void AddMelody(StereoLoop& mel, Rng& rng) {
         if (first || last) current = NearestChordTone(current, chord.tones, lo, hi);
         double start = c * kChordSec + bar * 4.0 + pat[k].first * kEighth;
         double held = pat[k].second * kEighth;
-        double vel = pat[k].first == 0 ? 1.0 : rng.Range(0.7, 0.9);
+        double vel = pat[k].first == 0 ? 1.0 : rng.Real(0.7, 0.9);
         Samples note = RenderPluck(mel.rate, MidiToHz(current), std::min(4.0, held + 2.0),
                                    0.6 + 0.25 * held, 0.25 + 0.2 * vel, rng);
-        mel.Mix(note, start + rng.Range(0.0, 0.015), 0.8 * vel, rng.Range(-0.3, 0.3));
+        mel.Mix(note, start + rng.Real(0.0, 0.015), 0.8 * vel, rng.Real(-0.3, 0.3));
       }
     }
   }
 }
 
 // Quiet harp figures under the melody, on the pad's own notes an octave up.
-void AddArpeggios(StereoLoop& loop, Rng& rng) {
+void AddArpeggios(StereoLoop& loop, SoundRandom& rng) {
   const double offsets[] = {0.0, 1.5, 3.0};
   for (int c = 0; c < kChordCount; ++c) {
     const auto& pad = kChords[c].pad;
@@ -177,7 +178,7 @@ void AddArpeggios(StereoLoop& loop, Rng& rng) {
 }
 
 // Rare high bells, like light catching glass.
-void AddBells(StereoLoop& loop, Rng& rng) {
+void AddBells(StereoLoop& loop, SoundRandom& rng) {
   for (int c = 0; c < kChordCount; ++c) {
     int count = rng.Int(1, 2);
     for (int b = 0; b < count; ++b) {
@@ -186,13 +187,13 @@ void AddBells(StereoLoop& loop, Rng& rng) {
       Sound bell(loop.rate, 4.0);
       AddFmBell(bell, 0, MidiToHz(note), 1.0, 0.7, 3.5, 1.0);
       double start = c * kChordSec + kEighth * rng.Int(0, 15);
-      loop.Mix(bell.s, start, 0.07, rng.Range(-0.7, 0.7));
+      loop.Mix(bell.s, start, 0.07, rng.Real(-0.7, 0.7));
     }
   }
 }
 
 // A faint wind in the background, its colour and level moving with the loop.
-void AddWind(StereoLoop& loop, Rng& rng) {
+void AddWind(StereoLoop& loop, SoundRandom& rng) {
   size_t n = loop.Frames();
   for (Samples* ch : {&loop.l, &loop.r}) {
     Samples noise(n);
@@ -221,7 +222,7 @@ void AddWind(StereoLoop& loop, Rng& rng) {
 
 std::vector<float> RenderMusic(int rate) {
   size_t frames = static_cast<size_t>(kLoopSec * rate);
-  Rng rng(0x50E11A);
+  SoundRandom rng(0x50E11A);
 
   StereoLoop pads(rate, frames);
   AddPads(pads);

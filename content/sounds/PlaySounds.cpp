@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Random.h"
 #include "sounds/Recipes.h"
 
 namespace content::sounds {
@@ -18,7 +19,7 @@ const std::vector<double> kGlints = {86, 88, 90, 93, 95, 98, 100, 102};
 // Heard dozens of times per scene: short, bright and round, with no harsh top.
 Sound ItemFound() {
   Sound s(R, 1.3);
-  Rng rng(201);
+  SoundRandom rng(201);
   AddChime(s, 0.0, MidiToHz(86), 0.6, 0.16);
   AddChime(s, 0.055, MidiToHz(93), 0.5, 0.26);
   AddFmBell(s, 0.1, MidiToHz(98), 0.06, 0.12, 3.0, 1.0);
@@ -29,7 +30,7 @@ Sound ItemFound() {
 // A miss should tell, not scold: a muffled knock on wood.
 Sound ItemNotFound() {
   Sound s(R, 0.4);
-  Rng rng(202);
+  SoundRandom rng(202);
   AddThump(s, 0, 190, 75, 0.025, 0.8, 0.07);
   AddThump(s, 0, 430, 300, 0.01, 0.22, 0.025);
   AddFilteredNoise(
@@ -40,7 +41,7 @@ Sound ItemNotFound() {
 
 Sound HintFound() {
   Sound s(R, 1.2);
-  Rng rng(203);
+  SoundRandom rng(203);
   const double notes[] = {81, 86, 88, 93};
   for (int i = 0; i < 4; ++i) AddFmBell(s, 0.055 * i, MidiToHz(notes[i]), 0.35, 0.22, 3.5, 1.2);
   AddSparkles(s, rng, 0.1, 0.4, 8, kGlints, 0.08);
@@ -50,7 +51,7 @@ Sound HintFound() {
 
 Sound ToolFound() {
   Sound s(R, 1.6);
-  Rng rng(204);
+  SoundRandom rng(204);
   AddFmBell(s, 0, 2100, 0.35, 0.14, 1.41, 2.0);
   AddFmBell(s, 0.012, 3300, 0.2, 0.09, 1.7, 1.5);
   AddChime(s, 0.08, MidiToHz(79), 0.4, 0.3);
@@ -62,7 +63,7 @@ Sound ToolFound() {
 // Lifting a tool: a small rising pop with the clink of metal.
 Sound ToolGrabbed() {
   Sound s(R, 0.4);
-  Rng rng(205);
+  SoundRandom rng(205);
   AddThump(s, 0, 300, 720, 0.035, 0.55, 0.06);
   AddFmBell(s, 0.02, 2600, 0.22, 0.05, 1.5, 1.2);
   AddClick(s, rng, 0, 1800, 1.0, 0.3, 0.004);
@@ -72,7 +73,7 @@ Sound ToolGrabbed() {
 // A tool used where it belongs: a soft landing, then a rising, glittering answer.
 Sound ToolDropped() {
   Sound s(R, 2.2);
-  Rng rng(206);
+  SoundRandom rng(206);
   AddThump(s, 0, 200, 90, 0.03, 0.6, 0.08);
   AddClick(s, rng, 0, 1200, 0.8, 0.3, 0.01);
   const double notes[] = {74, 81, 86, 88, 93};
@@ -85,15 +86,15 @@ Sound ToolDropped() {
 // Something flies into its place on the list: a trail of glints that lands on one clear note.
 Sound ArrivalSparkle(uint64_t seed, double landingNote, bool falling, double warmth) {
   Sound s(R, 2.0);
-  Rng rng(seed);
+  SoundRandom rng(seed);
   std::vector<double> times;
-  for (int i = 0; i < 14; ++i) times.push_back(0.5 * rng.Uniform());
+  for (int i = 0; i < 14; ++i) times.push_back(0.5 * rng.Real());
   std::sort(times.begin(), times.end());
   for (size_t i = 0; i < times.size(); ++i) {
     double pos = static_cast<double>(i) / (times.size() - 1);
     size_t idx = static_cast<size_t>((falling ? 1 - pos : pos) * (kGlints.size() - 1) + 0.5);
     double note = kGlints[std::min(idx, kGlints.size() - 1)];
-    AddFmBell(s, times[i], MidiToHz(note), rng.Range(0.12, 0.22), rng.Range(0.08, 0.16), 3.2, 1.2);
+    AddFmBell(s, times[i], MidiToHz(note), rng.Real(0.12, 0.22), rng.Real(0.08, 0.16), 3.2, 1.2);
   }
   AddFilteredNoise(
       s, rng, 0, 0.6, 0.8, false, [](double) { return 7000.0; },
@@ -120,7 +121,7 @@ Sound HintInBasket() {
 // The halo on a hinted object: a shimmering open fifth that breathes for about two seconds.
 Sound HintInSceneHalo() {
   Sound s(R, 2.8);
-  Rng rng(210);
+  SoundRandom rng(210);
   struct Voice {
     double note, level, tremolo;
   };
@@ -144,7 +145,7 @@ Sound HintInSceneHalo() {
 // A mysterious outline shows itself: a low minor swell, a whisper and falling glints.
 Sound HintSilhouette() {
   Sound s(R, 4.0);
-  Rng rng(211);
+  SoundRandom rng(211);
   const double chord[] = {62, 65, 69, 72};
   for (double n : chord) {
     double f = MidiToHz(n);
@@ -165,7 +166,7 @@ Sound HintSilhouette() {
 // The hint window has recharged: a chime climbing to a held, trembling top.
 Sound HintRestore() {
   Sound s(R, 2.6);
-  Rng rng(212);
+  SoundRandom rng(212);
   const double notes[] = {74, 77, 81, 84, 86, 88, 93};
   for (int i = 0; i < 7; ++i) {
     AddChime(s, 0.085 * i, MidiToHz(notes[i]), 0.35, 0.25);
@@ -184,7 +185,7 @@ Sound HintRestore() {
 // Kessa has an idea: a gentle two-note call over a soft swell.
 Sound Suggestion() {
   Sound s(R, 1.9);
-  Rng rng(213);
+  SoundRandom rng(213);
   AddFmBell(s, 0.0, MidiToHz(81), 0.4, 0.35, 2.0, 1.0);
   AddFmBell(s, 0.18, MidiToHz(86), 0.4, 0.45, 2.0, 1.0);
   for (double n : {74.0, 81.0}) {
@@ -198,7 +199,7 @@ Sound Suggestion() {
 // Clicking everywhere at random: a friendly "uh-oh", two soft wobbling falling tones.
 Sound ClickHunting() {
   Sound s(R, 1.2);
-  Rng rng(214);
+  SoundRandom rng(214);
   auto tone = [&](double start, double dur, double note) {
     double f = MidiToHz(note);
     s.Add(start, dur, [=](double t) {
@@ -217,7 +218,7 @@ Sound ClickHunting() {
 // A scene solved: a bright D major climb and a ringing chord over a warm swell.
 Sound LevelFinished() {
   Sound s(R, 4.0);
-  Rng rng(215);
+  SoundRandom rng(215);
   const double climb[] = {74, 78, 81, 86};
   for (int i = 0; i < 4; ++i) {
     Samples pluck = RenderPluck(R, MidiToHz(climb[i]), 1.5, 0.6, 0.7, rng);
@@ -226,7 +227,7 @@ Sound LevelFinished() {
     AddChime(s, 0.12 * i, MidiToHz(climb[i] + 12), 0.18 * lift, 0.25);
   }
   const double chord[] = {74, 78, 81, 86, 90};
-  for (double n : chord) AddChime(s, 0.5 + rng.Range(0, 0.02), MidiToHz(n), 0.2, 0.9);
+  for (double n : chord) AddChime(s, 0.5 + rng.Real(0, 0.02), MidiToHz(n), 0.2, 0.9);
   for (double n : {62.0, 69.0, 74.0, 78.0}) {
     double f = MidiToHz(n);
     s.Add(0.45, 2.8, [=](double t) {

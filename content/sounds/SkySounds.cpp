@@ -1,6 +1,7 @@
 // Sky sounds: the thunder of the studio logo and menu lightning, and the best-time fireworks.
 #include <cmath>
 
+#include "common/Random.h"
 #include "sounds/Recipes.h"
 
 namespace content::sounds {
@@ -12,13 +13,12 @@ namespace {
 constexpr int R = kEffectRate;
 
 // A strike: a ripping crackle of close clicks, then a boom whose colour darkens as it rolls off.
-void ThunderCrack(Sound& s, Rng& rng, double start, double size) {
+void ThunderCrack(Sound& s, SoundRandom& rng, double start, double size) {
   int clicks = 6 + static_cast<int>(8 * size);
   double spread = 0.08 + 0.17 * size;
   for (int i = 0; i < clicks; ++i) {
-    double t = start + spread * std::pow(rng.Uniform(), 1.5);
-    AddClick(s, rng, t, rng.Range(900, 3500), 0.6, size * rng.Range(0.4, 1.0),
-             rng.Range(0.004, 0.02));
+    double t = start + spread * std::pow(rng.Real(), 1.5);
+    AddClick(s, rng, t, rng.Real(900, 3500), 0.6, size * rng.Real(0.4, 1.0), rng.Real(0.004, 0.02));
   }
   AddFilteredNoise(
       s, rng, start, 2.5, 0.7, true, [](double x) { return 180 + 2600 * std::pow(0.02, x * 2); },
@@ -28,7 +28,7 @@ void ThunderCrack(Sound& s, Rng& rng, double start, double size) {
 // Timed to the flashes: the lightning image flickers during seconds 3, 5 and 6 of this sound.
 Sound Wyndlemar() {
   Sound s(R, 10.0);
-  Rng rng(301);
+  SoundRandom rng(301);
   // The distant rumble: brownian noise, darkened, swelling with each strike and rolling slowly.
   auto hit = [](double t, double rise, double decay) {
     return t < 0 ? 0.0 : SmoothStep(t / rise) * std::exp(-std::max(0.0, t - rise) / decay);
@@ -63,7 +63,7 @@ Sound Wyndlemar() {
 // A firework: the pop, a low boom, and a crackle that thins out as the sparks fall.
 Sound Firework(uint64_t seed, double size, double length) {
   Sound s(R, length);
-  Rng rng(seed);
+  SoundRandom rng(seed);
   AddFilteredNoise(
       s, rng, 0, 0.2, 0.5, false, [](double) { return 2500.0; },
       [](double x) { return 3.0 * Perc(x * 0.2, 0.0005, 0.015); });
@@ -74,9 +74,9 @@ Sound Firework(uint64_t seed, double size, double length) {
   int crackles = static_cast<int>(40 + 50 * size);
   double spread = length * 0.6;
   for (int i = 0; i < crackles; ++i) {
-    double u = rng.Uniform();
+    double u = rng.Real();
     double t = 0.15 + spread * u * u;
-    AddClick(s, rng, t, rng.Range(3000, 7000), 1.2, 0.6 * (1 - 0.7 * u), rng.Range(0.002, 0.004));
+    AddClick(s, rng, t, rng.Real(3000, 7000), 1.2, 0.6 * (1 - 0.7 * u), rng.Real(0.002, 0.004));
   }
   if (size > 0.5) {
     AddSparkles(s, rng, 0.3, 1.5, 12, {93, 95, 98, 100, 102, 105}, 0.05);

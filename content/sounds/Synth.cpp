@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "common/Random.h"
+
 namespace content::synth {
 
 Wavetable::Wavetable(const std::vector<double>& harmonics, int size)
@@ -29,7 +31,8 @@ void Svf::Set(double cutoffHz, double q, int rate) {
   k_ = static_cast<float>(k);
 }
 
-Samples RenderPluck(int rate, double freq, double seconds, double decay, double bright, Rng& rng) {
+Samples RenderPluck(int rate, double freq, double seconds, double decay, double bright,
+                    SoundRandom& rng) {
   Samples y(static_cast<size_t>(seconds * rate), 0.0f);
   // The two-point average in the loop adds half a sample to the period.
   double delay = rate / freq - 0.5;
@@ -258,7 +261,7 @@ void AddThump(Sound& snd, double start, double f0, double f1, double sweep, doub
   });
 }
 
-void AddClick(Sound& snd, Rng& rng, double start, double centreHz, double q, double amp,
+void AddClick(Sound& snd, SoundRandom& rng, double start, double centreHz, double q, double amp,
               double decay) {
   Svf f;
   f.Set(centreHz, q, snd.rate);
@@ -268,14 +271,14 @@ void AddClick(Sound& snd, Rng& rng, double start, double centreHz, double q, dou
   });
 }
 
-void AddSparkles(Sound& snd, Rng& rng, double start, double dur, int count,
+void AddSparkles(Sound& snd, SoundRandom& rng, double start, double dur, int count,
                  const std::vector<double>& notes, double amp) {
   for (int i = 0; i < count; ++i) {
-    double t = start + dur * rng.Uniform();
+    double t = start + dur * rng.Real();
     double note = notes[rng.Int(0, static_cast<int>(notes.size()) - 1)];
-    double a = amp * rng.Range(0.4, 1.0);
-    AddFmBell(snd, t, MidiToHz(note), a, rng.Range(0.08, 0.22), 3.0 + rng.Range(0.0, 1.0),
-              rng.Range(0.8, 1.8));
+    double a = amp * rng.Real(0.4, 1.0);
+    AddFmBell(snd, t, MidiToHz(note), a, rng.Real(0.08, 0.22), 3.0 + rng.Real(0.0, 1.0),
+              rng.Real(0.8, 1.8));
   }
 }
 

@@ -9,35 +9,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/Random.h"
+
 namespace content::synth {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
 
 using Samples = std::vector<float>;
-
-// Our own generator (xorshift64*): the same seed gives the same sound on every machine and
-// library, which the byte-identical content build relies on.
-class Rng {
- public:
-  explicit Rng(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {
-    if (state_ == 0) state_ = 1;
-  }
-  uint32_t Next() {
-    state_ ^= state_ >> 12;
-    state_ ^= state_ << 25;
-    state_ ^= state_ >> 27;
-    return static_cast<uint32_t>((state_ * 0x2545F4914F6CDD1Dull) >> 32);
-  }
-  double Uniform() { return Next() * (1.0 / 4294967296.0); }  // [0, 1)
-  double Bipolar() { return Uniform() * 2.0 - 1.0; }          // [-1, 1)
-  double Range(double lo, double hi) { return lo + (hi - lo) * Uniform(); }
-  int Int(int lo, int hi) { return lo + static_cast<int>(Uniform() * (hi - lo + 1)); }  // inclusive
-  bool Chance(double p) { return Uniform() < p; }
-
- private:
-  uint64_t state_;
-};
 
 inline double MidiToHz(double note) {
   return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
@@ -142,7 +121,7 @@ class OnePole {
 // Brownian noise: white noise integrated with a leak, a deep rumble with most energy low down.
 class BrownNoise {
  public:
-  float Next(Rng& rng) {
+  float Next(SoundRandom& rng) {
     z_ = z_ * 0.998f + static_cast<float>(rng.Bipolar()) * 0.06f;
     return z_;
   }
@@ -153,7 +132,8 @@ class BrownNoise {
 
 // Karplus-Strong plucked string of `seconds`: a soft harp-like note. `bright` 0..1 shapes the
 // pluck (lowpassed noise burst); `decay` is the time constant of the fundamental in seconds.
-Samples RenderPluck(int rate, double freq, double seconds, double decay, double bright, Rng& rng);
+Samples RenderPluck(int rate, double freq, double seconds, double decay, double bright,
+                    SoundRandom& rng);
 
 // ---- Mixing ----
 
@@ -218,13 +198,13 @@ void AddFmBell(Sound& snd, double start, double freq, double amp, double decay, 
 void AddThump(Sound& snd, double start, double f0, double f1, double sweep, double amp,
               double decay);
 // A very short bandpassed noise burst: clicks, ticks, paper and wood.
-void AddClick(Sound& snd, Rng& rng, double start, double centreHz, double q, double amp,
+void AddClick(Sound& snd, SoundRandom& rng, double start, double centreHz, double q, double amp,
               double decay);
 // Noise through a moving bandpass or lowpass: whooshes, page swishes, rumbles. `cutoff(x)` and
 // `level(x)` take x = 0..1 across `dur`.
 template <class Cut, class Level>
-void AddFilteredNoise(Sound& snd, Rng& rng, double start, double dur, double q, bool lowpass,
-                      Cut&& cutoff, Level&& level) {
+void AddFilteredNoise(Sound& snd, SoundRandom& rng, double start, double dur, double q,
+                      bool lowpass, Cut&& cutoff, Level&& level) {
   Svf f;
   long i0 = std::lround(start * snd.rate);
   long n = std::lround(dur * snd.rate);
@@ -238,7 +218,7 @@ void AddFilteredNoise(Sound& snd, Rng& rng, double start, double dur, double q, 
   }
 }
 // `count` random glints from `notes` (MIDI) between start and start + dur: fairy dust.
-void AddSparkles(Sound& snd, Rng& rng, double start, double dur, int count,
+void AddSparkles(Sound& snd, SoundRandom& rng, double start, double dur, int count,
                  const std::vector<double>& notes, double amp);
 
 // Reverb on a mono sound (the buffer should leave room for the tail).

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Random.h"
 #include "scenes/SceneTables.h"
 #include "scenes/Vocabulary.h"
 #include "story/StoryArtParts.h"
@@ -173,16 +174,16 @@ void SketchCard(cairo_t* cr, double cx, double cy, double w, double h, double ti
   SetColor(cr, Hex(0xFFFBF0));
   cairo_fill(cr);
   // The picture area, a soft wash behind the object.
-  Rng rng(seed);
+  ArtRandom rng(seed);
   cairo_rectangle(cr, -w / 2 + 12, -h / 2 + 12, w - 24, h - 24);
   cairo_pattern_t* wash = cairo_pattern_create_radial(0, 0, 10, 0, 0, w * 0.6);
-  Rgba tint = Mix(kTealLight, kLampGlow, rng.Range(0, 1));
+  Rgba tint = Mix(kTealLight, kLampGlow, rng.Real(0, 1));
   AddStop(wash, 0, tint, 0.35);
   AddStop(wash, 1, tint, 0.1);
   cairo_set_source(cr, wash);
   cairo_fill(cr);
   cairo_pattern_destroy(wash);
-  DrawEmojiCentred(cr, emoji, 0, 0, std::min(w, h) * 0.62, rng.Range(-8, 8));
+  DrawEmojiCentred(cr, emoji, 0, 0, std::min(w, h) * 0.62, rng.Real(-8, 8));
   cairo_restore(cr);
   cairo_save(cr);
   cairo_translate(cr, cx, cy);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Random.h"
 #include "story/StoryArtParts.h"
 #include "story/StoryPaint.h"
 #include "story/Vignettes.h"
@@ -271,12 +272,12 @@ void PictureSpotDiff(cairo_t* cr) {
 }
 
 void InkBlot(cairo_t* cr, double cx, double cy, double r, uint32_t seed) {
-  Rng rng(seed);
+  ArtRandom rng(seed);
   cairo_new_path(cr);
   const int n = 14;
   double pts[n][2];
   for (int i = 0; i < n; ++i) {
-    double a = 2 * M_PI * i / n, rr = r * rng.Range(0.7, 1.15);
+    double a = 2 * M_PI * i / n, rr = r * rng.Real(0.7, 1.15);
     pts[i][0] = cx + std::cos(a) * rr;
     pts[i][1] = cy + std::sin(a) * rr * 0.85;
   }
@@ -288,9 +289,9 @@ void InkBlot(cairo_t* cr, double cx, double cy, double r, uint32_t seed) {
   }
   cairo_close_path(cr);
   for (int i = 0; i < 7; ++i) {
-    double a = rng.Range(0, 2 * M_PI), d = r * rng.Range(1.15, 1.5);
+    double a = rng.Real(0, 2 * M_PI), d = r * rng.Real(1.15, 1.5);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.85, rng.Range(3, 9), 0, 2 * M_PI);
+    cairo_arc(cr, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.85, rng.Real(3, 9), 0, 2 * M_PI);
   }
   SetColor(cr, Hex(0x141A2E), 0.92);
   cairo_fill(cr);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Random.h"
 #include "story/StoryArtParts.h"
 #include "story/StoryPaint.h"
 #include "story/Vignettes.h"
@@ -68,12 +69,12 @@ void TextPanel(cairo_t* cr, double x, double y, double w, double h, const StoryB
 }
 
 void Rain(cairo_t* cr, double w, double h, uint32_t seed) {
-  Rng rng(seed);
+  ArtRandom rng(seed);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 0; i < 420; ++i) {
-    double x = rng.Range(-40, w), y = rng.Range(0, h), len = rng.Range(10, 26);
-    SetColor(cr, Hex(0xBFE3E6), rng.Range(0.12, 0.35));
-    cairo_set_line_width(cr, rng.Range(0.8, 1.6));
+    double x = rng.Real(-40, w), y = rng.Real(0, h), len = rng.Real(10, 26);
+    SetColor(cr, Hex(0xBFE3E6), rng.Real(0.12, 0.35));
+    cairo_set_line_width(cr, rng.Real(0.8, 1.6));
     cairo_move_to(cr, x, y);
     cairo_line_to(cr, x + len * 0.25, y + len);
     cairo_stroke(cr);
@@ -284,11 +285,11 @@ void Board2(cairo_t* cr) {
   cairo_pattern_destroy(lake);
   Motel(cr);
   // Reflections of the lit windows on the water.
-  Rng rng(5);
+  ArtRandom rng(5);
   for (int i = 0; i < 60; ++i) {
-    double rx = rng.Range(440, 940), ry = rng.Range(470, 540);
-    SetColor(cr, kLampGlow, rng.Range(0.1, 0.3));
-    cairo_rectangle(cr, rx, ry, rng.Range(8, 30), 2);
+    double rx = rng.Real(440, 940), ry = rng.Real(470, 540);
+    SetColor(cr, kLampGlow, rng.Real(0.1, 0.3));
+    cairo_rectangle(cr, rx, ry, rng.Real(8, 30), 2);
     cairo_fill(cr);
   }
   // The road and the night bus pulling away.
@@ -328,12 +329,12 @@ void Board3(cairo_t* cr) {
   cairo_pattern_destroy(sun);
   // Mountain ridges, far to near.
   const Rgba ridges[] = {Hex(0x7C8FA0), Hex(0x4E6A78), Hex(0x2C4A50)};
-  Rng rng(33);
+  ArtRandom rng(33);
   for (int r = 0; r < 3; ++r) {
     double base = 300 + r * 50;
     cairo_move_to(cr, 0, base);
     for (double x = 0; x <= 1024; x += 64)
-      cairo_line_to(cr, x, base - rng.Range(20, 120) * (1.0 - r * 0.25));
+      cairo_line_to(cr, x, base - rng.Real(20, 120) * (1.0 - r * 0.25));
     cairo_line_to(cr, 1024, 768);
     cairo_line_to(cr, 0, 768);
     cairo_close_path(cr);
@@ -345,7 +346,7 @@ void Board3(cairo_t* cr) {
   SetColor(cr, Hex(0x23453F));
   cairo_fill(cr);
   for (int i = 0; i < 70; ++i) {
-    double mx = rng.Range(0, 1024), my = rng.Range(410, 470), mr = rng.Range(14, 40);
+    double mx = rng.Real(0, 1024), my = rng.Real(410, 470), mr = rng.Real(14, 40);
     cairo_pattern_t* g = cairo_pattern_create_radial(mx - mr * 0.3, my - mr * 0.4, 2, mx, my, mr);
     AddStop(g, 0, Hex(0x9FE0F0));
     AddStop(g, 1, Hex(0x2E7A9A));
@@ -359,8 +360,8 @@ void Board3(cairo_t* cr) {
     cairo_pattern_destroy(g);
   }
   for (int i = 0; i < 30; ++i)
-    Sparkle(cr, rng.Range(0, 1024), rng.Range(395, 455), rng.Range(3, 7), Hex(0xE8FBFF),
-            rng.Range(0.5, 0.9));
+    Sparkle(cr, rng.Real(0, 1024), rng.Real(395, 455), rng.Real(3, 7), Hex(0xE8FBFF),
+            rng.Real(0.5, 0.9));
   // The stone gate of the machine, with its brass heart.
   cairo_rectangle(cr, 560, 250, 40, 230);
   cairo_rectangle(cr, 800, 250, 40, 230);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "common/Random.h"
+
 namespace content::story {
 
 namespace {
@@ -116,12 +118,12 @@ void FillParchment(cairo_t* cr, double x, double y, double w, double h, uint32_t
   cairo_fill(cr);
   cairo_pattern_destroy(base);
   // Soft stains and fibres.
-  Rng rng(seed);
+  ArtRandom rng(seed);
   for (int i = 0; i < 18; ++i) {
-    double cx = x + rng.Range(0, w), cy = y + rng.Range(0, h);
-    double r = rng.Range(20, std::max(30.0, std::min(w, h) * 0.25));
+    double cx = x + rng.Real(0, w), cy = y + rng.Real(0, h);
+    double r = rng.Real(20, std::max(30.0, std::min(w, h) * 0.25));
     cairo_pattern_t* blot = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    AddStop(blot, 0.0, kParchmentEdge, rng.Range(0.03, 0.08));
+    AddStop(blot, 0.0, kParchmentEdge, rng.Real(0.03, 0.08));
     AddStop(blot, 1.0, kParchmentEdge, 0.0);
     cairo_set_source(cr, blot);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
@@ -130,9 +132,9 @@ void FillParchment(cairo_t* cr, double x, double y, double w, double h, uint32_t
   }
   cairo_set_line_width(cr, 0.7);
   for (int i = 0; i < 60; ++i) {
-    double fx = x + rng.Range(0, w), fy = y + rng.Range(0, h);
-    double len = rng.Range(8, 40), ang = rng.Range(-0.4, 0.4);
-    SetColor(cr, kParchmentEdge, rng.Range(0.05, 0.14));
+    double fx = x + rng.Real(0, w), fy = y + rng.Real(0, h);
+    double len = rng.Real(8, 40), ang = rng.Real(-0.4, 0.4);
+    SetColor(cr, kParchmentEdge, rng.Real(0.05, 0.14));
     cairo_move_to(cr, fx, fy);
     cairo_rel_curve_to(cr, len * 0.3, std::sin(ang) * len * 0.3 + 1.5, len * 0.7,
                        std::sin(ang) * len * 0.7 - 1.5, len * std::cos(ang), len * std::sin(ang));
@@ -219,7 +221,7 @@ void AddGrain(cairo_surface_t* surface, double strength, uint32_t seed) {
   unsigned char* data = cairo_image_surface_get_data(surface);
   int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
   int stride = cairo_image_surface_get_stride(surface);
-  Rng rng(seed);
+  ArtRandom rng(seed);
   for (int y = 0; y < h; ++y) {
     uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
     for (int x = 0; x < w; ++x) {

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "common/Random.h"
+
 namespace content::story {
 
 using namespace palette;
@@ -243,12 +245,12 @@ void NightSky(cairo_t* cr, double x, double y, double w, double h, uint32_t seed
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  Rng rng(seed);
+  ArtRandom rng(seed);
   for (int i = 0; i < static_cast<int>(w * h / 2500); ++i) {
-    double sx = x + rng.Range(0, w), sy = y + rng.Range(0, h * 0.6);
-    double r = rng.Range(0.5, 1.6);
+    double sx = x + rng.Real(0, w), sy = y + rng.Real(0, h * 0.6);
+    double r = rng.Real(0.5, 1.6);
     cairo_arc(cr, sx, sy, r, 0, 2 * M_PI);
-    SetColor(cr, Hex(0xFFF6DA), rng.Range(0.3, 0.9));
+    SetColor(cr, Hex(0xFFF6DA), rng.Real(0.3, 0.9));
     cairo_fill(cr);
   }
 }
@@ -263,14 +265,14 @@ void WoodDesk(cairo_t* cr, double w, double h) {
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   // Grain: long wavy strokes in darker and lighter browns.
-  Rng rng(17);
+  ArtRandom rng(17);
   for (int i = 0; i < 140; ++i) {
-    double y = rng.Range(0, h), amp = rng.Range(1, 5), ph = rng.Range(0, 6);
+    double y = rng.Real(0, h), amp = rng.Real(1, 5), ph = rng.Real(0, 6);
     cairo_move_to(cr, 0, y);
     for (double x = 0; x <= w; x += 32) cairo_line_to(cr, x, y + std::sin(x / 90 + ph) * amp);
     bool dark = rng.Int(0, 1) == 1;
-    SetColor(cr, dark ? Hex(0x1E110A) : Hex(0x6B4326), rng.Range(0.15, 0.35));
-    cairo_set_line_width(cr, rng.Range(0.6, 2.2));
+    SetColor(cr, dark ? Hex(0x1E110A) : Hex(0x6B4326), rng.Real(0.15, 0.35));
+    cairo_set_line_width(cr, rng.Real(0.6, 2.2));
     cairo_stroke(cr);
   }
   // Plank seams.
