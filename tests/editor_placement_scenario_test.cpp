@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/Globals.h"
 #include "app/MouseType.h"
+#include "formats/ImageFile.h"
 #include "formats/Png.h"
 #include "harness/GameHarness.h"
 #include "platform/Input.h"
@@ -88,8 +90,7 @@ class EditorSession {
            ItemList.ItemCount == OBJECT_COUNT;
   }
   static bool Editing() {
-    return GameState == GameStateId::PLACEMENT_EDITOR && PlacementEditor::Running() != nullptr &&
-           StartLevelPending == 0 && SceneLoaded == 1;
+    return GameState == GameStateId::PLACEMENT_EDITOR && StartLevelPending == 0 && SceneLoaded == 1;
   }
 
   template <typename T>
@@ -182,6 +183,40 @@ int ChangedPixels(const formats::RgbaImage& a, const formats::RgbaImage& b, int 
   return changed;
 }
 
+// Points of the note under the scene drawn in red (a failure) and in white (a success).
+int NotePixels(const formats::RgbaImage& pm, bool red) {
+  int n = 0;
+  for (int y = 643; y < 670; ++y) {
+    for (int x = 10; x < 300; ++x) {
+      const uint8_t* p = At(pm, x, y);
+      if (!p) continue;
+      if (red ? (p[0] > 120 && p[1] < 80) : (p[0] > 200 && p[1] > 200 && p[2] > 200)) ++n;
+    }
+  }
+  return n;
+}
+
+// Whether the swap field's picture stands where the first (upper) or second field is drawn:
+// nearly all of its opaque points are on screen as they are in the file.
+bool SwapFieldShown(const formats::RgbaImage& pm, bool second) {
+  static const std::optional<formats::RgbaImage> area = formats::LoadImageFile(
+      std::string(KESSA2_GAME_DIR) + "/media/Menus/SwapNumbersInputArea.png");
+  if (!area) return false;
+  const int x0 = 210, y0 = second ? 736 : 676;
+  int opaque = 0, same = 0;
+  for (int y = 0; y < area->height; ++y) {
+    for (int x = 0; x < area->width; ++x) {
+      const uint8_t* a = area->At(x, y);
+      const uint8_t* p = At(pm, x0 + x, y0 + y);
+      if (a[3] < 255 || !p) continue;
+      ++opaque;
+      if (std::abs(a[0] - p[0]) + std::abs(a[1] - p[1]) + std::abs(a[2] - p[2]) <= 24) ++same;
+    }
+  }
+  // Typed digits and the caret stand on the field.
+  return opaque > 0 && same * 10 >= opaque * 8;
+}
+
 TEST(PlacementEditor, F1EntersWithoutFindableObjectsAndLeavesForAFreshLoad) {
   EditorSession e;
   ASSERT_NO_FATAL_FAILURE(e.StartEditing());
@@ -215,7 +250,7 @@ TEST(PlacementEditor, F1EntersWithoutFindableObjectsAndLeavesForAFreshLoad) {
   EXPECT_EQ(e.Read<float>([] { return ItemList.Items[KEY].X; }), 100.0f);
   EXPECT_EQ(e.Read<int>([] { return ItemList.Items[KEY].Selectable; }), 1);
   EXPECT_EQ(e.ReadList(), before);
-  EXPECT_EQ(e.Read<bool>([] { return PlacementEditor::Running() == nullptr; }), true);
+  EXPECT_EQ(e.Read<GameStateId>([] { return GameState; }), GameStateId::PLAY);
 
   // And F1 goes back in again.
   e.Key(plat::KEY_F1);
@@ -362,20 +397,8 @@ TEST(PlacementEditor, AFailedSaveKeepsTheChangesAndSaysSo) {
       e.ClickButton(BUTTON_EDITOR_SAVE);
       ASSERT_FALSE(e.S().Exited()) << e.S().ExitMessage();
       EXPECT_EQ(e.Read<int>([] { return PlacementsChanged; }), 1);
-      EXPECT_TRUE(e.Read<bool>([] { return PlacementEditor::Running()->NoteIsError(); }));
-      const std::string note =
-          e.Read<std::string>([] { return PlacementEditor::Running()->Note(); });
-      EXPECT_NE(note.find("SAVE FAILED"), std::string::npos) << note;
-      // The note is on screen, in red, under the scene.
-      const formats::RgbaImage pm = e.S().Capture();
-      int red = 0;
-      for (int y = 643; y < 670; ++y) {
-        for (int x = 10; x < 300; ++x) {
-          const uint8_t* p = At(pm, x, y);
-          if (p && p[0] > 120 && p[1] < 80) ++red;
-        }
-      }
-      EXPECT_GT(red, 30);
+      // The failure is told on screen, in red, under the scene.
+      EXPECT_GT(NotePixels(e.S().Capture(), true), 30);
     }
     w.mendIt();
     EXPECT_EQ(e.ReadList(), original);
@@ -385,7 +408,10 @@ TEST(PlacementEditor, AFailedSaveKeepsTheChangesAndSaysSo) {
   // Once the folder can be written again, the same layout saves.
   e.ClickButton(BUTTON_EDITOR_SAVE);
   EXPECT_EQ(e.Read<int>([] { return PlacementsChanged; }), 0);
-  EXPECT_FALSE(e.Read<bool>([] { return PlacementEditor::Running()->NoteIsError(); }));
+  // The red note gives way to a white one.
+  const formats::RgbaImage saved = e.S().Capture();
+  EXPECT_EQ(NotePixels(saved, true), 0);
+  EXPECT_GT(NotePixels(saved, false), 30);
   EXPECT_NE(e.ReadList().find("^Key|Key|100.000000|102.000000\r\n"), std::string::npos)
       << e.ReadList();
 }
@@ -416,7 +442,8 @@ TEST(PlacementEditor, SwapInputsTakeNumbersAndShrugOffNonsense) {
     } else {
       e.Key(plat::KEY_S);
     }
-    ASSERT_TRUE(e.Read<bool>([] { return PlacementEditor::Running()->FirstSwap.InputOn == 1; }));
+    ASSERT_TRUE(SwapFieldShown(e.S().Capture(), false));
+    ASSERT_FALSE(SwapFieldShown(e.S().Capture(), true));
     // Keys pressed while typing belong to the field, not to the editor.
     e.Key(plat::KEY_RIGHT);
     e.Key(plat::KEY_F1);
@@ -426,15 +453,15 @@ TEST(PlacementEditor, SwapInputsTakeNumbersAndShrugOffNonsense) {
       e.Key(plat::KEY_ESCAPE);
     } else {
       e.Key(plat::KEY_ENTER);
-      ASSERT_TRUE(e.Read<bool>([] { return PlacementEditor::Running()->SecondSwap.InputOn == 1; }));
+      e.S().RunFrames(1);  // the second field opens in one frame and is drawn in the next
+      ASSERT_TRUE(SwapFieldShown(e.S().Capture(), true));
       e.S().Type(r.second);
       e.S().RunFrames(5);
       e.Key(plat::KEY_ENTER);
     }
-    EXPECT_FALSE(e.Read<bool>([] {
-      return PlacementEditor::Running()->FirstSwap.InputOn ||
-             PlacementEditor::Running()->SecondSwap.InputOn;
-    }));
+    e.S().RunFrames(1);  // the field closes in one frame and is gone from the next
+    const formats::RgbaImage closed = e.S().Capture();
+    EXPECT_FALSE(SwapFieldShown(closed, false) || SwapFieldShown(closed, true));
     if (r.a >= 0) std::swap(expected[r.a], expected[r.b]);
     EXPECT_EQ(e.Order(), expected);
     EXPECT_TRUE(e.Read<bool>([] {
@@ -477,12 +504,15 @@ TEST(PlacementEditor, ButtonsShowEveryObjectOrOnlyTheEditedOne) {
   e.MoveAway();
   EXPECT_GT(lit(100, 100), 0);
 
-  // The numbers toggle the same way.
-  EXPECT_EQ(e.Read<int>([] { return PlacementEditor::Running()->ShowNumbers; }), 1);
+  // The numbers toggle the same way: they go from the scene and come back as they were.
+  const formats::RgbaImage numbered = e.S().Capture();
   e.ClickButton(BUTTON_EDITOR_HIDE_NUMBERS);
-  EXPECT_EQ(e.Read<int>([] { return PlacementEditor::Running()->ShowNumbers; }), 0);
+  e.MoveAway();
+  const formats::RgbaImage plain = e.S().Capture();
   e.ClickButton(BUTTON_EDITOR_SHOW_NUMBERS);
-  EXPECT_EQ(e.Read<int>([] { return PlacementEditor::Running()->ShowNumbers; }), 1);
+  e.MoveAway();
+  EXPECT_GT(ChangedPixels(numbered, plain, 0, 40, 1024, 580), 0);
+  EXPECT_EQ(ChangedPixels(numbered, e.S().Capture(), 0, 40, 1024, 580), 0);
   EXPECT_EQ(e.Read<int>([] { return PlacementsChanged; }), 0);
 }
 
@@ -573,7 +603,7 @@ TEST(PlacementEditor, PageKeysStepLevelsAndAPuzzleSceneOffersNothingToSave) {
   e.ShiftKey(plat::KEY_UP);
   e.ClickAt(300, 300);
   e.ClickButton(BUTTON_EDITOR_SAVE);
-  EXPECT_TRUE(e.Read<bool>([] { return PlacementEditor::Running()->NoteIsError(); }));
+  EXPECT_GT(NotePixels(e.S().Capture(), true), 30);
   EXPECT_EQ(e.Read<int>([] { return EditItem; }), 0);
   EXPECT_EQ(e.ReadList(), before);
 

@@ -25,8 +25,6 @@
 
 namespace {
 
-PlacementEditor* RunningEditor = nullptr;
-
 constexpr float TIP_SCALE = 5.0f / 3.0f;
 constexpr float PROMPT_SCALE = 0.375f;
 constexpr float CANCEL_SCALE = 1.0f / 3.0f;
@@ -65,21 +63,12 @@ std::string SceneFolderPath() {
 
 }  // namespace
 
-PlacementEditor* PlacementEditor::Running() {
-  return RunningEditor;
-}
-
 void PlacementEditorLoop() {
   PlacementEditor editor;
   editor.Run();
 }
 
 void PlacementEditor::Run() {
-  // Cleared however the loop ends, also when the process exit unwinds through it.
-  struct RunningMark {
-    explicit RunningMark(PlacementEditor* e) { RunningEditor = e; }
-    ~RunningMark() { RunningEditor = nullptr; }
-  } mark(this);
   Enter();
   while (GameState == GameStateId::PLACEMENT_EDITOR && !leaving_) Frame();
 }

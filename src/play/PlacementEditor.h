@@ -17,18 +17,11 @@ class PlacementEditor {
   // How long a "saved" note stays on screen; a failed save stays until the next attempt.
   static constexpr int64_t SAVED_NOTE_MS = 3000;
 
-  // The editor whose frames are running, or null (tests look inside it).
-  static PlacementEditor* Running();
-
   // Runs the editor's frames until GameState leaves the editor state.
   void Run();
 
   int ShowNumbers = 1;
   InputStringType FirstSwap, SecondSwap;
-
-  // The note under the scene: the outcome of the last save or image read.
-  const std::string& Note() const { return note_; }
-  bool NoteIsError() const { return noteIsError_; }
 
  private:
   void Enter();
