@@ -37,7 +37,7 @@ class ItemListType {
   virtual int CheckNonHintItemsLeft() const;
 
   // Loads the objects of an object list file from sceneFolder (no loading
-  // screen, no start mode): the part of Read that tests drive directly.
+  // screen, no start mode): the loading part of Read.
   // Returns false when the file cannot be opened.
   bool LoadObjectList(const std::string& sceneFolder, bool showProgress);
   // Makes the loaded objects findable for the current player by the start

@@ -38,7 +38,7 @@ class ToolsListType {
 
   // Developer key: the current player gets, unused, every tool this scene needs.
   void GiveToolsForCurrScene();
-  // Reads a tools file of the given game path (the part of ReadList tests drive).
+  // Reads a tools file of any game path (ReadList does so for the game's own).
   void ReadListFrom(const std::string& gamePath);
   // The tool is used in the scene being played.
   bool UsedInCurrScene(int i) const;

@@ -48,7 +48,7 @@ class HelpMessageType {
   void DrawKessa();
   void Draw();
   void Read();
-  // Lays out message `wanted` of the given file (the part of Read that tests drive).
+  // Lays out message `wanted` of any help file (Read does so for the game's own).
   void ReadFrom(const std::string& gamePath, int wanted);
 
  private:
