@@ -22,9 +22,6 @@ class FindingTest : public kessa2test::PlatformFixture {
  protected:
   void SetUp() override {
     PlatformFixture::SetUp();
-    savedScenes_ = ScenesList.Scenes;
-    savedCount_ = ScenesList.SceneCount;
-    savedTip_ = Mouse.TipImage;
     Reset();
   }
   // A fresh start of the fixture scene (scene 1, hidden objects) for a new player.
@@ -52,16 +49,6 @@ class FindingTest : public kessa2test::PlatformFixture {
     ASSERT_TRUE(loaded);
     ItemList.ApplyStartMode();
   }
-  void TearDown() override {
-    Mouse.TipImage = savedTip_;
-    ItemList.Create();
-    ScenesList.Scenes = savedScenes_;
-    ScenesList.SceneCount = savedCount_;
-    ScenesList.CurrScene = 0;
-    PlayersList.SetToolNames({});
-    PlayersList.ClearPlayers();
-    PlatformFixture::TearDown();
-  }
   int ClickAt(float x, float y) {
     Mouse.X = x;
     Mouse.Y = y;
@@ -76,9 +63,6 @@ class FindingTest : public kessa2test::PlatformFixture {
     }
     return frames;
   }
-  std::vector<SceneType> savedScenes_;
-  int savedCount_ = 0;
-  plat::ImagePtr savedTip_;
   fs::path old_;
 };
 

@@ -39,8 +39,6 @@ class ObjectListTest : public kessa2test::PlatformFixture {
  protected:
   void SetUp() override {
     PlatformFixture::SetUp();
-    savedScenes_ = ScenesList.Scenes;
-    savedCount_ = ScenesList.SceneCount;
     std::vector<std::string> lines;
     for (int i = 0; i < 10; ++i) lines.push_back(std::string(kRoom) + "|Room|1|P");
     ScenesList.ParseLines(lines, "SceneList.TXT");
@@ -53,19 +51,12 @@ class ObjectListTest : public kessa2test::PlatformFixture {
   }
   void TearDown() override {
     game_.reset();
-    ItemList.Create();
-    ScenesList.Scenes = savedScenes_;
-    ScenesList.SceneCount = savedCount_;
-    ScenesList.CurrScene = 0;
-    PlayersList.ClearPlayers();
     PlatformFixture::TearDown();
   }
   void WriteList(const std::string& text) {
     std::ofstream out(game_->Room() + "/ObjectList.TXT", std::ios::binary | std::ios::trunc);
     out << text;
   }
-  std::vector<SceneType> savedScenes_;
-  int savedCount_ = 0;
   std::unique_ptr<FixtureGame> game_;
 };
 

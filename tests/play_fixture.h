@@ -33,33 +33,17 @@ class PlayFixture : public kessa2test::PlatformFixture {
     LoadGameFonts();
     ReadPlayerMessages();
     Buttons.CreateButtons();
-    savedScenes_ = ScenesList.Scenes;
-    savedCount_ = ScenesList.SceneCount;
     // Scene 1 and scene 4 are hidden-object scenes, all in the fixture's folder.
     std::vector<std::string> lines;
     for (int i = 0; i < 10; ++i) lines.push_back("Fixture Room|Room|1|P");
     ScenesList.ParseLines(lines, "SceneList.TXT");
     ScenesList.CurrScene = 1;
-    PlayersList.SetToolNames({});
     PlayersList.ClearPlayers();
-    PlayersList.CurrPlayer = 0;
     PlayersList.Players[0].Name = "Ann";
     PlayersList.SetCurrHelpMessage(HELP_FIND_EVERYTHING);
     PlayersList.SetCurrHelpMessageDone(1);
     AlertMessage.Create();
-    AlertMessage.Reset();
-    AlertMessage.CurrMessageNo = 0;
     AlertMessageFX = AlertMessageFX.Create();
-    Paused = 0;
-  }
-  void TearDown() override {
-    ScenesList.Scenes = savedScenes_;
-    ScenesList.SceneCount = savedCount_;
-    ScenesList.CurrScene = 0;
-    PlayersList.SetToolNames({});
-    PlayersList.ClearPlayers();
-    AlertMessage.Reset();
-    PlatformFixture::TearDown();
   }
   // The cursor in the middle of one of the text buttons.
   static void PointAtButton(int index) {
@@ -67,8 +51,6 @@ class PlayFixture : public kessa2test::PlatformFixture {
     Mouse.X = b.X + b.Width / 2;
     Mouse.Y = b.Y + b.Height / 2;
   }
-  std::vector<SceneType> savedScenes_;
-  int savedCount_ = 0;
 };
 
 }  // namespace playtest

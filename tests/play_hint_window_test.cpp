@@ -29,11 +29,6 @@ class HintWindowTest : public playtest::PlayFixture {
     }
     PlayersList.ClearTabletEntries();
   }
-  void TearDown() override {
-    ItemList.Create();
-    HintSceneFX.On = 0;
-    PlayFixture::TearDown();
-  }
   int ClickWindow() {
     PointAtButton(BUTTON_HINT_WINDOW);
     return HintWindow.CheckSelection();

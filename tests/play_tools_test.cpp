@@ -34,18 +34,10 @@ class ToolsTest : public playtest::PlayFixture {
     ToolDroppedFX = ToolDroppedFX.Create();
     ToolMouseOverFX = ToolMouseOverFX.Create();
     MistFX.SetOff();
-    savedTip_ = Mouse.TipImage;
     formats::RgbaImage tip;
     tip.width = tip.height = 1;
     tip.rgba = {255, 255, 255, 255};
     Mouse.TipImage = plat::CreateImageFromPixels(tip);
-  }
-  void TearDown() override {
-    Mouse.TipImage = savedTip_;
-    ToolsList.Clear();
-    ToolMouseOverFX.On = 0;
-    ToolDroppedFX.On = 0;
-    PlayFixture::TearDown();
   }
   // Finds the crow bar and picks it up from its place in the bar.
   void GrabCrowBar() {
@@ -58,7 +50,6 @@ class ToolsTest : public playtest::PlayFixture {
     ASSERT_EQ(ToolsList.CurrTool, CROW_BAR);
   }
   fs::path old_;
-  plat::ImagePtr savedTip_;
 };
 
 TEST_F(ToolsTest, TheToolsFileSkipsCommentsAndTheProfilesLearnTheNames) {

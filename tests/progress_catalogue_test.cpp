@@ -28,22 +28,9 @@ class CatalogueTest : public kessa2test::PlatformFixture {
  protected:
   void SetUp() override {
     PlatformFixture::SetUp();
-    saved_ = ScenesList.Scenes;
-    savedCount_ = ScenesList.SceneCount;
     PlayersList.ClearPlayers();
-    PlayersList.CurrPlayer = 0;
     PlayersList.Players[0].Name = "Ann";
   }
-  void TearDown() override {
-    ScenesList.Scenes = saved_;
-    ScenesList.SceneCount = savedCount_;
-    ScenesList.CurrScene = 0;
-    PlayersList.ClearPlayers();
-    PlayersList.BestTimeBurstOn = 0;
-    PlatformFixture::TearDown();
-  }
-  std::vector<SceneType> saved_;
-  int savedCount_ = 0;
 };
 
 TEST_F(CatalogueTest, CommentThenOneSceneGivesSceneZeroOfHiddenObjects) {

@@ -34,8 +34,6 @@ class ProfileTest : public kessa2test::PlatformFixture {
  protected:
   void SetUp() override {
     PlatformFixture::SetUp();
-    savedScenes_ = ScenesList.Scenes;
-    savedCount_ = ScenesList.SceneCount;
     std::vector<std::string> lines;
     for (int i = 0; i < LEVEL_COUNT; ++i) lines.push_back("S" + std::to_string(i) + "|Scene|1|P");
     ScenesList.ParseLines(lines, "SceneList.TXT");
@@ -45,17 +43,6 @@ class ProfileTest : public kessa2test::PlatformFixture {
     PlayersList.CurrPlayer = 0;
     TornPicture.Create();
     LevelFinished = 0;
-  }
-  void TearDown() override {
-    ScenesList.Scenes = savedScenes_;
-    ScenesList.SceneCount = savedCount_;
-    PlayersList.SetToolNames({});
-    PlayersList.ClearPlayers();
-    PlayersList.ProfileFolder.clear();
-    PlayersList.ProfileDamaged = false;
-    TornPicture.Create();
-    LevelFinished = 0;
-    PlatformFixture::TearDown();
   }
 
   // Slot i gets a player with the given name, level and a few distinct numbers.
@@ -99,8 +86,6 @@ class ProfileTest : public kessa2test::PlatformFixture {
     PlayersList.CurrPlayer = 1;
   }
 
-  std::vector<SceneType> savedScenes_;
-  int savedCount_ = 0;
 };
 
 TEST_F(ProfileTest, LinesHaveTheExactFileFormat) {

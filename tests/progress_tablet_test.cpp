@@ -12,8 +12,6 @@ namespace {
 class TabletTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedScenes_ = ScenesList.Scenes;
-    savedCount_ = ScenesList.SceneCount;
     std::vector<std::string> lines;
     for (int i = 0; i < 10; ++i) lines.push_back("S|N|1|P");
     ScenesList.ParseLines(lines, "SceneList.TXT");
@@ -22,15 +20,7 @@ class TabletTest : public ::testing::Test {
     PlayersList.CurrPlayer = 0;
     PlayersList.Players[0].Name = "Ann";
   }
-  void TearDown() override {
-    ScenesList.Scenes = savedScenes_;
-    ScenesList.SceneCount = savedCount_;
-    ScenesList.CurrScene = 0;
-    PlayersList.ClearPlayers();
-  }
   PlayerType& P() { return PlayersList.Players[0]; }
-  std::vector<SceneType> savedScenes_;
-  int savedCount_ = 0;
 };
 
 TEST_F(TabletTest, HintGoesToTheLastPlaceAndDoesNotCount) {

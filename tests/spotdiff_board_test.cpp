@@ -43,11 +43,6 @@ class SpotDiffBoardTest : public playtest::PlayFixture {
     SpotDiffList.Create();
     PlayersList.ClearTabletEntries();
   }
-  void TearDown() override {
-    ItemList.Create();
-    SpotDiffList.Create();
-    PlayFixture::TearDown();
-  }
   // Object n of the scene: a w x h square at (x, y).
   static void PutObject(int n, const std::string& name, float x, float y, int w = 40, int h = 40) {
     ItemType& it = ItemList.Items[n];

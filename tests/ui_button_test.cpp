@@ -29,7 +29,6 @@ class ButtonTest : public PlatformFixture {
   void SetUp() override {
     PlatformFixture::SetUp();
     uitest::EnsureGameSounds();
-    savedButtons_ = ButtonList;
     const auto writer = uitest::TestFont();
     uitest::WriteBytes(dir_ / "Test.fmf", writer.Bytes());
     font_ = LoadBitmapFont(dir_ / "Test.fmf");
@@ -40,15 +39,7 @@ class ButtonTest : public PlatformFixture {
     font_->SetDrawShadow(0);
     font_->SetDrawBorder(0);
     GameFont = ListFont = KessaFont = font_;
-    savedPlayers_ = PlayersList.Players;
-    savedCurrent_ = PlayersList.CurrPlayer;
     headless::ClearPlayedSounds();
-  }
-  void TearDown() override {
-    ButtonList = savedButtons_;
-    PlayersList.Players = savedPlayers_;
-    PlayersList.CurrPlayer = savedCurrent_;
-    PlatformFixture::TearDown();
   }
 
   // Writes Buttons.TXT into a fresh game folder and reads it.
@@ -66,9 +57,6 @@ class ButtonTest : public PlatformFixture {
   TempDir dir_;
   std::shared_ptr<TBitmapFont> font_;
   std::shared_ptr<RecordingFX> fx_;
-  std::array<ButtonType, BUTTON_COUNT> savedButtons_;
-  decltype(PlayersList.Players) savedPlayers_;
-  int savedCurrent_ = 0;
 };
 
 TEST_F(ButtonTest, CommentsAreSkippedAndEachButtonIsPlacedByItsIndex) {
