@@ -85,7 +85,6 @@ class ProfileTest : public kessa2test::PlatformFixture {
     MakePlayer(3, "Di", 47);
     PlayersList.CurrPlayer = 1;
   }
-
 };
 
 TEST_F(ProfileTest, LinesHaveTheExactFileFormat) {
@@ -200,7 +199,8 @@ TEST_F(ProfileTest, SavingDuringTheLevelEndStoresTheNextLevel) {
   LevelFinished = 1;
   const std::string text = PlayersList.FormatProfile();
   EXPECT_EQ(text.substr(0, 9), "0\r\nAnn|2|");
-  EXPECT_EQ(PlayersList.Players[0].CurrLevel, 2);
+  // Saving changes nothing in play: moving on is the mist's work.
+  EXPECT_EQ(PlayersList.Players[0].CurrLevel, 1);
 }
 
 TEST_F(ProfileTest, RemovingMovesLaterPlayersUp) {

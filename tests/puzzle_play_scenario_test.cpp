@@ -8,6 +8,7 @@
 #include "app/Globals.h"
 #include "harness/GameHarness.h"
 #include "platform/Input.h"
+#include "play/MistFXType.h"
 #include "progress/PlayersListType.h"
 #include "progress/TornPictureType.h"
 #include "ui/ButtonType.h"
@@ -388,6 +389,43 @@ TEST(PuzzlePlay, LeavingMidPuzzleKeepsTheBoardInTheProfileAndItComesBack) {
   }
   // The placed piece lies under the loose ones.
   s.OnGameThread([] { EXPECT_EQ(TornPicture.Zorder[2], BLUE); });
+}
+
+// Two players on two puzzles of twelve pieces each keep a board each: the one who plays gets her
+// own pieces, and saving writes both boards as they were.
+TEST(PuzzlePlay, EachPlayerKeepsHerOwnBoard) {
+  std::vector<Piece> ann, bob;
+  for (int i = 0; i < 12; ++i) {
+    ann.push_back({100 + 20 * i, 200, 0, 0});
+    bob.push_back({500 + 20 * i, 300, 90, 0});
+  }
+  GameSession s;
+  std::string profile = "0\r\n";
+  profile += "Ann|10|0|0|0|20|1|-1|0|-1|0|0\r\n" + Board(ann) + "\r\n\r\n";
+  profile += "Bob|15|0|0|0|20|1|-1|0|-1|0|0\r\n" + Board(bob) + "\r\n\r\n";
+  s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", profile);
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+  ClickButton(s, BUTTON_PLAY);
+  ASSERT_TRUE(s.RunUntil(
+      [] { return GameState == GameStateId::PLAY && PuzzleActive == 1 && !MistFX.IsOn(); }, 900))
+      << s.ExitMessage();
+  for (int i = 0; i < 12; ++i) {
+    const Piece p = PieceNow(s, i);
+    EXPECT_EQ(p.x, ann[i].x) << i;
+    EXPECT_EQ(p.y, ann[i].y) << i;
+    EXPECT_EQ(p.angle, ann[i].angle) << i;
+  }
+  ClickButton(s, BUTTON_MENU);
+  ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::MAIN_MENU; }, 10));
+  s.RunFrames(2);
+  ASSERT_TRUE(s.RunUntil([] { return MenuActive == 1; }, 600));
+  ClickButton(s, BUTTON_QUIT);
+  s.RunFrames(10);
+  ASSERT_TRUE(s.Exited());
+  const std::string saved = s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2");
+  EXPECT_NE(saved.find("\r\n" + Board(ann) + "\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\r\n" + Board(bob) + "\r\n"), std::string::npos) << saved;
 }
 
 TEST(PuzzlePlay, ABoardSavedForAnotherPuzzleStartsAfresh) {

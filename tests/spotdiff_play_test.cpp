@@ -333,6 +333,42 @@ TEST(SpotDiffPlay, AQuitBoardResumesFromTheProfileAndFinishes) {
   EXPECT_EQ(Score(s), 51 + 9 + 20);
 }
 
+// A charm found before any difference is saved with the board and is not offered again.
+TEST(SpotDiffPlay, ACharmFoundBeforeAnyDifferenceStaysFound) {
+  std::string saved;
+  int hint = -1;
+  {
+    GameSession s(Options());
+    WriteProfile(s, HORIZONTAL_LEVEL, 0, "<empty>", 7);
+    ASSERT_TRUE(PlayLevel(s, HORIZONTAL_LEVEL)) << s.ExitMessage();
+    hint = Read<int>(s, [] { return SpotDiffList.HintItemNo; });
+    ASSERT_GE(hint, 0);
+    ClickAt(s, Read<Point>(s, [hint] {
+              const ItemType& h = ItemList.Items[hint];
+              return SolidPoint(h.Cropped, h.X, h.Y);
+            }));
+    ASSERT_TRUE(s.RunUntil([hint] { return ItemList.Items[hint].Selected == 1; }, 300));
+    ASSERT_EQ(FoundPairs(s), 0);
+    ClickButton(s, BUTTON_MENU);
+    ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::MAIN_MENU && MenuActive; }, 300));
+    ClickButton(s, BUTTON_QUIT);
+    s.RunFrames(10);
+    ASSERT_TRUE(s.Exited());
+    saved = s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2");
+  }
+  // The charm's number and its kind, the hint charm.
+  const std::string charmLine = "\r\n" + std::to_string(hint) + "|2\r\n";
+  EXPECT_NE(saved.find(charmLine), std::string::npos) << saved;
+
+  GameSession s(Options());
+  s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", saved);
+  ASSERT_TRUE(PlayLevel(s, HORIZONTAL_LEVEL)) << s.ExitMessage();
+  EXPECT_EQ(Read<int>(s, [] { return ItemList.Items[SpotDiffList.HintItemNo].Selected; }), 1)
+      << "the charm found before is not offered again";
+  EXPECT_EQ(Read<int>(s, [] { return PlayersList.GetHintsFound(); }), 1);
+  EXPECT_EQ(FoundPairs(s), 0);
+}
+
 TEST(SpotDiffPlay, TheHintPointsAtTheLowestDifferenceNotFound) {
   GameSession s(Options());
   WriteProfile(s, VERTICAL_LEVEL, 3, "0|-1|2|-1|3|-1");

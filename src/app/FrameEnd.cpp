@@ -61,7 +61,8 @@ void PollAppEvents() {
       case plat::AppEvent::Resume:
         if (AppSuspended) {
           AppSuspended = 0;
-          if (GameState == GameStateId::PLAY) ScenesList.ResumeTimer();
+          // A paused level stays paused: its clock waits for the pause to end.
+          if (GameState == GameStateId::PLAY && !Paused) ScenesList.ResumeTimer();
           RestartMusic();
           plat::PostMouseDownEvent();
         }

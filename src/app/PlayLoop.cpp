@@ -78,6 +78,9 @@ void StartLevel() {
 
 bool MoveToNextLevel() {
   PlayersList.AddCurrLevel(1);
+  // The finished level is behind the player now: a save from here on must not count it again.
+  LevelFinished = 0;
+  PlayersList.Current().PuzzleBoard.clear();
   if (PlayersList.GetCurrLevel() > LEVEL_COUNT - 1) {
     StoryBoard.Draw();
     GameState = GameStateId::MAIN_MENU;

@@ -30,6 +30,7 @@ void PlayerType::Clear() {
   CurrStoryBoardDone = 0;
   CurrClueBookPage = -1;
   Score = 0;
+  PuzzleBoard.clear();
   ClearTabletEntries();
   ClearTools();
 }
@@ -75,6 +76,7 @@ void PlayerType::CopyTo(PlayerType& o) const {
   o.CurrStoryBoardDone = CurrStoryBoardDone;
   o.CurrClueBookPage = CurrClueBookPage;
   o.Score = Score;
+  o.PuzzleBoard = PuzzleBoard;
 }
 
 void PlayerType::AddTabletItem(int n, int kind, int found) {

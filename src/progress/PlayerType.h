@@ -9,6 +9,14 @@
 #include "progress/PlayerConstsType.h"
 #include "progress/TabletEntryType.h"
 
+// One torn-picture piece of a player's board as the profile keeps it.
+struct SavedPuzzlePiece {
+  int X = 0;
+  int Y = 0;
+  int Angle = 0;
+  int Placed = 0;
+};
+
 class PlayerType : public PlayerConstsType {
  public:
   std::string Name;
@@ -34,6 +42,9 @@ class PlayerType : public PlayerConstsType {
   int CurrStoryBoardDone = 0;
   int CurrClueBookPage = -1;
   int Score = 0;
+  // The torn-picture board of the level in progress, when that level is a puzzle: each player
+  // keeps their own, so that two players on puzzle levels never get each other's pieces.
+  std::vector<SavedPuzzlePiece> PuzzleBoard;
 
   void CreatePlayer(int slot);
   void Clear();

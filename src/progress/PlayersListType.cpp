@@ -229,14 +229,12 @@ int PlayersListType::LevelKind(int level) {
 void PlayersListType::WriteLevelState(std::string& out, const PlayerType& p) const {
   const int kind = LevelKind(p.CurrLevel);
   if (kind == ScenesListType::PUZZLE_TYPE) {
-    const int n = TornPicture.GetPiecesCount();
-    out += std::to_string(n) + "|";
-    for (int i = 0; i < n; ++i) {
+    out += std::to_string(p.PuzzleBoard.size()) + "|";
+    for (size_t i = 0; i < p.PuzzleBoard.size(); ++i) {
+      const SavedPuzzlePiece& piece = p.PuzzleBoard[i];
       if (i > 0) out += "|";
-      out += std::to_string(TornPicture.GetCurrX(i)) + "|";
-      out += std::to_string(TornPicture.GetCurrY(i)) + "|";
-      out += std::to_string(TornPicture.GetAngle(i)) + "|";
-      out += std::to_string(TornPicture.GetPlaced(i));
+      out += std::to_string(piece.X) + "|" + std::to_string(piece.Y) + "|" +
+             std::to_string(piece.Angle) + "|" + std::to_string(piece.Placed);
     }
   } else if (kind == ScenesListType::HIDDEN_OBJECT_TYPE) {
     for (int i = 0; i < MAX_TABLET_ITEMS; ++i) {
@@ -250,9 +248,8 @@ void PlayersListType::WriteLevelState(std::string& out, const PlayerType& p) con
         }
       }
     }
-  } else if (p.TabletEntriesCount <= 0) {
-    out += kEmptyLevelState;
   } else {
+    // The hint charm is no listed entry: a board with only the charm found still has a state.
     bool first = true;
     for (int i = 0; i < MAX_TABLET_ITEMS; ++i) {
       const TabletEntryType& e = p.TabletEntries[i];
@@ -261,6 +258,7 @@ void PlayersListType::WriteLevelState(std::string& out, const PlayerType& p) con
       first = false;
       out += std::to_string(e.ItemNo) + "|" + std::to_string(e.TypeOfItem);
     }
+    if (first) out += kEmptyLevelState;
   }
   out += "\r\n";
 }
@@ -284,14 +282,7 @@ bool PlayersListType::ReadLevelState(PlayerType& p, const std::string& line, int
       }
     }
     p.RestoreNeeded = 1;
-    // One puzzle board is shared: the last puzzle player read sets it.
-    TornPicture.SetPiecesCount(n);
-    for (int i = 0; i < n; ++i) {
-      TornPicture.SetCurrX(i, pieces[i].X);
-      TornPicture.SetCurrY(i, pieces[i].Y);
-      TornPicture.SetAngle(i, pieces[i].Angle);
-      TornPicture.SetPlaced(i, pieces[i].Placed);
-    }
+    p.PuzzleBoard = std::move(pieces);
     (void)slot;
     return true;
   }
@@ -333,9 +324,9 @@ bool PlayersListType::ReadLevelState(PlayerType& p, const std::string& line, int
     }
     return true;
   }
-  // Spot-the-difference and odd-one-out.
-  if (p.TabletEntriesCount <= 0 || line == kEmptyLevelState) {
-    if (line != kEmptyLevelState) return false;
+  // Spot-the-difference and odd-one-out. A line of pairs with no listed entry counted in line P
+  // holds the charm found before any difference.
+  if (line == kEmptyLevelState) {
     p.ClearTabletEntries();
     p.NewPlayer = 1;
     return true;
@@ -485,12 +476,21 @@ void PlayersListType::KeepDamagedOriginal() {
   ProfileOriginal.clear();
 }
 
-std::string PlayersListType::FormatProfile() {
+std::string PlayersListType::FormatProfile() const {
   std::string out = std::to_string(CurrPlayer) + "\r\n";
-  if (CurrPlayer >= 0 && LevelFinished) Current().CurrLevel += 1;
   for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
-    const PlayerType& p = Players[slot];
-    if (p.Name.empty()) break;
+    if (Players[slot].Name.empty()) break;
+    // A save while the finished level's mist rises: that level is done and the next one has not
+    // begun, so the player is written as they will stand once the mist has moved them on.
+    PlayerType movedOn;
+    if (slot == CurrPlayer && LevelFinished) {
+      Players[slot].CopyTo(movedOn);
+      movedOn.CurrLevel += 1;
+      movedOn.ClearTabletEntries();
+      movedOn.RestoreTime = 0;
+      movedOn.PuzzleBoard.clear();
+    }
+    const PlayerType& p = slot == CurrPlayer && LevelFinished ? movedOn : Players[slot];
     out += p.Name + "|" + std::to_string(p.CurrLevel) + "|" + std::to_string(p.HintsFound) + "|" +
            std::to_string(p.TabletEntriesCount) + "|" + std::to_string(p.RestoreTime) + "|" +
            std::to_string(p.CurrHelpMessage) + "|" + std::to_string(p.CurrHelpMessageDone) + "|" +

@@ -10,14 +10,6 @@
 #include "progress/PlayerConstsType.h"
 #include "progress/PlayerType.h"
 
-// One torn-picture piece as the profile file keeps it.
-struct SavedPuzzlePiece {
-  int X = 0;
-  int Y = 0;
-  int Angle = 0;
-  int Placed = 0;
-};
-
 class PlayersListType : public PlayerConstsType {
  public:
   std::array<PlayerType, MAX_PLAYERS> Players;
@@ -57,7 +49,7 @@ class PlayersListType : public PlayerConstsType {
   // Parses a whole profile file; returns false when some of it could not be read.
   bool ParseProfile(const std::string& text);
   // The text WriteList puts in the file.
-  std::string FormatProfile();
+  std::string FormatProfile() const;
 
   void ClearTools();
   void SetClueBookFound(int v);

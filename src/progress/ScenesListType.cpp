@@ -27,6 +27,7 @@
 #include "progress/SpotDiffListType.h"
 #include "progress/TornPictureType.h"
 #include "ui/AlertMessageType.h"
+#include "ui/ButtonType.h"
 #include "ui/GameFonts.h"
 #include "ui/HelpMessageType.h"
 
@@ -338,10 +339,10 @@ int ScenesListType::DrawItemsImage() {
   if (helpPending && PlayersList.GetCurrHelpMessage() != HELP_USE_CROW_BAR) active = 0;
   if (ItemsListOn) {
     DrawAt(ItemsImage, ITEMS_IMAGE_X, ITEMS_IMAGE_Y);
-    progress_ui::DrawButton(7, mx, my, active);
+    progress_ui::DrawButton(BUTTON_SHOW_TOOLS, mx, my, active);
   } else {
     DrawAt(ToolsImage, ITEMS_IMAGE_X, ITEMS_IMAGE_Y);
-    progress_ui::DrawButton(8, mx, my, active);
+    progress_ui::DrawButton(BUTTON_SHOW_OBJECTS, mx, my, active);
   }
   return 0;
 }
@@ -376,18 +377,18 @@ int ScenesListType::DrawPlayerArea() {
   }
   progress_ui::DrawText(PlayerMessages[52] + " " + std::to_string(PlayersList.GetScore()), 1, 148,
                         5, PANEL_TEXT_SCALE, 0);
-  progress_ui::DrawText(PlayerMessages[53] + " " + FormatMS(plat::Millis() - StartTime), 1, 750, 5,
+  progress_ui::DrawText(PlayerMessages[53] + " " + FormatMS(LevelTime()), 1, 750, 5,
                         PANEL_TEXT_SCALE, 0);
-  progress_ui::DrawButton(5, mx, my, MenuActive);
+  progress_ui::DrawButton(BUTTON_MENU, mx, my, MenuActive);
   if (!PuzzleActive && PlayersList.IsClueBookFound()) {
     DrawAt(ClueBookImage, CLUE_BOOK_IMAGE_X, CLUE_BOOK_IMAGE_Y);
     int active = MenuActive;
     if (helpPending && PlayersList.GetCurrHelpMessage() != HELP_OPEN_CLUE_BOOK) active = 0;
-    progress_ui::DrawButton(10, mx, my, active);
+    progress_ui::DrawButton(BUTTON_CLUE_BOOK, mx, my, active);
   }
   if (CurrScene > 0 || PlayersList.GetHintsFound() > 0) {
     DrawAt(BearsFoundBackground, static_cast<float>(BearsFoundX), static_cast<float>(BearsFoundY));
-    progress_ui::DrawButton(6, mx, my, MenuActive);
+    progress_ui::DrawButton(BUTTON_RECHARGE_HINT, mx, my, MenuActive);
   }
   if (!Paused) UpdateTimer();
   if (GameState != GameStateId::PLACEMENT_EDITOR && helpPending) HelpMessage.Draw();
@@ -410,25 +411,35 @@ int ScenesListType::MouseInSceneArea() const {
 int ScenesListType::StartTimer() {
   StartTime = plat::Millis() - PlayersList.GetRestoreTime();
   PlayersList.SetRestoreTime(0);
+  TimerRunning = 1;
   return 0;
 }
 
 int ScenesListType::UpdateTimer() {
-  PlayersList.SetRestoreTime(plat::Millis() - StartTime);
+  if (TimerRunning) PlayersList.SetRestoreTime(plat::Millis() - StartTime);
   return 0;
 }
 
 int ScenesListType::SuspendTimer() {
-  return UpdateTimer();
+  // A second stop (paused, then the window loses the focus) keeps the time of the first.
+  UpdateTimer();
+  TimerRunning = 0;
+  return 0;
 }
 
 int ScenesListType::ResumeTimer() {
-  return StartTimer();
+  // Only a stopped clock starts again from the time it kept; a running one goes on.
+  if (!TimerRunning) StartTimer();
+  return 0;
+}
+
+int64_t ScenesListType::LevelTime() const {
+  return TimerRunning ? plat::Millis() - StartTime : PlayersList.GetRestoreTime();
 }
 
 int ScenesListType::RecordTimer() {
   if (CurrScene < 0 || CurrScene >= static_cast<int>(Scenes.size())) return 0;
-  int64_t elapsed = plat::Millis() - StartTime;
+  const int64_t elapsed = LevelTime();
   ::SceneType& s = Scenes[CurrScene];
   if (elapsed < s.BestTime) {
     s.BestTime = elapsed;
@@ -503,11 +514,11 @@ void DeveloperLevelSelect() {
         plat::SetScale(1.0f, 1.0f);
       }
     }
-    progress_ui::DrawButton(23, mx, my, 1);
+    progress_ui::DrawButton(BUTTON_LEAVE_LEVEL_SELECT, mx, my, 1);
     bool close = false;
     if (hits > 0) {
       if (hovered >= 0) chosen = hovered;
-      if (progress_ui::ButtonSelected(23, mx, my)) close = true;
+      if (progress_ui::ButtonSelected(BUTTON_LEAVE_LEVEL_SELECT, mx, my)) close = true;
     }
     if (plat::KeyHit(plat::KEY_ESCAPE)) {
       PlayEffect(EscapeKeyHitSound);

@@ -30,6 +30,8 @@ class ScenesListType {
   int CurrEpisode = 0;
   plat::ImagePtr SceneImage;
   int64_t StartTime = 0;
+  // The level clock runs (StartTime counts) or stands (the player's RestoreTime holds the time).
+  int TimerRunning = 0;
   float TitleFontSize = 0.41666666f;
   plat::ImagePtr FrameImage;
   plat::ImagePtr FramePuzzleImage;
@@ -102,6 +104,8 @@ class ScenesListType {
   int ResumeTimer();
   // Returns 1 when the level time set a new best time.
   int RecordTimer();
+  // The time spent on the level in progress: running, or as it stood when the clock stopped.
+  int64_t LevelTime() const;
   int ResetBestTimes();
   int MouseInSceneArea() const;
   static int MouseInSceneArea(float x, float y);

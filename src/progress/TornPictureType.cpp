@@ -138,22 +138,22 @@ void TornPictureType::Read(int scene) {
   const std::string listPath = DirName + "\\Pieces.TXT";
   const std::vector<formats::PieceRecord> records = ReadPieceList(listPath);
   const int count = static_cast<int>(records.size());
-  // A saved board only fits the puzzle it was saved from (a profile may also
-  // hold an empty one); anything else is a fresh start, with its help.
-  const bool keep = PlayersList.GetRestoreNeeded() != 0 && PiecesCount == count;
+  // The player's saved board only fits the puzzle it was saved from (a profile may also hold an
+  // empty one); anything else is a fresh start, with its help.
+  const std::vector<SavedPuzzlePiece> board = PlayersList.Current().PuzzleBoard;
+  const bool keep = PlayersList.GetRestoreNeeded() != 0 && static_cast<int>(board.size()) == count;
   if (scene == TUTORIAL_PUZZLE_SCENE && !keep) PlayersList.SetCurrHelpMessage(HELP_TORN_PICTURE);
   Background = plat::LoadImage(DirName + "\\Background.jpg");
   if (!Background) FatalError("Cannot load " + DirName + "\\Background.jpg");
 
   for (int i = 0; i < TORN_PICTURE_MAX_PIECES; ++i) {
     TornPicturePieceType& p = Pieces[i];
-    const TornPicturePieceType saved = p;
     p.Clear();
     if (keep && i < count) {
-      p.CurrX = saved.CurrX;
-      p.CurrY = saved.CurrY;
-      p.Angle = QuarterTurn(saved.Angle);
-      p.Placed = saved.Placed != 0;
+      p.CurrX = board[i].X;
+      p.CurrY = board[i].Y;
+      p.Angle = QuarterTurn(board[i].Angle);
+      p.Placed = board[i].Placed != 0;
     }
   }
   PiecesCount = count;
@@ -189,6 +189,16 @@ void TornPictureType::Read(int scene) {
   MenuActive = 1;
   PlayersList.SetRestoreNeeded(0);
   HintAlreadyUsed = 0;
+  KeepBoardWithPlayer();
+}
+
+void TornPictureType::KeepBoardWithPlayer() const {
+  std::vector<SavedPuzzlePiece>& board = PlayersList.Current().PuzzleBoard;
+  board.resize(static_cast<size_t>(std::clamp(PiecesCount, 0, TORN_PICTURE_MAX_PIECES)));
+  for (size_t i = 0; i < board.size(); ++i) {
+    const TornPicturePieceType& p = Pieces[i];
+    board[i] = {p.CurrX, p.CurrY, p.Angle, p.Placed ? 1 : 0};
+  }
 }
 
 void TornPictureType::Write() {
@@ -493,8 +503,11 @@ void TornPictureType::Play() {
     ScenesList.DrawAlertMessage();
 
     CheckPauseKey();
-    if (DeveloperKeys()) return;
-    if (LeftClick()) return;
+    const bool leave = DeveloperKeys() || LeftClick();
+    // The board goes with the player every frame, so whenever the profiles are saved (a quit
+    // ends any frame) it is the board the player left.
+    KeepBoardWithPlayer();
+    if (leave) return;
 
     plat::FlushMouse();
     Mouse.Draw();

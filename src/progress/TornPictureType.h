@@ -69,6 +69,8 @@ class TornPictureType {
   // One frame's left click; true when the puzzle loop must end.
   bool LeftClick();
   void ScatterPiece(int scene, TornPicturePieceType& piece) const;
+  // Copies the board into the current player's profile.
+  void KeepBoardWithPlayer() const;
 };
 
 // The torn-picture puzzle, and whether it is being played (the panel then shows its own face).
