@@ -38,10 +38,10 @@ int MenuTitleSlide(int target, int y, int current) {
       DrawGameText(b.Text, b.Font, b.X - float(d), b.Y, b.FontScale, 0);
     }
     plat::SetAlpha(1);
-    // A tenth of the way per frame, but at least a pixel so the slide ends.
-    int step = int(float(d) * 0.1f);
-    if (step < 1) step = 1;
-    current -= step;
+    // A tenth of the way per frame, cut toward zero after the subtraction: the cut takes the
+    // fraction off the position, not off the step, so the title moves at least a pixel a frame
+    // and lands on its mark.
+    current = int(double(current) - double(d) * 0.1);
   }
   DrawGameText(PlayerMessages[1], 2, float(TitleX), 100, 0.5f, 0);
   DrawGameText("\xA9", 2, SubtitleMarkX, 115, 1.0f / 3.0f, 0);
