@@ -1,5 +1,5 @@
-// Scenarios of hidden-object play through the real game loop: the fixture scene, flights, the menu
-// and the profile file.
+// Scenarios of hidden-object play through the real game loop: the fixture scene, flights, the hint,
+// the menu and the profile file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include "app/Globals.h"
 #include "harness/GameHarness.h"
 #include "platform/Clock.h"
+#include "play/HintSceneFXType.h"
 #include "play/ItemListType.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
@@ -185,6 +186,33 @@ TEST(HiddenObjectPlay, ASavedLevelIsRebuiltWithItsClock) {
   int third = -1;
   s.OnGameThread([&] { third = PlayersList.GetTabletEntryNo(3); });
   EXPECT_EQ(third, TELEPHONE);
+}
+
+TEST(HiddenObjectPlay, TheHintPassesOverTheFoundGemAGemLineIsNamedAfter) {
+  GameSession s;
+  // Backpack, note and crow bar found. The gem line carries the ruby's number, but the ruby is
+  // found and only the emerald is left under it.
+  std::string level = "0|3|1|1|5|1|2|1|1|4|4|0:5|6|3|0|8|3|0";
+  for (int i = 0; i < 8; ++i) level += "|-1|-1|0";
+  level += "|-1|-1|1|3|2|0";
+  PrepareFixtureGame(s, "Ann|1|0|6|0|20|1|-1|0|-1|3|0", level);
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+  ClickButton(s, BUTTON_PLAY);
+  ASSERT_TRUE(s.RunUntil(PlayingFixture, 600));
+  s.RunFrames(3);
+  ClickButton(s, BUTTON_HINT_WINDOW);
+  ASSERT_TRUE(s.RunUntil([] { return HintSceneFX.On == 1; }, 10));
+  float haloX = 0, haloY = 0;
+  int ruby = -1;
+  s.OnGameThread([&] {
+    haloX = HintSceneFX.X;
+    haloY = HintSceneFX.Y;
+    ruby = ItemList.Items[RUBY].Selected;
+  });
+  EXPECT_EQ(ruby, 1);
+  EXPECT_EQ(haloX, ItemList.Items[EMERALD].CenterX);
+  EXPECT_EQ(haloY, ItemList.Items[EMERALD].CenterY);
 }
 
 }  // namespace
