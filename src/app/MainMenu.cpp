@@ -25,6 +25,13 @@
 
 namespace {
 int64_t LightningStart = 0;
+
+void CentreWelcomeLines() {
+  for (auto& line : WelcomeLines) {
+    const int w = ListFont ? ListFont->GetTxtWidth(line.Text) : 0;
+    line.X = int(670.0f - float(w) * 7.0f / 12.0f / 2.0f);
+  }
+}
 }  // namespace
 
 int MenuTitleSlide(int target, int y, int current) {
@@ -91,10 +98,14 @@ void BuildWelcomeLines() {
     WelcomeLines[1].Text = PlayerMessages[7];
     WelcomeLines[2].Text = PlayerMessages[8];
   }
-  for (auto& line : WelcomeLines) {
-    const int w = ListFont ? ListFont->GetTxtWidth(line.Text) : 0;
-    line.X = int(670.0f - float(w) * 7.0f / 12.0f / 2.0f);
-  }
+  CentreWelcomeLines();
+}
+
+void ShowMenuNotice(const std::string& first, const std::string& second, const std::string& third) {
+  WelcomeLines[0].Text = first;
+  WelcomeLines[1].Text = second;
+  WelcomeLines[2].Text = third;
+  CentreWelcomeLines();
 }
 
 void DrawWelcomeLines() {
