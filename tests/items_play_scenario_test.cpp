@@ -1,13 +1,18 @@
-// Scenarios of hidden-object play through the real game loop: the fixture scene, flights, the menu
-// and the profile file.
+// Scenarios of hidden-object play through the real game loop: the fixture scene, flights, the hint,
+// the menu, the profile file and a damaged catalogue.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/Globals.h"
+#include "formats/TextLines.h"
 #include "harness/GameHarness.h"
+#include "headless/TestInput.h"
 #include "platform/Clock.h"
+#include "platform/Input.h"
+#include "play/HintSceneFXType.h"
 #include "play/ItemListType.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
@@ -185,6 +190,114 @@ TEST(HiddenObjectPlay, ASavedLevelIsRebuiltWithItsClock) {
   int third = -1;
   s.OnGameThread([&] { third = PlayersList.GetTabletEntryNo(3); });
   EXPECT_EQ(third, TELEPHONE);
+}
+
+TEST(HiddenObjectPlay, TheHintPassesOverTheFoundGemAGemLineIsNamedAfter) {
+  GameSession s;
+  // Backpack, note and crow bar found. The gem line carries the ruby's number, but the ruby is
+  // found and only the emerald is left under it.
+  std::string level = "0|3|1|1|5|1|2|1|1|4|4|0:5|6|3|0|8|3|0";
+  for (int i = 0; i < 8; ++i) level += "|-1|-1|0";
+  level += "|-1|-1|1|3|2|0";
+  PrepareFixtureGame(s, "Ann|1|0|6|0|20|1|-1|0|-1|3|0", level);
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+  ClickButton(s, BUTTON_PLAY);
+  ASSERT_TRUE(s.RunUntil(PlayingFixture, 600));
+  s.RunFrames(3);
+  ClickButton(s, BUTTON_HINT_WINDOW);
+  ASSERT_TRUE(s.RunUntil([] { return HintSceneFX.On == 1; }, 10));
+  float haloX = 0, haloY = 0;
+  int ruby = -1;
+  s.OnGameThread([&] {
+    haloX = HintSceneFX.X;
+    haloY = HintSceneFX.Y;
+    ruby = ItemList.Items[RUBY].Selected;
+  });
+  EXPECT_EQ(ruby, 1);
+  EXPECT_EQ(haloX, ItemList.Items[EMERALD].CenterX);
+  EXPECT_EQ(haloY, ItemList.Items[EMERALD].CenterY);
+}
+
+// The fixture catalogue whose line of scene `damaged` lost its best time and best player.
+std::string CatalogueWithADamagedLine(int damaged, bool withComment) {
+  std::string catalogue = withComment ? "/ every level plays the fixture room\r\n" : "";
+  for (int i = 0; i < LEVEL_COUNT; ++i) {
+    catalogue += i == damaged ? "Fixture Room|Fixture Room\r\n"
+                              : "Fixture Room|Fixture Room|600000|Nobody\r\n";
+  }
+  return catalogue;
+}
+
+TEST(DamagedCatalogue, ALevelOnADamagedSceneLineIsRefusedAndNothingIsLost) {
+  GameSession s;
+  PrepareFixtureGame(s);  // Ann at level 1
+  s.Game().WriteFile("game/Text Files/SceneList.TXT", CatalogueWithADamagedLine(1, true));
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    ClickButton(s, BUTTON_PLAY);
+    s.RunFrames(20);
+    ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+    GameStateId state = GameStateId::PLAY;
+    std::string message;
+    int level = -1;
+    s.OnGameThread([&] {
+      state = GameState;
+      for (const auto& line : WelcomeLines) message += line.Text + "\n";
+      level = PlayersList.GetCurrLevel();
+    });
+    EXPECT_EQ(state, GameStateId::MAIN_MENU);
+    EXPECT_NE(message.find("line 3 of SceneList.TXT"), std::string::npos) << message;
+    EXPECT_EQ(level, 1);
+    ASSERT_TRUE(s.RunUntil([] { return MenuActive == 1; }, 120));
+  }
+
+  headless::PushWindowClose();
+  s.RunFrames(2);
+  ASSERT_TRUE(s.Exited());
+  EXPECT_EQ(s.ExitStatus(), 0) << s.ExitMessage();
+  EXPECT_EQ(s.Game().ReadFile("game/Text Files/SceneList.TXT"),
+            CatalogueWithADamagedLine(1, false));
+  EXPECT_EQ(s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2").find("0\r\nAnn|1|"), 0u);
+}
+
+TEST(DamagedCatalogue, FinishingTheLevelBeforeItLeadsToTheMenuAndKeepsBothLevelsCounted) {
+  harness::SessionOptions o;
+  o.args = {"tavik"};  // developer keys: Page Up finishes the level
+  GameSession s(o);
+  PrepareFixtureGame(s, "Ann|2|0|0|0|20|1|-1|0|-1|0|0");
+  s.Game().WriteFile("game/Text Files/SceneList.TXT", CatalogueWithADamagedLine(3, true));
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+  ClickButton(s, BUTTON_PLAY);
+  ASSERT_TRUE(s.RunUntil(PlayingFixture, 600));
+  s.RunFrames(3);
+  s.PressKey(plat::KEY_PAGEUP);
+  ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::MAIN_MENU; }, 3000));
+  int level = -1;
+  std::string notice;
+  s.OnGameThread([&] {
+    level = PlayersList.GetCurrLevel();
+    notice = WelcomeLines[1].Text;
+  });
+  EXPECT_EQ(level, 3);
+  EXPECT_EQ(notice, "line 5 of SceneList.TXT is damaged.");
+
+  headless::PushWindowClose();
+  s.RunFrames(2);
+  ASSERT_TRUE(s.Exited());
+  EXPECT_EQ(s.ExitStatus(), 0) << s.ExitMessage();
+  EXPECT_EQ(s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2").find("0\r\nAnn|3|"), 0u);
+  // The level finished set a best time on its scene; the damaged line is kept beside it.
+  const std::vector<std::string> lines =
+      formats::SplitLines(s.Game().ReadFile("game/Text Files/SceneList.TXT"));
+  ASSERT_EQ(lines.size(), static_cast<size_t>(LEVEL_COUNT));
+  EXPECT_EQ(lines[3], "Fixture Room|Fixture Room");
+  EXPECT_NE(lines[2], "Fixture Room|Fixture Room|600000|Nobody");
+  EXPECT_EQ(lines[2].substr(lines[2].rfind('|')), "|Ann");
 }
 
 }  // namespace

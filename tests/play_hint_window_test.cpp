@@ -1,6 +1,8 @@
 // The hint window: charging on the clock, the unlock rule, the click and where the halo goes.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "headless/HeadlessBackend.h"
 #include "play/HintSceneFXType.h"
 #include "play/HintWindowType.h"
@@ -60,6 +62,34 @@ TEST_F(HintWindowTest, AHintIsUsableAgainAfterSixtySecondsNotFiftyNine) {
   EXPECT_EQ(PlayersList.GetScore(), -10);
   EXPECT_EQ(HintSceneFX.On, 1);
   EXPECT_TRUE(PlayedSince(before, "HintInSceneHalo.ogg"));
+}
+
+TEST_F(HintWindowTest, TheHaloPassesOverFoundGemsToTheNextObjectStillToFind) {
+  const struct {
+    const char* what;
+    std::vector<int> gemsFound;
+    int halo;
+  } cases[] = {
+      {"no gem found yet", {}, 3},
+      {"the gem the line is named after found", {3}, 5},
+      {"two of three gems found", {3, 8}, 5},
+      {"every gem found: the line has left", {3, 5, 8}, 9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayersList.ClearTabletEntries();
+    PlayersList.AddTabletItem(0, ItemType::DEDICATED_ITEM, 1);
+    for (int gem : {3, 5, 8}) PlayersList.AddTabletItem(gem, ItemType::GEM_ITEM, 0);
+    PlayersList.AddTabletItem(9, ItemType::DEDICATED_ITEM, 0);
+    PlayersList.ResolveGems();
+    for (int gem : c.gemsFound) PlayersList.RemoveGemItem(gem);
+    HintWindow.ResetCharge();
+    HintSceneFX.On = 0;
+    ASSERT_EQ(ClickWindow(), 1);
+    EXPECT_EQ(HintSceneFX.On, 1);
+    EXPECT_EQ(HintSceneFX.X, ItemList.Items[c.halo].CenterX);
+    EXPECT_EQ(HintSceneFX.Y, ItemList.Items[c.halo].CenterY);
+  }
 }
 
 TEST_F(HintWindowTest, AHintWithEverythingFoundSpendsTheChargeWithoutAHalo) {

@@ -45,7 +45,7 @@ TEST_F(CatalogueTest, CommentThenOneSceneGivesSceneZeroOfHiddenObjects) {
   EXPECT_EQ(ScenesList.Scenes[0].LoadingY, 270);
 }
 
-TEST_F(CatalogueTest, ShortAndBlankLinesAreReportedAndSkippedWithoutShiftingKinds) {
+TEST_F(CatalogueTest, ShortAndBlankLinesAreReportedAndKeepTheirSceneNumbers) {
   std::vector<std::string> lines;
   for (int i = 0; i < 10; ++i) {
     lines.push_back("F" + std::to_string(i) + "|N|" + std::to_string(1000 + i) + "|P");
@@ -55,14 +55,43 @@ TEST_F(CatalogueTest, ShortAndBlankLinesAreReportedAndSkippedWithoutShiftingKind
   testing::internal::CaptureStdout();
   ScenesList.ParseLines(lines, "SceneList.TXT");
   const std::string out = testing::internal::GetCapturedStdout();
-  ASSERT_EQ(ScenesList.SceneCount, 10);
+  ASSERT_EQ(ScenesList.SceneCount, 12);
   // The short line (4th of the file) and the blank one (7th) are named.
   EXPECT_NE(out.find("SceneList.TXT line 4"), std::string::npos) << out;
   EXPECT_NE(out.find("SceneList.TXT line 7"), std::string::npos) << out;
-  // Scene numbers count only the good lines: the ninth good line is scene 8.
-  EXPECT_EQ(ScenesList.Scenes[8].FileName, "F8");
+  // Every line keeps its place: the eleventh line, F8, is scene 10 and a puzzle.
+  EXPECT_EQ(ScenesList.Scenes[10].FileName, "F8");
+  EXPECT_EQ(ScenesList.Scenes[10].SceneType, ScenesListType::PUZZLE_TYPE);
+  EXPECT_EQ(ScenesList.Scenes[4].FileName, "F3");
+  EXPECT_EQ(ScenesList.Scenes[8].FileName, "F6");
   EXPECT_EQ(ScenesList.Scenes[8].SceneType, ScenesListType::SPOT_DIFF_VERT_TYPE);
-  EXPECT_EQ(ScenesList.Scenes[3].SceneType, ScenesListType::SPOT_DIFF_HORZ_TYPE);
+  // The damaged lines themselves hold their scene numbers and are nothing to play.
+  EXPECT_EQ(ScenesList.SceneKind(3), ScenesListType::SPOT_DIFF_HORZ_TYPE);
+  EXPECT_EQ(ScenesList.GetFileName(3), "");
+  EXPECT_EQ(ScenesList.GetFileName(6), "");
+  EXPECT_EQ(ScenesList.GetSceneNoByName(""), -1);
+}
+
+TEST_F(CatalogueTest, ADamagedLineIsWrittenBackAsItStood) {
+  TempDir dir;
+  const std::string path = dir / "SceneList.TXT";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "/ comment\r\nHall|The Hall|90000|Ann\r\nAttic|no time\r\n\r\nCellar|Cellar|5|Cy\n";
+  }
+  testing::internal::CaptureStdout();
+  ScenesList.ReadFile(path);
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(ScenesList.SceneCount, 4);
+  EXPECT_EQ(ScenesList.Scenes[3].FileName, "Cellar");
+  // Best times of every scene may be redrawn before the write; the damaged lines stay as they were.
+  ScenesList.ResetBestTimes();
+  ScenesList.Scenes[3].BestTime = 7;
+  ScenesList.Scenes[3].BestPlayer = "Cy";
+  ScenesList.WriteFile(path);
+  const std::string written = ReadAll(path);
+  EXPECT_EQ(written.substr(written.find("\r\n") + 2),
+            "Attic|no time\r\n\r\nCellar|Cellar|7|Cy\r\n");
 }
 
 TEST_F(CatalogueTest, FieldsAreTakenAsTheyStandAndBadTimesReadAsZero) {

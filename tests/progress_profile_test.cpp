@@ -1,5 +1,7 @@
 // The profile file: every record form round trip, the documented edge cases, and damaged files.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -273,7 +275,7 @@ TEST_F(ProfileTest, DamagedFilesKeepEveryReadableRecord) {
   const Damage cases[] = {
       {"garbage score of the second player",
        [](const std::string& s) { return ReplaceFirst(s, "|101|", "|1x1|"); },
-       {"Ann", "Cy", "Di"}},
+       {"Ann", "Bo", "Cy", "Di"}},
       {"a name with a bar",
        [](const std::string& s) { return ReplaceFirst(s, "Bo|8|", "B|o|8|"); },
        {"Ann", "Cy", "Di"}},
@@ -321,6 +323,256 @@ TEST_F(ProfileTest, DamagedFilesKeepEveryReadableRecord) {
     LevelFinished = 0;
     const std::string again = PlayersList.FormatProfile();
     EXPECT_TRUE(PlayersList.ParseProfile(again)) << again;
+  }
+}
+
+// Names of the players read, in slot order.
+std::vector<std::string> ReadNames() {
+  std::vector<std::string> names;
+  for (const PlayerType& p : PlayersList.Players) {
+    if (!p.Name.empty()) names.push_back(p.Name);
+  }
+  return names;
+}
+
+bool AProblemNames(const std::string& what) {
+  for (const std::string& line : PlayersList.ProfileProblems) {
+    if (line.find(what) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST_F(ProfileTest, ANumberThatCannotBeTakenReadsAsZeroAndKeepsThePlayer) {
+  MakeTypicalList();
+  const std::string good = PlayersList.FormatProfile();
+  const std::string bo = "Bo|8|2|2|61001|6|1|2|1|3|101|1";
+  ASSERT_NE(good.find(bo), std::string::npos);
+  const struct {
+    const char* what;
+    const char* line;
+    int64_t (*field)(const PlayerType&);
+  } cases[] = {
+      {"a score with a letter in it", "Bo|8|2|2|61001|6|1|2|1|3|1x1|1",
+       [](const PlayerType& p) -> int64_t { return p.Score; }},
+      {"an empty score", "Bo|8|2|2|61001|6|1|2|1|3||1",
+       [](const PlayerType& p) -> int64_t { return p.Score; }},
+      {"a level below the first", "Bo|-7|2|2|61001|6|1|2|1|3|101|1",
+       [](const PlayerType& p) -> int64_t { return p.CurrLevel; }},
+      {"a level written as a huge float", "Bo|1e308|2|2|61001|6|1|2|1|3|101|1",
+       [](const PlayerType& p) -> int64_t { return p.CurrLevel; }},
+      {"a restore time that is nan", "Bo|8|2|2|nan|6|1|2|1|3|101|1",
+       [](const PlayerType& p) -> int64_t { return p.RestoreTime; }},
+      {"a negative restore time", "Bo|8|2|2|-5|6|1|2|1|3|101|1",
+       [](const PlayerType& p) -> int64_t { return p.RestoreTime; }},
+      {"hints beyond any integer", "Bo|8|99999999999999999999|2|61001|6|1|2|1|3|101|1",
+       [](const PlayerType& p) -> int64_t { return p.HintsFound; }},
+      {"a clue-book page beyond an int", "Bo|8|2|2|61001|6|1|2|1|3000000000|101|1",
+       [](const PlayerType& p) -> int64_t { return p.CurrClueBookPage; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(PlayersList.ParseProfile(ReplaceFirst(good, bo, c.line)));
+    EXPECT_EQ(ReadNames(), (std::vector<std::string>{"Ann", "Bo", "Cy", "Di"}));
+    const PlayerType& b = PlayersList.Players[1];
+    EXPECT_EQ(c.field(b), 0);
+    // The readable fields are kept.
+    EXPECT_EQ(b.CurrHelpMessage, 6);
+    EXPECT_EQ(b.ClueBookFound, 1);
+    EXPECT_EQ(PlayersList.CurrPlayer, 1);
+    // Bo's record starts on the fifth line of the file.
+    EXPECT_TRUE(AProblemNames("Profile.KD2 line 5:"))
+        << testing::PrintToString(PlayersList.ProfileProblems);
+    // What was kept writes out as a file that reads cleanly.
+    EXPECT_TRUE(PlayersList.ParseProfile(PlayersList.FormatProfile()));
+  }
+}
+
+TEST_F(ProfileTest, AFinishedGameWhoseLevelCannotBeReadKeepsItsTools) {
+  MakePlayer(0, "Di", 47).SetToolFoundByName("$Key", 1);
+  MakePlayer(1, "Ed", 47);
+  const std::string good = PlayersList.FormatProfile();
+  // Read as level 0, the record seems to lack its level line.
+  EXPECT_FALSE(PlayersList.ParseProfile(ReplaceFirst(good, "Di|47|", "Di|1e308|")));
+  EXPECT_EQ(ReadNames(), (std::vector<std::string>{"Di", "Ed"}));
+  EXPECT_EQ(PlayersList.Players[0].CurrLevel, 0);
+  EXPECT_EQ(PlayersList.Players[0].ToolFound, (std::vector<int>{0, 1}));
+}
+
+TEST_F(ProfileTest, AfterASkippedRecordTheHeaderStillNamesTheSamePlayer) {
+  MakeTypicalList();
+  const std::string good = PlayersList.FormatProfile();
+  const struct {
+    const char* header;
+    const char* record;  // the start of the record that is lost
+    const char* damaged;
+    const char* current;
+  } cases[] = {
+      {"2", "Bo|8|", "|8|", "Cy"},
+      {"3", "Bo|8|", "B|o|8|", "Di"},
+      {"0", "Bo|8|", "|8|", "Ann"},
+      {"3", "Ann|1|", "|1|", "Di"},
+      {"1", "Cy|6|", "C|y|6|", "Bo"},
+      {"3", "Cy|6|", "|6|", "Di"},
+      // The current player's own record is lost: the first player is taken, as for any header
+      // that names nobody.
+      {"1", "Bo|8|", "|8|", "Ann"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.header) + " with " + c.damaged);
+    std::string bad = ReplaceFirst(good, c.record, c.damaged);
+    bad = std::string(c.header) + bad.substr(bad.find("\r\n"));
+    EXPECT_FALSE(PlayersList.ParseProfile(bad));
+    EXPECT_EQ(ReadNames().size(), 3u);
+    EXPECT_EQ(PlayersList.Current().Name, c.current);
+  }
+}
+
+TEST_F(ProfileTest, ABadToolGroupLosesOnlyThatTool) {
+  MakeTypicalList();
+  const std::string good = PlayersList.FormatProfile();
+  const std::string tools = "$Crow Bar|1|0|$Key|0|1\r\n";
+  ASSERT_NE(good.find(tools), std::string::npos);
+  const struct {
+    const char* line;
+    std::vector<int> found, used;
+  } cases[] = {
+      {"$Crow Bar|yes|0|$Key|0|1", {0, 0}, {0, 1}},     {"$Crow Bar|1|0|$Key|0|x", {1, 0}, {0, 0}},
+      {"$Crow Bar|1|0|$Key|0", {1, 0}, {0, 0}},         {"$Crow Bar|1|$Key|0|1", {0, 0}, {0, 1}},
+      {"$Crow Bar|1|0|$Key|0|1|$Lamp", {1, 0}, {0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_FALSE(PlayersList.ParseProfile(ReplaceFirst(good, tools, std::string(c.line) + "\r\n")));
+    EXPECT_EQ(ReadNames(), (std::vector<std::string>{"Ann", "Bo", "Cy", "Di"}));
+    EXPECT_EQ(PlayersList.Players[0].ToolFound, c.found);
+    EXPECT_EQ(PlayersList.Players[0].ToolUsed, c.used);
+    EXPECT_TRUE(AProblemNames("Profile.KD2 line 4:"));
+  }
+}
+
+TEST_F(ProfileTest, AfterADamagedLineNoLineOfAnotherRecordBecomesAPlayer) {
+  // Names a player may type, also numbers, which level lines start with.
+  const std::vector<std::vector<std::string>> nameSets = {{"Ann", "Cy", "Di"}, {"10", "7", "30"}};
+  for (const auto& n : nameSets) {
+    SCOPED_TRACE(n[1]);
+    PlayersList.SetToolNames({"$Crow Bar", "$Key", "$Rope", "$Lamp"});
+    PlayersList.ClearPlayers();
+    MakePlayer(0, n[0], 47);
+    // Odd-one-out with six found: its level line is twelve numbers, like a player line.
+    PlayerType& second = MakePlayer(1, n[1], 6);
+    for (int i = 0; i < 6; ++i) second.AddTabletItem(3 + i, ItemType::NORMAL_ITEM, 1);
+    second.SetToolFoundByName("$Rope", 1);
+    MakePlayer(2, n[2], 1);
+    const std::string good = PlayersList.FormatProfile();
+    ASSERT_NE(good.find("\r\n3|0|4|0|5|0|6|0|7|0|8|0\r\n"), std::string::npos) << good;
+    const std::string tools = "$Crow Bar|0|0|$Key|0|0|$Rope|0|0|$Lamp|0|0\r\n";
+    ASSERT_NE(good.find("\r\n" + tools + n[1] + "|"), std::string::npos) << good;
+    ASSERT_TRUE(PlayersList.ParseProfile(good));
+    EXPECT_EQ(ReadNames(), n);
+
+    const std::string line = "\r\n" + n[1] + "|6|2|6|61001|6|1|2|1|3|101|1\r\n";
+    ASSERT_NE(good.find(line), std::string::npos) << good;
+    const struct {
+      const char* what;
+      std::string from, to;
+      std::vector<std::string> names;
+    } cases[] = {
+        {"the second without a name", line, "\r\n|6|2|6|61001|6|1|2|1|3|101|1\r\n", {n[0], n[2]}},
+        {"a bar in the second's name",
+         line,
+         "\r\n" + n[1] + "||6|2|6|61001|6|1|2|1|3|101|1\r\n",
+         {n[0], n[2]}},
+        {"the second's line lost", line, "\r\n", {n[0], n[2]}},
+        {"the first one's tools lost", "\r\n" + tools + n[1] + "|", "\r\n" + n[1] + "|", n},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      const std::string bad = ReplaceFirst(good, c.from, c.to);
+      ASSERT_NE(bad, good);
+      EXPECT_FALSE(PlayersList.ParseProfile(bad));
+      EXPECT_EQ(ReadNames(), c.names);
+    }
+  }
+}
+
+// Reads the profile as a user who may not read it. Root reads every file, so under root the read
+// runs in a child process that has become "nobody". Returns what the read printed.
+std::string ReadListWithoutTheRightToRead(const std::string& folder) {
+  if (geteuid() != 0) {
+    testing::internal::CaptureStdout();
+    PlayersList.ReadList();
+    return testing::internal::GetCapturedStdout();
+  }
+  std::filesystem::permissions(folder, std::filesystem::perms::all);
+  int fds[2];
+  if (pipe(fds) != 0) return "no pipe";
+  std::cout.flush();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    dup2(fds[1], STDOUT_FILENO);
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+    PlayersList.ReadList();
+    std::cout.flush();
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string out;
+  char buf[512];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out += "\n(the read did not end normally)";
+  return out;
+}
+
+TEST_F(ProfileTest, AProfileThatCannotBeOpenedIsSetAsideNotOverwritten) {
+  MakeTypicalList();
+  const std::string original = PlayersList.FormatProfile();
+  namespace fs = std::filesystem;
+  {
+    SCOPED_TRACE("a file without the right to read it");
+    TempDir dir;
+    PlayersList.ProfileFolder = dir.Path();
+    WriteAll(dir / "Profile.KD2", original);
+    fs::permissions(dir / "Profile.KD2", fs::perms::none);
+    const std::string out = ReadListWithoutTheRightToRead(dir.Path());
+    EXPECT_NE(out.find("Profile.KD2.bad"), std::string::npos) << out;
+    ASSERT_TRUE(fs::exists(dir / "Profile.KD2.bad"));
+    fs::permissions(dir / "Profile.KD2.bad", fs::perms::owner_read);
+    EXPECT_EQ(ReadAll(dir / "Profile.KD2.bad"), original);
+    EXPECT_EQ(ReadAll(dir / "Profile.KD2"), "0\r\n");
+  }
+  {
+    SCOPED_TRACE("a folder where the file should be");
+    TempDir dir;
+    PlayersList.ProfileFolder = dir.Path();
+    fs::create_directory(dir / "Profile.KD2");
+    WriteAll(dir / "Profile.KD2/inside", original);
+    testing::internal::CaptureStdout();
+    PlayersList.ReadList();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Profile.KD2.bad"), std::string::npos) << out;
+    EXPECT_EQ(ReadAll(dir / "Profile.KD2.bad/inside"), original);
+    EXPECT_EQ(ReadAll(dir / "Profile.KD2"), "0\r\n");
+  }
+  {
+    SCOPED_TRACE("a folder that cannot be set aside either");
+    TempDir dir;
+    PlayersList.ProfileFolder = dir.Path();
+    fs::create_directory(dir / "Profile.KD2");
+    WriteAll(dir / "Profile.KD2/inside", original);
+    fs::create_directory(dir / "Profile.KD2.bad");
+    WriteAll(dir / "Profile.KD2.bad/older", "older");
+    testing::internal::CaptureStdout();
+    PlayersList.ReadList();
+    PlayersList.Add("Eve");
+    PlayersList.WriteList();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("left as it is"), std::string::npos) << out;
+    EXPECT_EQ(ReadAll(dir / "Profile.KD2/inside"), original);
+    EXPECT_EQ(ReadAll(dir / "Profile.KD2.bad/older"), "older");
   }
 }
 

@@ -119,7 +119,8 @@ TEST_F(TabletTest, AHiddenObjectLevelWithGemsCanBeFinished) {
   PlayersList.RemoveGemItem(12);
   PlayersList.RemoveGemItem(13);
   EXPECT_EQ(PlayersList.CheckCurrLevelFinished(), 0);
-  EXPECT_EQ(PlayersList.GetNextTabletItemNo(), 12);
+  // The gem line still carries the first gem's number, but only gem 14 is left to find.
+  EXPECT_EQ(PlayersList.GetNextTabletItemNo(), 14);
   PlayersList.RemoveGemItem(14);
   EXPECT_EQ(PlayersList.GetNextTabletItemNo(), -1);
   EXPECT_EQ(PlayersList.CheckCurrLevelFinished(), 1);

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/Display.h"
 #include "app/GameSound.h"
@@ -174,6 +176,44 @@ TEST(Quit, TheSceneCatalogueIsWrittenLast) {
     EXPECT_NE(s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2").find("Bea|"),
               std::string::npos);
   }
+}
+
+TEST(Profile, DamagedRecordsKeepTheirPlayersAndTheCurrentOneStaysCurrent) {
+  // Four finished games: the second record has lost its name, Bo's score is unreadable, and the
+  // header names the fourth record, Cy's.
+  const std::string original =
+      "3\r\n"
+      "Ann|47|0|0|0|12|1|-1|0|-1|5|0\r\n\r\n"
+      "|47|0|0|0|12|1|-1|0|-1|6|0\r\n\r\n"
+      "Bo|47|0|0|0|12|1|-1|0|-1|7x|0\r\n\r\n"
+      "Cy|47|0|0|0|12|1|-1|0|-1|8|0\r\n\r\n";
+  GameSession s;
+  s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", original);
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
+  std::vector<std::string> names, problems;
+  std::string current, welcome;
+  s.OnGameThread([&] {
+    for (const PlayerType& p : PlayersList.Players) names.push_back(p.Name);
+    current = PlayersList.Current().Name;
+    welcome = WelcomeLines[0].Text;
+    problems = PlayersList.ProfileProblems;
+  });
+  EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Bo", "Cy", "", "", ""}));
+  EXPECT_EQ(current, "Cy");
+  EXPECT_NE(welcome.find("Cy"), std::string::npos) << welcome;
+  const std::string reported = testing::PrintToString(problems);
+  EXPECT_NE(reported.find("line 4:"), std::string::npos) << reported;
+  EXPECT_NE(reported.find("line 6:"), std::string::npos) << reported;
+
+  headless::PushWindowClose();
+  s.RunFrames(2);
+  ASSERT_TRUE(s.Exited());
+  EXPECT_EQ(s.ExitStatus(), 0) << s.ExitMessage();
+  const std::string saved = s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2");
+  EXPECT_EQ(saved.substr(0, 3), "2\r\n") << saved;
+  EXPECT_NE(saved.find("\r\nBo|47|0|0|0|12|1|-1|0|-1|0|0\r\n"), std::string::npos) << saved;
+  EXPECT_EQ(s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2.bad"), original);
 }
 
 TEST(Display, AltEnterTwiceReturnsToTheSameModeAndTheLetterboxFollows) {

@@ -1,6 +1,9 @@
 // Menu screens: the credits roll, the logo timing and the image buttons of the panels.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "app/GameFlow.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
 #include "app/MouseType.h"
@@ -8,6 +11,7 @@
 #include "headless/HeadlessBackend.h"
 #include "platform/Audio.h"
 #include "ui/CreditsScreen.h"
+#include "ui/GameFonts.h"
 #include "ui/LogoScreens.h"
 #include "ui/TCreditsButton.h"
 #include "ui/THelpButton.h"
@@ -81,6 +85,28 @@ TEST(LogoTiming, FadesInHoldsAndFadesOut) {
     SCOPED_TRACE(c.t);
     EXPECT_NEAR(LogoAlpha(c.t), c.alpha, 1e-4);
   }
+}
+
+class MenuTitleTest : public PlatformFixture {
+ protected:
+  void SetUp() override {
+    PlatformFixture::SetUp();
+    LoadGameFonts();
+  }
+  uitest::WorkingFolder game_{KESSA2_GAME_DIR};
+};
+
+TEST_F(MenuTitleTest, TheTitleSlidesInATenthOfTheRestAtATimeInFortyFiveFrames) {
+  std::vector<int> xs = {1030};
+  while (xs.back() > 400 && xs.size() < 200) xs.push_back(MenuTitleSlide(400, 15, xs.back()));
+  EXPECT_EQ(xs.size() - 1, 45u);
+  // Each step is x - (x - 400) / 10 cut toward zero: 1030 - 63 = 967, 967 - 56.7 = 910.3 -> 910.
+  const std::vector<int> first = {1030, 967, 910, 859, 813, 771};
+  EXPECT_EQ(std::vector<int>(xs.begin(), xs.begin() + 6), first);
+  // Near the end the cut makes it a pixel a frame, and it stops on the mark.
+  const std::vector<int> last = {405, 404, 403, 402, 401, 400};
+  EXPECT_EQ(std::vector<int>(xs.end() - 6, xs.end()), last);
+  EXPECT_EQ(MenuTitleSlide(400, 15, 400), 400);
 }
 
 // The panels' buttons, with the generated menu art.

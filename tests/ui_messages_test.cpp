@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
+#include "harness/PlatformFixture.h"
 #include "headless/HeadlessBackend.h"
 #include "play/AlertMessageFXType.h"
 #include "play_fixture.h"
@@ -116,14 +120,37 @@ TEST_F(HelpLayoutTest, LeadingCommentsDoNotCountAndTheBalloonFitsTheWidestLine) 
   EXPECT_EQ(HelpMessage.Y[1], 370 - 70 + 25 + 5);
 }
 
-TEST_F(HelpLayoutTest, ALastMessageWithoutItsSlashLosesItsLastLine) {
+TEST_F(HelpLayoutTest, ALastMessageWithoutItsSlashKeepsItsLastLine) {
   HelpMessage.ReadFrom("HelpMessages.TXT", 2);
   EXPECT_EQ(HelpMessage.LeftSide, 0);
   EXPECT_EQ(HelpMessage.Arrow2X, 140);
   ASSERT_EQ(HelpMessage.TextCount, 1);
   EXPECT_EQ(HelpMessage.Text[0], "Now the note.");
-  EXPECT_EQ(HelpMessage.Text[1], "");
+  EXPECT_EQ(HelpMessage.Text[1], "This line has no closing slash after it.");
   EXPECT_EQ(HelpMessage.BalloonHeight, 70);
+  const int wide = int(float(HelpFont->GetTxtWidth(HelpMessage.Text[1])) * 11.0f / 24.0f);
+  EXPECT_EQ(HelpMessage.BalloonWidth, wide + 20);
+}
+
+TEST_F(HelpLayoutTest, AFileEndingInsideAMessageGivesExactlyItsLines) {
+  const struct {
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"First.\r\n/\r\nOnly line.", {"Only line."}},
+      {"First.\r\n/\r\nOnly line.\r\n", {"Only line."}},
+      {"First.\r\n/\r\nOne.\r\nTwo.\r\nThree.", {"One.", "Two.", "Three."}},
+      {"First.\r\n/\r\nOne.\r\nTwo.\r\n/\r\n", {"One.", "Two."}},
+  };
+  kessa2test::TempDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::ofstream(dir / "Help.TXT", std::ios::binary) << c.text;
+    HelpMessage.ReadFrom(dir / "Help.TXT", 1);
+    std::vector<std::string> lines;
+    for (int i = 0; i <= HelpMessage.TextCount; ++i) lines.push_back(HelpMessage.Text[i]);
+    EXPECT_EQ(lines, c.lines);
+  }
 }
 
 TEST_F(HelpLayoutTest, AMissingFileShowsItsErrorAtTheCorner) {

@@ -152,6 +152,25 @@ TEST_F(ProfileScreenTest, AnExistingNameAddsNothingAndStillClosesTheDialog) {
   EXPECT_EQ(uitest::TimesPlayed(ItemNotFoundSound2), 1);
 }
 
+TEST_F(ProfileScreenTest, AnExistingNameTypedInTheDialogSelectsThatProfile) {
+  const struct {
+    const char* name;
+    int opened, current;
+  } cases[] = {{"Bob", 0, 1}, {"Cid", 1, 2}, {"Ann", 2, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayersList.ClearPlayers();
+    PlayersList.CurrPlayer = 0;
+    AddProfiles({"Ann", "Bob", "Cid"});
+    PlayersList.CurrPlayer = c.opened;
+    GameState = GameStateId::PROFILE_SCREEN;
+    Run({ClickOn(5, "add"), TypeIn(15, c.name), Press(20, plat::KEY_ENTER),
+         Press(30, plat::KEY_ESCAPE)});
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Bob", "Cid"}));
+    EXPECT_EQ(PlayersList.CurrPlayer, c.current);
+  }
+}
+
 TEST_F(ProfileScreenTest, AnEmptyNameAddsNothing) {
   AddProfiles({"Ann"});
   Run({ClickOn(5, "add"), Press(15, plat::KEY_ENTER), Press(30, plat::KEY_ESCAPE)});

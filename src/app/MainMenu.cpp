@@ -25,6 +25,13 @@
 
 namespace {
 int64_t LightningStart = 0;
+
+void CentreWelcomeLines() {
+  for (auto& line : WelcomeLines) {
+    const int w = ListFont ? ListFont->GetTxtWidth(line.Text) : 0;
+    line.X = int(670.0f - float(w) * 7.0f / 12.0f / 2.0f);
+  }
+}
 }  // namespace
 
 int MenuTitleSlide(int target, int y, int current) {
@@ -38,10 +45,10 @@ int MenuTitleSlide(int target, int y, int current) {
       DrawGameText(b.Text, b.Font, b.X - float(d), b.Y, b.FontScale, 0);
     }
     plat::SetAlpha(1);
-    // A tenth of the way per frame, but at least a pixel so the slide ends.
-    int step = int(float(d) * 0.1f);
-    if (step < 1) step = 1;
-    current -= step;
+    // A tenth of the way per frame, cut toward zero after the subtraction: the cut takes the
+    // fraction off the position, not off the step, so the title moves at least a pixel a frame
+    // and lands on its mark.
+    current = int(double(current) - double(d) * 0.1);
   }
   DrawGameText(PlayerMessages[1], 2, float(TitleX), 100, 0.5f, 0);
   DrawGameText("\xA9", 2, SubtitleMarkX, 115, 1.0f / 3.0f, 0);
@@ -91,10 +98,14 @@ void BuildWelcomeLines() {
     WelcomeLines[1].Text = PlayerMessages[7];
     WelcomeLines[2].Text = PlayerMessages[8];
   }
-  for (auto& line : WelcomeLines) {
-    const int w = ListFont ? ListFont->GetTxtWidth(line.Text) : 0;
-    line.X = int(670.0f - float(w) * 7.0f / 12.0f / 2.0f);
-  }
+  CentreWelcomeLines();
+}
+
+void ShowMenuNotice(const std::string& first, const std::string& second, const std::string& third) {
+  WelcomeLines[0].Text = first;
+  WelcomeLines[1].Text = second;
+  WelcomeLines[2].Text = third;
+  CentreWelcomeLines();
 }
 
 void DrawWelcomeLines() {

@@ -1,4 +1,5 @@
 // The play loop: each frame of a level in its fixed order, the start of a level and its end.
+#include <iostream>
 #include <string>
 
 #include "app/Display.h"
@@ -36,9 +37,24 @@ namespace {
 int LevelStartedHere = 0;
 }  // namespace
 
-void StartLevel() {
+bool StartLevel() {
   const int level = PlayersList.GetCurrLevel();
   const int clamped = level < 0 ? 0 : (level >= LEVEL_COUNT ? LEVEL_COUNT - 1 : level);
+  if (const int line = ScenesList.DamagedLine(LevelOrder[clamped])) {
+    // Nothing of the scene can be loaded. Skipping it would cost the player a level once the line
+    // is mended, so the level stays theirs and stays pending.
+    std::cout << "Level " << clamped + 1 << " cannot be played: line " << line
+              << " of Text Files\\SceneList.TXT is damaged." << std::endl;
+    ShowMenuNotice("Level " + std::to_string(clamped + 1) + " cannot be played:",
+                   "line " + std::to_string(line) + " of SceneList.TXT is damaged.",
+                   "Your progress is kept.");
+    PlayEffect(ItemNotFoundSound);
+    StartLevelPending = 1;
+    // The level before is already counted; a save must not count it again.
+    LevelFinished = 0;
+    GameState = GameStateId::MAIN_MENU;
+    return false;
+  }
   ScenesList.SetCurrScene(LevelOrder[clamped]);
   ScenesList.SetCurrEpisode(EpisodeOfLevel(level));
   if (GameState != GameStateId::PLACEMENT_EDITOR && ScenesList.GetCurrScene() == 0 &&
@@ -74,6 +90,7 @@ void StartLevel() {
   if (GameState != GameStateId::PLACEMENT_EDITOR) MistFX.StartIntro();
   HintWindow.ResetCharge();
   ScenesList.StartTimer();
+  return true;
 }
 
 bool MoveToNextLevel() {
@@ -116,7 +133,7 @@ void PlayLoop() {
 
   for (;;) {
     if (StartLevelPending) {
-      StartLevel();
+      if (!StartLevel()) return;
       LevelStartedHere = 1;
     }
     plat::Cls();

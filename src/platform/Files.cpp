@@ -224,4 +224,15 @@ bool WriteFileAtomic(const std::string& gamePath, const std::string& bytes) {
   return true;
 }
 
+bool RenamePath(const std::string& fromGamePath, const std::string& toGamePath, bool* missing) {
+  if (missing) *missing = false;
+  if (HasEmbedPrefix(fromGamePath) || HasEmbedPrefix(toGamePath)) return false;
+  const std::string from = formats::ResolveGamePath(fromGamePath);
+  const std::string to = formats::ResolveGamePath(toGamePath);
+  if (from.empty() || to.empty()) return false;
+  if (rename(from.c_str(), to.c_str()) == 0) return true;
+  if (missing) *missing = errno == ENOENT;
+  return false;
+}
+
 }  // namespace plat

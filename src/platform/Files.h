@@ -55,6 +55,11 @@ bool ReadLines(const std::string& gamePath, std::vector<std::string>& lines);
 // target. False on failure (the old file is then untouched).
 bool WriteFileAtomic(const std::string& gamePath, const std::string& bytes);
 
+// Renames a file, folder or link to a new name in the same file system; a file at the new name is
+// replaced. False on failure, with `*missing` set when nothing was at the old name.
+bool RenamePath(const std::string& fromGamePath, const std::string& toGamePath,
+                bool* missing = nullptr);
+
 // The embedded-resource registry.
 void RegisterEmbedded(const std::string& name, const uint8_t* data, size_t size);
 bool IsEmbedded(const std::string& name);

@@ -127,7 +127,7 @@ void PlacementEditor::AfterLevelLoad() {
 
 void PlacementEditor::Frame() {
   if (StartLevelPending) {
-    StartLevel();
+    if (!StartLevel()) return;
     AfterLevelLoad();
   }
   plat::Cls();

@@ -164,7 +164,15 @@ void PlayerType::RemoveGemItem(int n) {
 
 int PlayerType::GetNextTabletItemNo() const {
   for (int i = 0; i < LISTED_TABLET_ITEMS; ++i) {
-    if (!TabletEntries[i].Found) return TabletEntries[i].ItemNo;
+    const TabletEntryType& e = TabletEntries[i];
+    if (e.Found) continue;
+    // A gem line keeps the number of its first gem after that gem is found; the gems it still
+    // lists are what is left to find.
+    if (e.TypeOfItem == ItemType::GEM_ITEM && e.ItemNo >= 0) {
+      if (e.GemCount > 0) return e.GemItems[0];
+      continue;
+    }
+    return e.ItemNo;
   }
   return -1;
 }

@@ -38,58 +38,118 @@ constexpr int64_t BURST_ONE_SHOT_MS = 3500;
 // Without the burst effect the celebration ends when its texts have faded.
 constexpr int64_t BURST_END_MS = 5000;
 
-// Line P: the twelve fields of a profile. False unless every field reads cleanly.
-bool ParsePlayerLine(const std::string& line, PlayerType& p) {
-  std::vector<std::string> f = formats::SplitFields(line);
-  if (f.size() != 12 || f[0].empty()) return false;
-  int v[12] = {};
-  int64_t restoreTime = 0;
-  for (int i = 1; i < 12; ++i) {
-    if (i == 4) {
-      if (!formats::StrictInt(f[i], restoreTime) || restoreTime < 0) return false;
-    } else if (!formats::StrictInt32(f[i], v[i])) {
-      return false;
-    }
+// A field that is wholly a decimal number, however long (blanks and a sign before it allowed).
+bool IsWholeNumber(const std::string& s) {
+  size_t i = s.find_first_not_of(" \t");
+  if (i == std::string::npos) return false;
+  if (s[i] == '+' || s[i] == '-') ++i;
+  return i < s.size() && s.find_first_not_of("0123456789", i) == std::string::npos;
+}
+
+// A tool name or a player name: something that is not a number.
+bool IsName(const std::string& s) {
+  return !s.empty() && !IsWholeNumber(s);
+}
+
+// Every level line starts with a number or is the empty mark.
+bool LooksLikeLevelLine(const std::vector<std::string>& f) {
+  return IsWholeNumber(f[0]) || (f.size() == 1 && f[0] == kEmptyLevelState);
+}
+
+// A tools line has a name at the head of every group of three fields; it may hold no tools.
+bool LooksLikeToolsLine(const std::vector<std::string>& f) {
+  if (f.size() == 1 && f[0].empty()) return true;
+  if (f.size() % 3 != 0) return false;
+  for (size_t i = 0; i < f.size(); i += 3) {
+    if (!IsName(f[i])) return false;
   }
-  if (v[1] < 0) return false;
-  p.Name = f[0];
-  p.CurrLevel = v[1];
-  p.HintsFound = v[2];
-  p.TabletEntriesCount = v[3];
-  p.RestoreTime = restoreTime;
-  p.CurrHelpMessage = v[5];
-  p.CurrHelpMessageDone = v[6];
-  p.CurrStoryBoard = v[7];
-  p.CurrStoryBoardDone = v[8];
-  p.CurrClueBookPage = v[9];
-  p.Score = v[10];
-  p.ClueBookFound = v[11];
   return true;
 }
 
-bool LooksLikePlayerLine(const std::string& line) {
-  PlayerType scratch;
-  return ParsePlayerLine(line, scratch);
+// A line where a record should start that is neither a player line nor a line of some record's
+// level or tools: taken to be a player line damaged beyond reading.
+bool LooksLikeLostPlayerLine(const std::string& line) {
+  const std::vector<std::string> f = formats::SplitFields(line);
+  return !LooksLikeLevelLine(f) && !LooksLikeToolsLine(f);
 }
 
-// Line T: name | found | used per tool. An empty line holds no tools.
+// Line P: the twelve fields of a profile. A number that is not a decimal integer in its field's
+// range reads as 0; what was wrong is added to `bad`.
+void ParsePlayerLine(const std::string& line, PlayerType& p, std::vector<std::string>& bad) {
+  static const char* const kFieldNames[12] = {"name",           "level",        "hints found",
+                                              "tablet count",   "restore time", "help message",
+                                              "help done",      "story board",  "story done",
+                                              "clue book page", "score",        "clue book found"};
+  const std::vector<std::string> f = formats::SplitFields(line);
+  int64_t v[12] = {};
+  for (int i = 1; i < 12; ++i) {
+    // A level is never below the first; restore time is a count of milliseconds.
+    const int64_t lo = (i == 1 || i == 4) ? 0 : INT32_MIN;
+    const int64_t hi = i == 4 ? INT64_MAX : INT32_MAX;
+    if (!formats::StrictInt(f[i], v[i]) || v[i] < lo || v[i] > hi) {
+      bad.push_back(f[0] + "'s " + kFieldNames[i] + " \"" + f[i] +
+                    "\" is not a number it can hold; it reads as 0");
+      v[i] = 0;
+    }
+  }
+  p.Name = f[0];
+  p.CurrLevel = static_cast<int>(v[1]);
+  p.HintsFound = static_cast<int>(v[2]);
+  p.TabletEntriesCount = static_cast<int>(v[3]);
+  p.RestoreTime = v[4];
+  p.CurrHelpMessage = static_cast<int>(v[5]);
+  p.CurrHelpMessageDone = static_cast<int>(v[6]);
+  p.CurrStoryBoard = static_cast<int>(v[7]);
+  p.CurrStoryBoardDone = static_cast<int>(v[8]);
+  p.CurrClueBookPage = static_cast<int>(v[9]);
+  p.Score = static_cast<int>(v[10]);
+  p.ClueBookFound = static_cast<int>(v[11]);
+}
+
+// Twelve fields under a name, not shaped like a tools line (a tools line of four tools has names
+// where a player line has its tablet count, help-done flag and clue-book page).
+bool HasPlayerLineShape(const std::vector<std::string>& f) {
+  return f.size() == 12 && !f[0].empty() && !LooksLikeToolsLine(f);
+}
+
+// Line P of a record starting at lines[idx]. Level lines start with a number, so a name that is a
+// number is taken only from a line that reads whole and is followed by a level line when its
+// level needs one: after a damaged line no line of another record becomes a player. (A level line
+// is followed by a tools line, never by another level line, and no level line holds a level of a
+// finished game where a player line has it.)
+bool LooksLikePlayerLine(const std::vector<std::string>& lines, size_t idx) {
+  const std::vector<std::string> f = formats::SplitFields(lines[idx]);
+  if (!HasPlayerLineShape(f)) return false;
+  if (!IsWholeNumber(f[0])) return true;
+  PlayerType scratch;
+  std::vector<std::string> bad;
+  ParsePlayerLine(lines[idx], scratch, bad);
+  if (!bad.empty()) return false;
+  if (scratch.CurrLevel >= PlayerConstsType::GAME_COMPLETED_LEVEL) return true;
+  return idx + 1 < lines.size() && LooksLikeLevelLine(formats::SplitFields(lines[idx + 1]));
+}
+
+// Line T: name | found | used per tool. An empty line holds no tools. A group that cannot be read
+// leaves its tool not found and not used, and the reading goes on at the next name; false when a
+// group was left out.
 bool ParseToolsLine(const std::string& line, PlayerType& p) {
   if (line.empty()) return true;
-  std::vector<std::string> f = formats::SplitFields(line);
-  if (f.size() % 3 != 0) return false;
-  std::vector<std::pair<std::string, std::pair<int, int>>> tools;
-  for (size_t i = 0; i + 2 < f.size(); i += 3) {
+  const std::vector<std::string> f = formats::SplitFields(line);
+  bool clean = true;
+  size_t i = 0;
+  while (i < f.size()) {
     int found = 0, used = 0;
-    if (!formats::StrictInt32(f[i + 1], found) || !formats::StrictInt32(f[i + 2], used)) {
-      return false;
+    if (IsName(f[i]) && i + 2 < f.size() && formats::StrictInt32(f[i + 1], found) &&
+        formats::StrictInt32(f[i + 2], used)) {
+      p.SetToolFoundByName(f[i], found);
+      p.SetToolUsedByName(f[i], used);
+      i += 3;
+    } else {
+      clean = false;
+      ++i;
     }
-    tools.push_back({f[i], {found, used}});
   }
-  for (const auto& t : tools) {
-    p.SetToolFoundByName(t.first, t.second.first);
-    p.SetToolUsedByName(t.first, t.second.second);
-  }
-  return true;
+  return clean;
 }
 
 // The Found field of a gem line carries the gems still listed after it:
@@ -370,23 +430,37 @@ bool PlayersListType::ParseProfile(const std::string& text) {
       ++idx;
     } else {
       problem(idx, "the current-player line is unreadable");
-      if (!LooksLikePlayerLine(lines[idx])) ++idx;
+      if (!LooksLikePlayerLine(lines, idx)) ++idx;
     }
   }
 
   int slot = 0;
+  // The header counts the records of the file, the lost ones too; it names the slot of its record.
+  int record = 0;
+  int headerSlot = -1;
   while (idx < lines.size() && !onlyBlankFrom(idx)) {
     if (slot >= MAX_PLAYERS) {
       problem(idx, "more than six players; the rest is not read");
       break;
     }
-    PlayerType& p = Players[slot];
-    if (!ParsePlayerLine(lines[idx], p)) {
-      problem(idx, "not a readable player record, skipped");
-      p.Clear();
+    if (!LooksLikePlayerLine(lines, idx)) {
+      // The level and tools lines of a lost record follow it; they are passed over until a
+      // player line comes.
+      if (LooksLikeLostPlayerLine(lines[idx])) {
+        problem(idx, "not a readable player record, skipped");
+        ++record;
+      } else {
+        problem(idx, "a line of no readable player record, skipped");
+      }
       ++idx;
       continue;
     }
+    PlayerType& p = Players[slot];
+    std::vector<std::string> bad;
+    ParsePlayerLine(lines[idx], p, bad);
+    for (const std::string& what : bad) problem(idx, what);
+    if (record == header) headerSlot = slot;
+    ++record;
     p.SetNameDimensions();
     p.RestoreNeeded = 0;
     ++idx;
@@ -403,29 +477,35 @@ bool PlayersListType::ParseProfile(const std::string& text) {
         p.ClearTabletEntries();
         p.RestoreNeeded = 0;
         p.NewPlayer = 1;
-        if (!LooksLikePlayerLine(lines[idx])) ++idx;
+        // A player or tools line here means the level line is missing: it is left to be read.
+        if (!LooksLikePlayerLine(lines, idx) &&
+            !LooksLikeToolsLine(formats::SplitFields(lines[idx]))) {
+          ++idx;
+        }
       } else {
         ++idx;
       }
     }
-    if (idx >= lines.size()) {
+    if (idx >= lines.size() || LooksLikePlayerLine(lines, idx)) {
       problem(idx, "the tools of " + p.Name + " are missing");
-    } else if (!LooksLikePlayerLine(lines[idx]) && ParseToolsLine(lines[idx], p)) {
-      ++idx;
     } else {
-      problem(idx, "the tools of " + p.Name + " are unreadable");
-      if (!LooksLikePlayerLine(lines[idx])) ++idx;
+      if (!ParseToolsLine(lines[idx], p)) {
+        problem(idx, "some tools of " + p.Name + " are unreadable; those are not found or used");
+      }
+      ++idx;
     }
     ++slot;
   }
-  const int used = UsedSlots();
-  CurrPlayer = (header >= 0 && header < used) ? header : 0;
+  // A header naming a lost record or nobody gives the first player.
+  CurrPlayer = headerSlot >= 0 ? headerSlot : 0;
   return clean;
 }
 
 void PlayersListType::ReadList() {
   ClearPlayers();
+  CurrPlayer = 0;
   ProfileDamaged = false;
+  ProfileHeldBack = false;
   ProfileOriginal.clear();
   const std::string folder = ProfileDir();
   const std::string path = ProfilePath();
@@ -443,6 +523,17 @@ void PlayersListType::ReadList() {
   plat::StreamPtr in = plat::OpenRead(path);
   if (!in) {
     std::cout << "ERROR: Could not open " << path << " for reading." << std::endl;
+    // A file that is there but cannot be read is set aside before a new one takes its place.
+    const std::string badPath = path + ".bad";
+    bool missing = false;
+    if (plat::RenamePath(path, badPath, &missing)) {
+      std::cout << "Profile.KD2 could not be read; it is kept as " << badPath
+                << " and a new one is started." << std::endl;
+    } else if (!missing) {
+      std::cout << "ERROR: the unreadable Profile.KD2 could not be kept as " << badPath
+                << "; it is left as it is and no profile is written." << std::endl;
+      ProfileHeldBack = true;
+    }
     CurrEpisodeSave = -1;
     WriteList();
     BuildWelcomeLines();
@@ -509,6 +600,7 @@ std::string PlayersListType::FormatProfile() const {
 }
 
 void PlayersListType::WriteList() {
+  if (ProfileHeldBack) return;
   KeepDamagedOriginal();
   if (!plat::WriteFileAtomic(ProfilePath(), FormatProfile())) {
     FatalError(" unable to open " + ProfileDir() + "/Profile.KD2 For writing.");

@@ -30,6 +30,8 @@ class PlayersListType : public PlayerConstsType {
   bool ProfileDamaged = false;
   std::string ProfileOriginal;
   std::vector<std::string> ProfileProblems;
+  // A profile file that could not be read, nor set aside: it is never written over.
+  bool ProfileHeldBack = false;
 
   void CreatePlayers();
   void SetToolNames(const std::vector<std::string>& names);

@@ -17,4 +17,9 @@ class SceneType {
   int LoadingX = 0;
   int LoadingY = 0;
   float LoadingFontSize = 0;
+  // A catalogue line that could not be read still holds its scene number, so that the scenes after
+  // it keep theirs; such a scene cannot be played and its line is written back as it stood.
+  bool Damaged = false;
+  std::string SourceLine;
+  int LineNumber = 0;
 };

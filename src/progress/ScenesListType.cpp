@@ -128,12 +128,18 @@ void ScenesListType::ParseLines(const std::vector<std::string>& lines,
     const std::string& line = lines[i];
     if (!line.empty() && line[0] == '/') continue;
     std::vector<std::string> f = formats::SplitFields(line);
+    ::SceneType scene;
     if (f.size() < 4) {
-      std::cout << fileLabel << " line " << (i + 1) << ": fewer than four fields, scene skipped"
-                << std::endl;
+      std::cout << fileLabel << " line " << (i + 1) << ": fewer than four fields, scene "
+                << SceneCount << " cannot be played" << std::endl;
+      scene.Damaged = true;
+      scene.SourceLine = line;
+      scene.LineNumber = static_cast<int>(i + 1);
+      scene.SceneType = SceneTypeOfNumber(SceneCount);
+      Scenes.push_back(scene);
+      ++SceneCount;
       continue;
     }
-    ::SceneType scene;
     scene.FileName = f[0];
     scene.DisplayName = f[1];
     scene.BestTime = formats::LenientInt(f[2]);
@@ -167,6 +173,10 @@ std::string ScenesListType::FormatCatalogue() const {
   std::string out;
   for (int i = 0; i < SceneCount && i < static_cast<int>(Scenes.size()); ++i) {
     const ::SceneType& s = Scenes[i];
+    if (s.Damaged) {
+      out += s.SourceLine + "\r\n";
+      continue;
+    }
     out += s.FileName + "|" + s.DisplayName + "|" + std::to_string(s.BestTime) + "|" +
            s.BestPlayer + "\r\n";
   }
@@ -184,6 +194,11 @@ int ScenesListType::SceneKind(int index) const {
   if (index == -1) index = CurrScene;
   if (index < 0 || index >= SceneCount || index >= static_cast<int>(Scenes.size())) return -1;
   return Scenes[index].SceneType;
+}
+
+int ScenesListType::DamagedLine(int index) const {
+  if (index < 0 || index >= SceneCount || index >= static_cast<int>(Scenes.size())) return 0;
+  return Scenes[index].Damaged ? Scenes[index].LineNumber : 0;
 }
 
 int ScenesListType::IsHiddenObject(int i) const {
@@ -228,7 +243,7 @@ int ScenesListType::SetCurrEpisode(int n) {
 
 int ScenesListType::GetSceneNoByName(const std::string& name) const {
   for (int i = 0; i < SceneCount && i < static_cast<int>(Scenes.size()); ++i) {
-    if (Scenes[i].FileName == name) return i;
+    if (!Scenes[i].Damaged && Scenes[i].FileName == name) return i;
   }
   return -1;
 }

@@ -65,8 +65,8 @@ class ScenesListType {
   // stays the catalogue's own.
   int ReadFile(const std::string& gamePath);
   int WriteFile(const std::string& gamePath);
-  // Fills the catalogue from the lines of a catalogue file. Lines with fewer
-  // than four fields are reported on standard output and skipped.
+  // Fills the catalogue from the lines of a catalogue file. A line with fewer
+  // than four fields is reported on standard output and makes a damaged scene.
   void ParseLines(const std::vector<std::string>& lines, const std::string& fileLabel);
   // The text Write puts in the file.
   std::string FormatCatalogue() const;
@@ -114,6 +114,8 @@ class ScenesListType {
   static int SceneTypeOfNumber(int sceneNo);
   // Kind of a scene (-1 = CurrScene); -1 when there is no such scene.
   int SceneKind(int index) const;
+  // The file line of a scene whose catalogue line is damaged; 0 for any other scene.
+  int DamagedLine(int index) const;
 
  private:
   void ComputeLayout(::SceneType& scene) const;

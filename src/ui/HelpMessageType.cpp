@@ -109,15 +109,16 @@ void HelpMessageType::ReadFrom(const std::string& gamePath, int wanted) {
       continue;
     }
     SetLayout(n);
-    do {
+    for (;;) {
       Text[TextCount] = line;
       BalloonWidth = std::max(BalloonWidth, int(float(LineWidth(line)) * HELP_MESSAGE_FONT_SIZE));
+      // The last message of a file may end without its "/" line.
+      if (s->Eof()) break;
       line = s->ReadLine();
       if (IsSeparator(line)) break;
       // A message longer than the balloon keeps overwriting its last line.
       if (TextCount + 1 < MAX_HELP_MESSAGE_LINES) ++TextCount;
-      // A last message without its closing "/" line counts its final line but never stores it.
-    } while (!s->Eof());
+    }
     done = true;
   }
   BalloonWidth += 20;

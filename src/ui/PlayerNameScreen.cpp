@@ -13,8 +13,8 @@
 namespace {
 
 // Adds the typed name as a new profile (1), or makes the profile of that
-// name the current one (0). A name of nothing but blanks would leave a
-// profile that the list cannot tell from an empty slot, so it adds nothing.
+// name the current one (2). A name of nothing but blanks would leave a
+// profile that the list cannot tell from an empty slot, so it adds nothing (0).
 int CommitName(const std::string& name) {
   if (name.find_first_not_of(' ') == std::string::npos) {
     PlayEffect(ItemNotFoundSound2);
@@ -27,7 +27,7 @@ int CommitName(const std::string& name) {
   }
   PlayEffect(ItemNotFoundSound2);
   PlayersList.CurrPlayer = existing;
-  return 0;
+  return 2;
 }
 
 }  // namespace

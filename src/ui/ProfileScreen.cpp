@@ -92,9 +92,10 @@ void ProfileScreen() {
         open = false;
       }
       if (open && n < maxProfiles && add.Selected(1)) {
-        if (PlayerNameScreen() == 1) {
+        const int named = PlayerNameScreen();
+        if (named == 1) {
           ++n;
-        } else {
+        } else if (named == 0) {
           PlayersList.CurrPlayer = openedWith;
         }
       }
