@@ -69,7 +69,18 @@ bool OnTextButton(float x, float y) {
   return false;
 }
 
-// The point of a box nearest its middle where `ok` holds, scanning every other pixel.
+// Where the game sees the pointer after a move to (x, y): on a window smaller than the virtual
+// screen the pointer lands on a whole window pixel, and the game reads whole virtual pixels.
+Point Landing(float x, float y) {
+  int px = 0, py = 0;
+  MouseType::VirtualToSurface(x, y, px, py);
+  float vx = 0, vy = 0;
+  MouseType::SurfaceToVirtual(px, py, vx, vy);
+  return {float(int(vx)), float(int(vy))};
+}
+
+// The point of a box nearest its middle where `ok` holds where the pointer lands, scanning every
+// other pixel.
 std::optional<Point> NearestToMiddle(int left, int top, int width, int height,
                                      const std::function<bool(float, float)>& ok) {
   const float cx = float(left) + float(width) / 2, cy = float(top) + float(height) / 2;
@@ -79,7 +90,8 @@ std::optional<Point> NearestToMiddle(int left, int top, int width, int height,
     for (int x = left; x < left + width; x += 2) {
       const float d = (float(x) - cx) * (float(x) - cx) + (float(y) - cy) * (float(y) - cy);
       if (best && d >= bestD) continue;
-      if (!ok(float(x), float(y))) continue;
+      const Point at = Landing(float(x), float(y));
+      if (!ok(at.x, at.y)) continue;
       best = Point{float(x), float(y)};
       bestD = d;
     }

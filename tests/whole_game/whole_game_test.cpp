@@ -47,6 +47,7 @@ using harness::ScriptedPlayer;
 
 constexpr const char* kPlayer = "Tamsin";
 constexpr const char* kProfile = "data/Kessa Drevlin 2/Profile.KD2";
+constexpr const char* kCatalogue = "game/Text Files/SceneList.TXT";
 constexpr int kLastLevel = LEVEL_COUNT - 1;
 constexpr int kOddOnesPerBoard = PlayerConstsType::MAX_TABLET_SPOTODD_ITEMS;
 constexpr int kDifferencesPerBoard = SpotDiffListType::MAX_SPOTDIFF_LISTS;
@@ -59,6 +60,16 @@ constexpr int kLevelScore = 20, kPuzzleScore = 30, kHintCost = 5;
 const std::map<int, int> kTaughtBy = {{0, HELP_FIND_EVERYTHING}, {3, HELP_SPOT_THE_BALL},
                                       {4, HELP_USE_CROW_BAR},    {5, HELP_LAY_THE_PIECES},
                                       {6, HELP_ODD_ONE_OUT},     {16, HELP_MIRRORED_PICTURE}};
+// The teaching scenes whose message shows as soon as they open, before the player does anything,
+// and whether any click (the menu button's too) closes it.
+struct Teaching {
+  int message;
+  bool anyClickCloses;
+};
+const std::map<int, Teaching> kTeachesAtOnce = {{3, {HELP_SPOT_THE_BALL, false}},
+                                                {5, {HELP_TORN_PICTURE, false}},
+                                                {6, {HELP_ODD_ONE_OUT, true}},
+                                                {16, {HELP_MIRRORED_PICTURE, true}}};
 
 // ---- What the generated game holds, read by the game's own loaders ----
 
@@ -168,6 +179,7 @@ struct Standing {
   int cluePage = -1;
   int clueBookFound = 0;
   int help = HELP_FIND_BACKPACK;
+  int helpDone = 0;
   std::string tools;  // the profile's tools line
 };
 
@@ -189,9 +201,17 @@ Standing StandingAt(int level) {
   for (int l = 0; l < level && l < LEVEL_COUNT; ++l) {
     const SceneData& sd = SceneOfLevel(l);
     st.score += LevelScoreFromData(l);
-    st.hints += sd.charms - (l == 0 ? 1 : 0);
+    // Charms wait in reserve for recharging the hint window; using the hint spends none.
+    st.hints += sd.charms;
     st.cluePage += sd.kind == ScenesListType::SPOT_ODD_TYPE ? sd.oddClues : sd.clues;
-    if (auto taught = kTaughtBy.find(l); taught != kTaughtBy.end()) st.help = taught->second;
+    if (auto taught = kTaughtBy.find(l); taught != kTaughtBy.end()) {
+      st.help = taught->second;
+      st.helpDone = 1;
+    }
+  }
+  if (auto teaches = kTeachesAtOnce.find(level); teaches != kTeachesAtOnce.end()) {
+    st.help = teaches->second.message;
+    st.helpDone = 0;
   }
   st.clueBookFound = level > 0 ? 1 : 0;
   for (size_t i = 0; i < Data().tools.size(); ++i) {
@@ -215,9 +235,10 @@ std::string FreshLevelLine(int level) {
 
 std::string ProfileAt(const Standing& st) {
   const std::string player = std::string(kPlayer) + "|" + std::to_string(st.level) + "|" +
-                             std::to_string(st.hints) + "|0|0|" + std::to_string(st.help) +
-                             "|1|-1|0|" + std::to_string(st.cluePage) + "|" +
-                             std::to_string(st.score) + "|" + std::to_string(st.clueBookFound);
+                             std::to_string(st.hints) + "|0|0|" + std::to_string(st.help) + "|" +
+                             std::to_string(st.helpDone) + "|-1|0|" + std::to_string(st.cluePage) +
+                             "|" + std::to_string(st.score) + "|" +
+                             std::to_string(st.clueBookFound);
   return "0\r\n" + player + "\r\n" + FreshLevelLine(st.level) + "\r\n" + st.tools + "\r\n";
 }
 
@@ -254,7 +275,7 @@ void ExpectSavedStanding(const std::string& text, const Standing& want, int play
   EXPECT_EQ(saved.Field(9), want.cluePage) << when << ": clue page";
   EXPECT_EQ(saved.Field(11), want.clueBookFound) << when << ": clue book";
   EXPECT_EQ(saved.Field(5), want.help) << when << ": help message";
-  EXPECT_EQ(saved.Field(6), 1) << when << ": help message done";
+  EXPECT_EQ(saved.Field(6), want.helpDone) << when << ": help message done";
   EXPECT_EQ(saved.toolsLine, want.tools) << when << ": tools found and used";
 }
 
@@ -313,17 +334,44 @@ const char* ShotsDir() {
   return dir && *dir ? dir : nullptr;
 }
 
-// One run of the game's process over the files another run left.
+// Best times of 1 ms: the level's end goes on without the best-time celebration, whose firework
+// would cost five seconds of frames a level.
+std::string Unbeatable(const std::string& catalogue) {
+  std::string out;
+  for (const std::string& line : formats::SplitLines(catalogue)) {
+    std::vector<std::string> f = formats::SplitFields(line);
+    if (line.empty() || line[0] == '/' || f.size() < 4) {
+      out += line + "\r\n";
+      continue;
+    }
+    f[2] = "1";
+    for (size_t i = 0; i < f.size(); ++i) out += (i ? "|" : "") + f[i];
+    out += "\r\n";
+  }
+  return out;
+}
+
+// One run of the game's process.
 struct GameRun {
   std::unique_ptr<GameSession> session;
   std::unique_ptr<ScriptedPlayer> player;
   std::string tag;
   int shots = 0;
 
-  explicit GameRun(const std::string& profile, const std::string& catalogue = "") {
-    session = std::make_unique<GameSession>();
+  // A run on the files of a first start: `profile` (none for a new player) and the catalogue
+  // as generated, or with best times nobody beats.
+  GameRun(const std::string& profile, bool celebrations) : GameRun(profile, std::string()) {
+    if (!celebrations)
+      session->Game().WriteFile(kCatalogue, Unbeatable(session->Game().ReadFile(kCatalogue)));
+  }
+  // A run on the files another run left.
+  GameRun(const std::string& profile, const std::string& catalogue) {
+    harness::SessionOptions o;
+    // Frames cost pixels: a small window unless screen shots are wanted.
+    if (!ShotsDir()) o.desktopWidth = 800, o.desktopHeight = 600;
+    session = std::make_unique<GameSession>(o);
     if (!profile.empty()) session->Game().WriteFile(kProfile, profile);
-    if (!catalogue.empty()) session->Game().WriteFile("game/Text Files/SceneList.TXT", catalogue);
+    if (!catalogue.empty()) session->Game().WriteFile(kCatalogue, catalogue);
     player = std::make_unique<ScriptedPlayer>(*session, [this](const std::string& what) {
       const char* dir = ShotsDir();
       if (!dir) return;
@@ -438,7 +486,8 @@ TEST_P(WholeGame, APlayerPlaysTheLevelsThroughAndTheProfileKeepsTheirStanding) {
   ASSERT_FALSE(Data().tools.empty()) << "the game's tools file";
   const Standing start = StandingAt(rc.first);
 
-  auto run = std::make_unique<GameRun>(rc.first == 0 ? "" : ProfileAt(start));
+  // The first range sees the celebration of every best time; the others play on without.
+  auto run = std::make_unique<GameRun>(rc.first == 0 ? "" : ProfileAt(start), rc.first == 0);
   run->tag = "start";
   if (rc.first == 0) {
     ASSERT_TRUE(run->P().StartNewPlayer(kPlayer)) << run->S().ExitMessage();
@@ -472,7 +521,7 @@ TEST_P(WholeGame, APlayerPlaysTheLevelsThroughAndTheProfileKeepsTheirStanding) {
       ASSERT_TRUE(run->P().LeaveToMenu());
       ASSERT_TRUE(run->P().QuitFromMenu()) << "the menu's quit did not end the game";
       const std::string profile = run->S().Game().ReadFile(kProfile);
-      const std::string catalogue = run->S().Game().ReadFile("game/Text Files/SceneList.TXT");
+      const std::string catalogue = run->S().Game().ReadFile(kCatalogue);
       run.reset();
       run = std::make_unique<GameRun>(profile, catalogue);
       run->tag = "level-" + std::to_string(level) + "-resumed";
@@ -498,7 +547,7 @@ TEST_P(WholeGame, APlayerPlaysTheLevelsThroughAndTheProfileKeepsTheirStanding) {
       run->S().RunFrames(5);
       ASSERT_TRUE(run->S().Exited()) << "closing the window did not end the game";
       const std::string profile = run->S().Game().ReadFile(kProfile);
-      const std::string catalogue = run->S().Game().ReadFile("game/Text Files/SceneList.TXT");
+      const std::string catalogue = run->S().Game().ReadFile(kCatalogue);
       const Saved saved = ParseSaved(profile);
       EXPECT_EQ(saved.Field(1), next) << profile;
       EXPECT_EQ(saved.Field(10), played) << profile;
@@ -525,7 +574,10 @@ TEST_P(WholeGame, APlayerPlaysTheLevelsThroughAndTheProfileKeepsTheirStanding) {
     ASSERT_TRUE(run->P().WaitForLevel()) << "the level after the range did not open";
     ASSERT_TRUE(run->P().LeaveToMenu());
     ASSERT_TRUE(run->P().QuitFromMenu());
-    ExpectSavedStanding(run->S().Game().ReadFile(kProfile), StandingAt(rc.last + 1), played,
+    Standing next = StandingAt(rc.last + 1);
+    if (auto t = kTeachesAtOnce.find(rc.last + 1); t != kTeachesAtOnce.end())
+      next.helpDone = t->second.anyClickCloses ? 1 : 0;  // the click on the menu button
+    ExpectSavedStanding(run->S().Game().ReadFile(kProfile), next, played,
                         "after level " + std::to_string(rc.last));
     return;
   }
