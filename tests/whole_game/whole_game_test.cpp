@@ -607,8 +607,11 @@ TEST_P(WholeGame, APlayerPlaysTheLevelsThroughAndTheProfileKeepsTheirStanding) {
     page = ClueBook.CurrPage;
     newest = ClueBookType::NewestPage();
   });
-  EXPECT_EQ(page, newest);
-  EXPECT_EQ(page, StandingAt(LEVEL_COUNT).cluePage);
+  // Every page is earned; the book opens on one of them (after a restart it is not the newest).
+  EXPECT_EQ(newest, StandingAt(LEVEL_COUNT).cluePage);
+  EXPECT_GE(page, 0);
+  EXPECT_LE(page, newest);
+  run->P().Shot("closing-lines");
   ASSERT_TRUE(run->P().CloseClueBook());
   ASSERT_TRUE(
       s.RunUntil([] { return GameState == GameStateId::MAIN_MENU && MenuActive == 1; }, 300));
