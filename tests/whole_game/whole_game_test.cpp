@@ -1,6 +1,7 @@
 // The whole game played by a scripted new player, range of levels by range, with quits and resumes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
