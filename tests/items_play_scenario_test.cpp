@@ -14,6 +14,7 @@
 #include "platform/Input.h"
 #include "play/HintSceneFXType.h"
 #include "play/ItemListType.h"
+#include "play/ItemType.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
 #include "ui/ButtonType.h"
@@ -154,6 +155,51 @@ TEST(HiddenObjectPlay, FindFlyLeaveForTheMenuAndSaveTheProgress) {
   EXPECT_NE(saved.find("|20|1|-1|0|0|17|0\r\n"), std::string::npos) << saved;
   EXPECT_NE(saved.find("\r\n0|3|0|1|5|1|2|1|1|4|4|0:4:5|6|3|0|8|3|0|"), std::string::npos) << saved;
   EXPECT_NE(saved.find("|3|2|1\r\n"), std::string::npos) << saved;  // the charm, found
+}
+
+// A scene folder without an object list is built from its pictures, off screen until an author
+// places them; each object's size and centre are its own, not those left in its slot by the
+// scene played before, where the hint's halo and the found burst would land.
+TEST(HiddenObjectPlay, ObjectsOfAFolderWithoutAListAreMeasuredAsTheirOwn) {
+  harness::SessionOptions o;
+  o.args = {"tavik"};
+  GameSession s(o);
+  PrepareFixtureGame(s);
+  const fs::path media = fs::path(s.Game().GameDir()) / "media";
+  fs::copy(media / "Fixture Room", media / "Bare Room", fs::copy_options::recursive);
+  fs::remove(media / "Bare Room" / "ObjectList.TXT");
+  // Fewer objects than the fixture's, in folder order: slots change hands.
+  for (const char* gone : {"$Crow Bar.png", "%Bear.png"}) fs::remove(media / "Bare Room" / gone);
+  std::string catalogue;
+  for (int i = 0; i < LEVEL_COUNT; ++i)
+    catalogue += i == 2 ? "Bare Room|Bare Room|600000|Nobody\r\n"
+                        : "Fixture Room|Fixture Room|600000|Nobody\r\n";
+  s.Game().WriteFile("game/Text Files/SceneList.TXT", catalogue);
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+  ClickButton(s, BUTTON_PLAY);
+  ASSERT_TRUE(s.RunUntil(PlayingFixture, 600)) << s.ExitMessage();
+  s.PressKey(plat::KEY_PAGEUP);
+  ASSERT_TRUE(s.RunUntil(
+      [] {
+        return GameState == GameStateId::PLAY && ScenesList.GetCurrScene() == 2 &&
+               SceneLoaded == 1 && StartLevelPending == 0;
+      },
+      900))
+      << s.ExitMessage();
+  s.OnGameThread([&] {
+    ASSERT_GT(ItemList.ItemCount, 0);
+    for (int i = 0; i < ItemList.ItemCount; ++i) {
+      const ItemType& item = ItemList.Items[i];
+      SCOPED_TRACE(item.FileName);
+      ASSERT_TRUE(item.Cropped);
+      EXPECT_EQ(item.Width, item.Cropped->Width());
+      EXPECT_EQ(item.Height, item.Cropped->Height());
+      EXPECT_EQ(item.CenterX, item.X + float(item.Width / 2));
+      EXPECT_EQ(item.CenterY, item.Y + float(item.Height / 2));
+      EXPECT_LT(item.CenterX, 0) << "waits off screen";
+    }
+  });
 }
 
 TEST(HiddenObjectPlay, ASavedLevelIsRebuiltWithItsClock) {

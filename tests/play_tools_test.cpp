@@ -34,6 +34,7 @@ class ToolsTest : public playtest::PlayFixture {
     ToolDroppedFX = ToolDroppedFX.Create();
     ToolMouseOverFX = ToolMouseOverFX.Create();
     MistFX.SetOff();
+    ScenesList.SetItemsListOn(0);  // the tools bar in sight
     formats::RgbaImage tip;
     tip.width = tip.height = 1;
     tip.rgba = {255, 255, 255, 255};
@@ -42,6 +43,7 @@ class ToolsTest : public playtest::PlayFixture {
   // Finds the crow bar and picks it up from its place in the bar.
   void GrabCrowBar() {
     PlayersList.SetToolFoundByName("$Crow Bar", 1);
+    ScenesList.SetItemsListOn(0);  // a drop shows the objects list again
     ToolsList.DrawTabletTools();
     const ToolType& t = ToolsList.Tools[CROW_BAR];
     Mouse.X = float(t.TabletImageX + 45);

@@ -507,4 +507,38 @@ TEST(PuzzlePlay, ADamagedPieceListNamesTheFileAndLine) {
   }
 }
 
+// The level before a broken puzzle is won and the puzzle fails to load: the game stops naming the
+// file and line, and the won level is in the profile, not lost with the process.
+TEST(PuzzlePlay, ABrokenPuzzleStopsTheGameAfterSavingTheProfile) {
+  struct Case {
+    std::string list, where;
+  };
+  const Case cases[] = {
+      {"Red\r\n300\r\nthree hundred\r\n", "Pieces.TXT line 3"},
+      {"Red\r\n300\r\n300\r\nGold\r\n1\r\n2\r\n", "Pieces.TXT line 4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    harness::SessionOptions o;
+    o.args = {"tavik"};
+    GameSession s(o);
+    PreparePuzzleGame(s, kPuzzle, "0|", 0, c.list);
+    std::string before = "0\r\nAnn|" + std::to_string(kPuzzle - 1) + "|0|0|0|20|1|-1|0|-1|50|0\r\n";
+    for (int i = 0; i < 16; ++i) before += std::string(i ? "|" : "") + "-1|-1|0";
+    s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", before + "\r\n\r\n");
+    s.StartToMenu();
+    ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+    ClickButton(s, BUTTON_PLAY);
+    ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::PLAY && SceneLoaded == 1; }, 900))
+        << s.ExitMessage();
+    s.PressKey(plat::KEY_PAGEUP);
+    s.RunUntil([] { return false; }, 900);
+    ASSERT_TRUE(s.Exited());
+    EXPECT_NE(s.ExitStatus(), 0);
+    EXPECT_NE(s.ExitMessage().find(c.where), std::string::npos) << s.ExitMessage();
+    const std::string saved = s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2");
+    EXPECT_EQ(saved.rfind("0\r\nAnn|" + std::to_string(kPuzzle) + "|", 0), 0u) << saved;
+  }
+}
+
 }  // namespace

@@ -69,6 +69,7 @@ bool StartLevel() {
   ItemFoundFX.On = 0;
   HintSceneFX.On = 0;
   ToolDroppedFX.On = 0;
+  ToolsList.StartLevel();
   PlayersList.UpdateStatus();
   MenuActive = 0;
   plat::MoveMouse(ScreenWidth / 2, ScreenHeight / 2);

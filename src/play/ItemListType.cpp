@@ -228,7 +228,12 @@ int ItemListType::ReadItemDir(int scene) {
       item.ClearOut();
       continue;
     }
+    // Off screen until the author places it; its size, centre and name width are its own, not
+    // those left in this slot by the scene before.
     item.X = item.Y = -1000;
+    item.NameWidth = static_cast<int>(progress_ui::TextWidth(ListFont, item.DisplayName) * 0.375f);
+    item.NameHeight = 14;
+    item.MeasureCropped();
     item.SelectedTime = item.SelectedDX = item.SelectedDY = 0;
     item.TypeFromPrefix();
     if (item.IsTyped()) {

@@ -328,8 +328,6 @@ void PlacementEditor::ReadNewImages() {
   }
   const int before = ItemList.ItemCount;
   ItemList.ReadItemDir(ScenesList.CurrScene);
-  // New objects wait off screen; their numbers should wait there with them.
-  for (int i = before; i < ItemList.ItemCount; ++i) ItemList.Items[i].MeasureCropped();
   SelectItem(HasEditItem() ? EditItem : 0);
   SetNote(std::to_string(ItemList.ItemCount - before) + " new images read.", false);
 }

@@ -22,6 +22,10 @@ constexpr int TOOLS_BAR_Y = 645;
 bool InBox(float mx, float my, int x, int w, int y, int h) {
   return mx >= float(x) && mx <= float(x + w) && my >= float(y) && my <= float(y + h);
 }
+// Three slots each side of the hint window.
+int SlotX(int k) {
+  return 100 + 120 * k + (k > 2 ? 180 : 0);
+}
 }  // namespace
 
 void ToolsListType::Create() {
@@ -47,6 +51,18 @@ void ToolsListType::Clear() {
   }
   CurrTool = -1;
   ToolCount = 0;
+}
+
+void ToolsListType::StartLevel() {
+  // A fade belongs to the drop that began it: left unfinished by a player who went away, it would
+  // end in whoever plays the scene next and mark the tool used for them.
+  for (int i = 0; i < ToolCount; ++i) {
+    ToolType& t = Tools[i];
+    t.FadeOn = 0;
+    t.FadeAlpha = t.IsAppearing() ? 0.0f : (t.IsVanishing() ? 1.0f : t.FadeAlpha);
+    t.Grabbed = 0;
+  }
+  CurrTool = -1;
 }
 
 void ToolsListType::ReadList() {
@@ -105,8 +121,7 @@ void ToolsListType::DrawTabletTools() {
     ToolType& t = Tools[i];
     if (!PlayersList.IsToolFound(i) || PlayersList.IsToolUsed(i)) continue;
     if (!t.Grabbed) {
-      // Three slots each side of the hint window.
-      t.TabletImageX = 100 + 120 * k + (k > 2 ? 180 : 0);
+      t.TabletImageX = SlotX(k);
       t.TabletImageY = TOOLS_BAR_Y;
       t.DrawTabletImage(t.TabletImageX, t.TabletImageY);
     }
@@ -133,10 +148,16 @@ int ToolsListType::IsAToolGrabbed() const {
 }
 
 int ToolsListType::GrabTool() {
+  // Only an icon the player sees can be picked up: the boxes of the last drawing go stale as soon
+  // as the objects list covers the bar, and an icon never drawn has its box at the corner.
+  if (ScenesList.GetItemsListOn()) return 0;
+  int k = 0;
   for (int i = 0; i < ToolCount; ++i) {
     ToolType& t = Tools[i];
     if (!PlayersList.IsToolFound(i) || PlayersList.IsToolUsed(i)) continue;
-    if (InBox(Mouse.X, Mouse.Y, t.TabletImageX, t.TabletImageWidth, t.TabletImageY,
+    const int slot = k++;
+    if (t.Grabbed) continue;
+    if (InBox(Mouse.X, Mouse.Y, SlotX(slot), t.TabletImageWidth, TOOLS_BAR_Y,
               t.TabletImageHeight)) {
       CurrTool = i;
       t.Grabbed = 1;

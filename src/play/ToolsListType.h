@@ -36,6 +36,8 @@ class ToolsListType {
   virtual int ItemBehind();
   virtual int ToolStillNeedsToBeUsed();
 
+  // No tool is carried or fading as a level begins.
+  void StartLevel();
   // Developer key: the current player gets, unused, every tool this scene needs.
   void GiveToolsForCurrScene();
   // Reads a tools file of any game path (ReadList does so for the game's own).

@@ -42,17 +42,24 @@ int QuarterTurn(int degrees) {
   return a / 90 * 90;
 }
 
+// A puzzle that cannot be built ends the game; the player's progress up to this level is written
+// first, so that only the broken file needs mending.
+[[noreturn]] void StopOnPuzzleFault(const std::string& message) {
+  PlayersList.WriteList();
+  FatalError(message);
+}
+
 // The records of a Pieces.TXT; a damaged list ends the game with the file and line at fault, since
 // a puzzle with a missing or invented piece cannot be finished.
 std::vector<formats::PieceRecord> ReadPieceList(const std::string& path) {
   plat::StreamPtr s = plat::OpenRead(path);
-  if (!s) FatalError("Cannot read " + path + ": the file is missing");
+  if (!s) StopOnPuzzleFault("Cannot read " + path + ": the file is missing");
   formats::PieceList list =
       formats::ReadPieceList(s->Bytes(), TornPictureType::TORN_PICTURE_MAX_PIECES);
   if (!list.error.empty()) {
-    FatalError(list.errorLine == 0
-                   ? "Cannot read " + path + ": " + list.error
-                   : path + " line " + std::to_string(list.errorLine) + ": " + list.error);
+    StopOnPuzzleFault(list.errorLine == 0
+                          ? "Cannot read " + path + ": " + list.error
+                          : path + " line " + std::to_string(list.errorLine) + ": " + list.error);
   }
   return std::move(list.pieces);
 }
@@ -134,7 +141,8 @@ void TornPictureType::ScatterPiece(int scene, TornPicturePieceType& p) const {
 void TornPictureType::Read(int scene) {
   MistFX.StartIntro();
   DirName = FolderOfScene(scene);
-  if (DirName.empty()) FatalError("Scene " + std::to_string(scene) + " has no torn-picture puzzle");
+  if (DirName.empty())
+    StopOnPuzzleFault("Scene " + std::to_string(scene) + " has no torn-picture puzzle");
   const std::string listPath = DirName + "\\Pieces.TXT";
   const std::vector<formats::PieceRecord> records = ReadPieceList(listPath);
   const int count = static_cast<int>(records.size());
@@ -144,7 +152,7 @@ void TornPictureType::Read(int scene) {
   const bool keep = PlayersList.GetRestoreNeeded() != 0 && static_cast<int>(board.size()) == count;
   if (scene == TUTORIAL_PUZZLE_SCENE && !keep) PlayersList.SetCurrHelpMessage(HELP_TORN_PICTURE);
   Background = plat::LoadImage(DirName + "\\Background.jpg");
-  if (!Background) FatalError("Cannot load " + DirName + "\\Background.jpg");
+  if (!Background) StopOnPuzzleFault("Cannot load " + DirName + "\\Background.jpg");
 
   for (int i = 0; i < TORN_PICTURE_MAX_PIECES; ++i) {
     TornPicturePieceType& p = Pieces[i];
@@ -164,8 +172,8 @@ void TornPictureType::Read(int scene) {
     const std::string imagePath = DirName + "\\" + r.name + ".png";
     p.Image = plat::LoadImage(imagePath);
     if (!p.Image) {
-      FatalError(listPath + " line " + std::to_string(r.line) + ": cannot load the piece image " +
-                 imagePath);
+      StopOnPuzzleFault(listPath + " line " + std::to_string(r.line) +
+                        ": cannot load the piece image " + imagePath);
     }
     p.Image->MidHandle();
     p.Width = p.Image->Width();
