@@ -305,7 +305,7 @@ TEST(DamagedCatalogue, ALevelOnADamagedSceneLineIsRefusedAndNothingIsLost) {
   s.RunFrames(2);
   ASSERT_TRUE(s.Exited());
   EXPECT_EQ(s.ExitStatus(), 0) << s.ExitMessage();
-  EXPECT_EQ(s.Game().ReadFile("game/Text Files/SceneList.TXT"),
+  EXPECT_EQ(s.Game().ReadFile("data/Kessa Drevlin 2/SceneList.TXT"),
             CatalogueWithADamagedLine(1, false));
   EXPECT_EQ(s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2").find("0\r\nAnn|1|"), 0u);
 }
@@ -339,7 +339,7 @@ TEST(DamagedCatalogue, FinishingTheLevelBeforeItLeadsToTheMenuAndKeepsBothLevels
   EXPECT_EQ(s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2").find("0\r\nAnn|3|"), 0u);
   // The level finished set a best time on its scene; the damaged line is kept beside it.
   const std::vector<std::string> lines =
-      formats::SplitLines(s.Game().ReadFile("game/Text Files/SceneList.TXT"));
+      formats::SplitLines(s.Game().ReadFile("data/Kessa Drevlin 2/SceneList.TXT"));
   ASSERT_EQ(lines.size(), static_cast<size_t>(LEVEL_COUNT));
   EXPECT_EQ(lines[3], "Fixture Room|Fixture Room");
   EXPECT_NE(lines[2], "Fixture Room|Fixture Room|600000|Nobody");

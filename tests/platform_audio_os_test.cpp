@@ -228,24 +228,26 @@ TEST(OpenUrl, OnlyHttpAddressesStartTheHandlerWithoutAShell) {
   setenv("PATH", oldPath.c_str(), 1);
 }
 
-TEST(CommonDataRoot, TheEnvironmentNamesTheFolder) {
+TEST(CommonDataRoot, TheEnvironmentNamesTheFolderAndDataMovesWithoutReplacing) {
   TempDir dir;
   {
     kessa2test::DataRootOverride root(dir.Path());
     EXPECT_EQ(plat::CommonDataRoot(), dir.Path() + "/");
   }
-  std::string def = plat::CommonDataRoot();
-  EXPECT_TRUE(def == "" || def == "/var/games/") << def;
+  EXPECT_EQ(plat::CommonDataRoot(), "/var/games/");
 
-  std::string folder = dir / "Kessa Drevlin 2";
-  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
-  ASSERT_TRUE(plat::GrantAllUsersAccess(folder));
-  struct stat st;
-  ASSERT_EQ(stat(folder.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0777u);
-  std::ofstream(dir / "file") << "x";
-  EXPECT_FALSE(plat::GrantAllUsersAccess(dir / "file"));
-  EXPECT_FALSE(plat::GrantAllUsersAccess(dir / "missing"));
+  // A copy of the game elsewhere (another build) moves data over without replacing any.
+  const std::string from = dir / "from", to = dir / "to";
+  std::ofstream(from) << "old";
+  std::ofstream(dir / "there") << "new";
+  EXPECT_EQ(plat::MoveFileNoReplace(from, dir / "there"), plat::MoveResult::TARGET_EXISTS);
+  EXPECT_EQ(plat::MoveFileNoReplace(dir / "missing", to), plat::MoveResult::FAILED);
+  EXPECT_EQ(plat::MoveFileNoReplace(from, to), plat::MoveResult::MOVED);
+  EXPECT_FALSE(std::filesystem::exists(from));
+  std::ifstream moved(to);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(moved), {}), "old");
+  std::ifstream kept(dir / "there");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "new");
 
   EXPECT_EQ(plat::SystemName().rfind("Linux ", 0), 0u) << plat::SystemName();
 }

@@ -94,6 +94,40 @@ TEST_F(CatalogueTest, ADamagedLineIsWrittenBackAsItStood) {
             "Attic|no time\r\n\r\nCellar|Cellar|7|Cy\r\n");
 }
 
+// The game's catalogue gives the scenes; the player's copy in the data folder gives only the best
+// times, and only for a line that still names the same scene folder.
+TEST_F(CatalogueTest, BestTimesComeFromThePlayersCopyWhereItsLinesStillMatch) {
+  ScenesList.ParseLines({"Hall|The Hall|600000|Nobody", "Attic|Attic|600000|Nobody", "short",
+                         "Cellar|Cellar|600000|Nobody", "Yard|Yard|600000|Nobody"},
+                        "SceneList.TXT");
+  TempDir dir;
+  const std::string copy = dir / "SceneList.TXT";
+  std::ofstream(copy, std::ios::binary)
+      << "/ comments are not scenes\r\nHall|Old Name|41000|Ann\r\nGarden|Garden|5|Bo\r\n"
+         "short|field|9|Cy\r\nCellar|Cellar|abc|Di\r\nYard|Yard\r\n";
+  ScenesList.ReadBestTimes(copy);
+  struct Case {
+    int scene;
+    int64_t time;
+    const char* holder;
+  };
+  const Case cases[] = {
+      {0, 41000, "Ann"},      // matched: time and holder, not the old display name
+      {1, 600000, "Nobody"},  // another folder on that line: a changed catalogue
+      {3, 0, "Di"},           // matched, a bad time reads as 0 as in the game's file
+      {4, 600000, "Nobody"},  // a short line in the copy
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ScenesList.Scenes[c.scene].BestTime, c.time) << c.scene;
+    EXPECT_EQ(ScenesList.Scenes[c.scene].BestPlayer, c.holder) << c.scene;
+  }
+  EXPECT_EQ(ScenesList.Scenes[0].DisplayName, "The Hall");
+  EXPECT_TRUE(ScenesList.Scenes[2].Damaged) << "a damaged line of the game's stays damaged";
+  // No copy yet: nothing changes.
+  ScenesList.ReadBestTimes(dir / "missing");
+  EXPECT_EQ(ScenesList.Scenes[0].BestTime, 41000);
+}
+
 TEST_F(CatalogueTest, FieldsAreTakenAsTheyStandAndBadTimesReadAsZero) {
   ScenesList.ParseLines({" Room | Big Room |abc| Bo|extra", "R2|N2|  -42xyz|Q", "R3|N3|+7|Z"},
                         "SceneList.TXT");

@@ -164,7 +164,7 @@ TEST(Quit, TheSceneCatalogueIsWrittenLast) {
     s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", OneProfile("Bea"));
     s.StartToMenu();
     ASSERT_FALSE(s.Exited()) << s.ExitStatus() << " " << s.ExitMessage();
-    const std::string scenes = s.Game().GameDir() + "/Text Files/SceneList.TXT";
+    const std::string scenes = s.Game().SharedDir() + "/SceneList.TXT";
     fs::remove(scenes);
     fs::create_directory(scenes);  // a folder where the file must go: the write fails
     headless::PushWindowClose();

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/DataFolder.h"
 #include "app/Display.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
-#include "app/SharedFolder.h"
 #include "harness/PlatformFixture.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/OsServices.h"
@@ -82,21 +82,25 @@ TEST(OptionsSlider, MovesInTenthsForEvery23Pixels) {
   }
 }
 
-// The shared data folder lives in a temp folder for these tests.
+// The data folders live in a temp folder for these tests.
 class OptionsFileTest : public PlatformFixture {
  protected:
-  std::string OptionsPath() const { return SharedFolderPath() + "/Options"; }
+  std::string OptionsPath() const { return DataFolderPath() + "/Options"; }
 
   TempDir root_;
   kessa2test::DataRootOverride dataRoot_{root_.Path() + "/"};
 };
 
-TEST_F(OptionsFileTest, FirstRunCreatesTheFolderAndWritesTheDefaults) {
+TEST_F(OptionsFileTest, FirstRunCreatesThePlayersOwnFolderAndWritesTheDefaults) {
   MusicVolume = SoundVolume = 0.1f;
   Fullscreen = 0;
-  ASSERT_FALSE(std::filesystem::exists(SharedFolderPath()));
+  ASSERT_EQ(DataFolderPath(), root_.Path() + "/home-data/kessa2") << "no shared folder was made";
+  ASSERT_FALSE(std::filesystem::exists(DataFolderPath()));
   LoadOptions();
-  EXPECT_TRUE(std::filesystem::is_directory(SharedFolderPath()));
+  ASSERT_TRUE(std::filesystem::is_directory(DataFolderPath()));
+  EXPECT_EQ(std::filesystem::status(DataFolderPath()).permissions(),
+            std::filesystem::perms::owner_all)
+      << "open to other accounts";
   EXPECT_EQ(ReadWhole(OptionsPath()), "0.800000012|0.800000012|1\r\n");
   EXPECT_FLOAT_EQ(MusicVolume, 0.8f);
   EXPECT_FLOAT_EQ(SoundVolume, 0.8f);
@@ -104,7 +108,7 @@ TEST_F(OptionsFileTest, FirstRunCreatesTheFolderAndWritesTheDefaults) {
 }
 
 TEST_F(OptionsFileTest, ValuesSurviveARoundTrip) {
-  CreateSharedFolder(GameName);
+  CreateDataFolder();
   uitest::WriteText(OptionsPath(), "0.5|0.25|0\r\n");
   LoadOptions();
   EXPECT_FLOAT_EQ(MusicVolume, 0.5f);
@@ -115,7 +119,7 @@ TEST_F(OptionsFileTest, ValuesSurviveARoundTrip) {
 }
 
 TEST_F(OptionsFileTest, MissingFileInAnExistingFolderIsRewrittenWithDefaults) {
-  CreateSharedFolder(GameName);
+  CreateDataFolder();
   MusicVolume = 0.2f;
   LoadOptions();
   EXPECT_FLOAT_EQ(MusicVolume, 0.8f);
@@ -123,7 +127,7 @@ TEST_F(OptionsFileTest, MissingFileInAnExistingFolderIsRewrittenWithDefaults) {
 }
 
 TEST_F(OptionsFileTest, GarbageFileGivesDefaultsInsteadOfSilence) {
-  CreateSharedFolder(GameName);
+  CreateDataFolder();
   uitest::WriteText(OptionsPath(), "\x01\x02garbage\r\nmore\r\n");
   LoadOptions();
   EXPECT_FLOAT_EQ(MusicVolume, 0.8f);
@@ -132,7 +136,7 @@ TEST_F(OptionsFileTest, GarbageFileGivesDefaultsInsteadOfSilence) {
 }
 
 TEST_F(OptionsFileTest, AFailedWriteStopsTheGameNamingTheFile) {
-  CreateSharedFolder(GameName);
+  CreateDataFolder();
   // A folder where the file should be cannot be replaced by the file.
   std::filesystem::create_directories(OptionsPath() + "/blocked");
   try {
@@ -141,7 +145,7 @@ TEST_F(OptionsFileTest, AFailedWriteStopsTheGameNamingTheFile) {
   } catch (const headless::ExitRequest& e) {
     EXPECT_EQ(e.status, -1);
     EXPECT_EQ(std::string(e.what()),
-              " could not open " + SharedFolderPath() + "/Options For writing!");
+              " could not open " + DataFolderPath() + "/Options For writing!");
   }
 }
 

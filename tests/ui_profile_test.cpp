@@ -7,7 +7,7 @@
 
 #include "app/GameSound.h"
 #include "app/Globals.h"
-#include "app/SharedFolder.h"
+#include "app/DataFolder.h"
 #include "headless/HeadlessBackend.h"
 #include "headless/TestInput.h"
 #include "platform/Image.h"
@@ -32,7 +32,7 @@ class ProfileScreenTest : public ScreenTest {
     ScreenTest::SetUp();
     game_ = std::make_unique<uitest::WorkingFolder>(KESSA2_GAME_DIR);
     LoadGameFonts();
-    CreateSharedFolder(GameName);
+    CreateDataFolder();
     savedPlayers_ = PlayersList.Players;
     savedCurrent_ = PlayersList.CurrPlayer;
     PlayersList.CreatePlayers();

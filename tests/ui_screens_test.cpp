@@ -11,7 +11,7 @@
 #include "app/Display.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
-#include "app/SharedFolder.h"
+#include "app/DataFolder.h"
 #include "harness/PlatformFixture.h"
 #include "headless/TestInput.h"
 #include "platform/Clock.h"
@@ -38,7 +38,7 @@ std::string ReadWhole(const std::string& path) {
 TEST_F(ScreenTest, MusicKnobMovesInTenthsAndTheVolumesAreSavedOnEscape) {
   uitest::WorkingFolder game(KESSA2_GAME_DIR);
   LoadGameFonts();
-  CreateSharedFolder(GameName);
+  CreateDataFolder();
   MusicVolume = 0.5f;
   SoundVolume = 0.25f;
   Fullscreen = 0;
@@ -84,7 +84,7 @@ TEST_F(ScreenTest, MusicKnobMovesInTenthsAndTheVolumesAreSavedOnEscape) {
   EXPECT_EQ(seen, (std::vector<float>{0, 0.1f, 1, 0.5f, 0.5f}));
   EXPECT_EQ(GameState, GameStateId::MAIN_MENU);
   EXPECT_FLOAT_EQ(SoundVolume, 0.25f);
-  EXPECT_EQ(ReadWhole(SharedFolderPath() + "/Options"), "0.500000000|0.250000000|0\r\n");
+  EXPECT_EQ(ReadWhole(DataFolderPath() + "/Options"), "0.500000000|0.250000000|0\r\n");
 }
 
 TEST_F(ScreenTest, HelpAndCreditsCloseWithEscape) {

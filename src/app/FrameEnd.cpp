@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/DataFolder.h"
 #include "app/Display.h"
 #include "app/GameFlow.h"
 #include "app/GameSound.h"
@@ -104,14 +105,15 @@ std::string SafeFileName(const std::string& name) {
 
 void TakeScreenShot(const std::string& name) {
   if (!DeveloperMode) return;
-  const std::string folder = "Docs\\ScreenShots";
+  // The game's own folder may be read-only (an installed copy): shots go with the player's data.
+  const std::string folder = DataFolderPath() + "/ScreenShots";
   if (!plat::IsDirectory(folder)) {
     std::printf("Creating ScreenShots folder: %s\n", folder.c_str());
     std::fflush(stdout);
     if (!plat::CreateDirectories(folder)) return;
   }
   formats::SavePng(plat::GrabPixels(),
-                   formats::ResolveGamePath(folder + "\\" + SafeFileName(name) + ".png"), 5);
+                   formats::ResolveGamePath(folder + "/" + SafeFileName(name) + ".png"), 5);
 }
 
 void DrawLoadingProgress(int total, int current) {

@@ -1,9 +1,24 @@
 // The program entry of kessa2.
+#include <cstdio>
+
+#include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "platform/Backend.h"
 #include "platform/System.h"
 
 int main(int argc, char** argv) {
+  const CommandLine command = ReadCommandLine(argc, argv);
+  switch (command.action) {
+    case CommandLine::Action::HELP:
+    case CommandLine::Action::VERSION:
+      std::fputs(command.text.c_str(), stdout);
+      return 0;
+    case CommandLine::Action::REFUSE:
+      std::fprintf(stderr, "%s\n", command.text.c_str());
+      return COMMAND_LINE_REFUSED;
+    case CommandLine::Action::PLAY:
+      break;
+  }
   if (!plat::Init(plat::RealBackend())) return 1;
   RunGame(argc, argv);
   return 0;

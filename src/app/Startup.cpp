@@ -5,18 +5,20 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/DataFolder.h"
 #include "app/Display.h"
 #include "app/EmbeddedResources.h"
 #include "app/GameFlow.h"
+#include "app/GameFolder.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
 #include "app/MouseType.h"
 #include "app/RenderState.h"
-#include "app/SharedFolder.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/OsServices.h"
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "play/AlertMessageFXType.h"
@@ -56,6 +58,9 @@ void FatalError(const std::string& message) {
 void StartUp(int argc, char** argv) {
   // Every start begins from the same state, also a second one in the same process.
   ResetGlobals();
+  // The game's files are read relative to their folder, wherever the player started it from.
+  const std::string startedIn = plat::WorkingDirectory();
+  ChangeToGameFolder();
 
   // The sounds and the font linked into the executable, the hidden system pointer, the random
   // source seeded from the clock, and the lock released however the process ends.
@@ -74,8 +79,12 @@ void StartUp(int argc, char** argv) {
   LoadSounds();
   AlertMessage.Create();
 
-  // One copy of the game per data folder; the developer word on the command line.
-  if (!SingleInstance(GameName + " Pellam Vantorum")) plat::ExitProcess(0);
+  // One copy of the game per data folder; the developer word on the command line. Only the copy
+  // that holds the lock moves what earlier builds left in the folder the game ran in.
+  if (!SingleInstance(GameName + " Pellam Vantorum@" + DataFolderPath())) plat::ExitProcess(0);
+  MoveEarlierDataFolder(plat::WorkingDirectory());
+  if (!startedIn.empty() && !plat::SameDirectory(startedIn, plat::WorkingDirectory()))
+    MoveEarlierDataFolder(startedIn);
   DeveloperMode = (argc > 1 && std::strcmp(argv[1], "tavik") == 0) ? 1 : 0;
 
   // The player's options (volumes, screen mode) and the interface texts.

@@ -1,7 +1,8 @@
-// Linux services: the machine-wide data folder, the single-instance lock, the system name, opening
-// web addresses.
+// Linux services: the data folders, the executable's place, the single-instance lock, the system
+// name, opening web addresses.
 #include "platform/OsServices.h"
 
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 extern char** environ;
@@ -33,16 +35,86 @@ std::string CommonDataRoot() {
     if (r.back() != '/') r += '/';
     return r;
   }
-  struct stat st;
-  if (stat("/var/games", &st) == 0 && S_ISDIR(st.st_mode) && access("/var/games", W_OK | X_OK) == 0)
-    return "/var/games/";
-  return "";
+  return "/var/games/";
 }
 
-bool GrantAllUsersAccess(const std::string& diskPath) {
+std::string UserDataRoot() {
+  // The convention ignores a relative XDG_DATA_HOME: it would depend on the working folder.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+    std::string r = xdg;
+    if (r.back() != '/') r += '/';
+    return r;
+  }
+  std::string home;
+  if (const char* env = std::getenv("HOME"); env && env[0] == '/') {
+    home = env;
+  } else if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') {
+    home = pw->pw_dir;
+  }
+  if (home.empty()) return "";
+  if (home.back() != '/') home += '/';
+  return home + ".local/share/";
+}
+
+bool IsWritableDirectory(const std::string& diskPath) {
   struct stat st;
-  if (lstat(diskPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-  return chmod(diskPath.c_str(), 0777) == 0;
+  return stat(diskPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+         access(diskPath.c_str(), W_OK | X_OK) == 0;
+}
+
+bool CreatePrivateDirectories(const std::string& diskPath) {
+  if (diskPath.empty()) return false;
+  for (size_t pos = 1; pos <= diskPath.size(); ++pos) {
+    if (pos != diskPath.size() && diskPath[pos] != '/') continue;
+    const std::string prefix = diskPath.substr(0, pos);
+    if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  struct stat st;
+  return stat(diskPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+MoveResult MoveFileNoReplace(const std::string& fromDisk, const std::string& toDisk) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(toDisk, ec))) return MoveResult::TARGET_EXISTS;
+  if (!fs::is_regular_file(fs::symlink_status(fromDisk, ec))) return MoveResult::FAILED;
+  // A hard link refuses to replace what is there, so nothing of the player's is ever overwritten.
+  if (link(fromDisk.c_str(), toDisk.c_str()) == 0) {
+    unlink(fromDisk.c_str());
+    return MoveResult::MOVED;
+  }
+  if (errno == EEXIST) return MoveResult::TARGET_EXISTS;
+  // Another file system: a copy that cannot replace either, then the old file goes.
+  if (!fs::copy_file(fromDisk, toDisk, fs::copy_options::none, ec) || ec)
+    return ec == std::errc::file_exists ? MoveResult::TARGET_EXISTS : MoveResult::FAILED;
+  fs::remove(fromDisk, ec);
+  return MoveResult::MOVED;
+}
+
+bool RemoveEmptyDirectory(const std::string& diskPath) {
+  return rmdir(diskPath.c_str()) == 0;
+}
+
+bool SameDirectory(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+std::string ExecutableDir() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) return "";
+  return exe.parent_path().string();
+}
+
+std::string WorkingDirectory() {
+  std::error_code ec;
+  std::string cwd = std::filesystem::current_path(ec).string();
+  return ec ? "" : cwd;
+}
+
+bool ChangeWorkingDirectory(const std::string& diskPath) {
+  return chdir(diskPath.c_str()) == 0;
 }
 
 bool AcquireInstanceLock(const std::string& name) {
@@ -53,13 +125,7 @@ bool AcquireInstanceLock(const std::string& name) {
   sockaddr_un addr;
   std::memset(&addr, 0, sizeof addr);
   addr.sun_family = AF_UNIX;
-  // Copies that share a data folder exclude each other; a copy with a data
-  // folder of its own (a test, another installation) does not.
-  std::string root = CommonDataRoot();
-  char cwd[4096];
-  if ((root.empty() || root[0] != '/') && getcwd(cwd, sizeof cwd))
-    root = std::string(cwd) + "/" + root;
-  std::string abstractName = "kessa2-lock:" + name + "@" + root;
+  std::string abstractName = "kessa2-lock:" + name;
   size_t n = std::min(abstractName.size(), sizeof(addr.sun_path) - 1);
   std::memcpy(addr.sun_path + 1, abstractName.data(), n);
   socklen_t len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + n);

@@ -1,20 +1,37 @@
-// Operating-system services: the machine-wide data folder, the single-instance lock, the system
-// name, opening web addresses.
+// Operating-system services: the data folders, the executable's place, the single-instance lock,
+// the system name, opening web addresses.
 #pragma once
 
 #include <string>
 
 namespace plat {
 
-// The machine-wide folder under which the game keeps its shared data, with a
-// trailing "/": the folder named by KESSA2_DATA_ROOT when that is set, else
-// "/var/games/" when it exists and is writable, else "" (the working directory).
+// The machine-wide folder under which an administrator may keep the game's data for every
+// account, with a trailing "/": the folder named by KESSA2_DATA_ROOT when that is set, else
+// "/var/games/".
 std::string CommonDataRoot();
-// Gives all local users read and write access to a folder (mode 0777 plus
-// setgid-free inheritance by umask-independent chmod). False on failure.
-bool GrantAllUsersAccess(const std::string& diskPath);
+// The player's own data folder of the XDG base-directory convention, with a trailing "/":
+// $XDG_DATA_HOME when it is an absolute path, else ~/.local/share/. "" when there is no home.
+std::string UserDataRoot();
+// A folder that exists and that this process may create files in.
+bool IsWritableDirectory(const std::string& diskPath);
+// Makes the folder and any missing parents, each new one readable and writable by the player
+// alone. True when the folder is there afterwards.
+bool CreatePrivateDirectories(const std::string& diskPath);
+// Moves a file to a new path unless something is there already, across file systems too.
+enum class MoveResult { MOVED, TARGET_EXISTS, FAILED };
+MoveResult MoveFileNoReplace(const std::string& fromDisk, const std::string& toDisk);
+// Removes a folder when it is empty; false otherwise.
+bool RemoveEmptyDirectory(const std::string& diskPath);
+// Same folder, however each path spells it (links, "..", a trailing "/").
+bool SameDirectory(const std::string& a, const std::string& b);
+// The folder of the running executable, "" when the system cannot say.
+std::string ExecutableDir();
+// The process's working folder ("" when it cannot be read) and a change of it.
+std::string WorkingDirectory();
+bool ChangeWorkingDirectory(const std::string& diskPath);
 
-// Takes a lock that the kernel releases when the process dies. False if
+// Takes a lock of this name that the kernel releases when the process dies. False if
 // another process holds it.
 bool AcquireInstanceLock(const std::string& name);
 void ReleaseInstanceLock();

@@ -8,7 +8,7 @@
 #include "app/GameSound.h"
 #include "app/Globals.h"
 #include "app/MouseType.h"
-#include "app/SharedFolder.h"
+#include "app/DataFolder.h"
 #include "app/Startup.h"
 #include "formats/TextLines.h"
 #include "platform/Clock.h"
@@ -273,7 +273,7 @@ void PlayersListType::DrawProfileList() {
 }
 
 std::string PlayersListType::ProfileDir() const {
-  return ProfileFolder.empty() ? SharedFolderPath() : ProfileFolder;
+  return ProfileFolder.empty() ? DataFolderPath() : ProfileFolder;
 }
 
 std::string PlayersListType::ProfilePath() const {
@@ -511,7 +511,7 @@ void PlayersListType::ReadList() {
   const std::string path = ProfilePath();
   if (!plat::IsDirectory(folder)) {
     if (ProfileFolder.empty()) {
-      CreateSharedFolder(GameName);
+      CreateDataFolder();
     } else {
       plat::CreateDirectories(folder);
     }

@@ -43,7 +43,7 @@ class PlayersListType : public PlayerConstsType {
   int MouseOnPlayer(int slot) const;
   void ReadList();
   void WriteList();
-  // Folder of the profile file; empty means the shared data folder.
+  // Folder of the profile file; empty means the data folder.
   std::string ProfileFolder;
   std::string ProfileDir() const;
   // The profile file path.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/DataFolder.h"
 #include "app/Drawing.h"
 #include "app/GameFlow.h"
 #include "app/GameSound.h"
@@ -105,12 +106,36 @@ int ScenesListType::LoadImages() {
   return 0;
 }
 
+std::string ScenesListType::BestTimesPath() {
+  return DataFolderPath() + "/SceneList.TXT";
+}
+
 int ScenesListType::Read() {
-  return ReadFile(CATALOGUE_PATH);
+  ReadFile(CATALOGUE_PATH);
+  ReadBestTimes(BestTimesPath());
+  return 0;
 }
 
 int ScenesListType::Write() {
-  return WriteFile(CATALOGUE_PATH);
+  CreateDataFolder();
+  return WriteFile(BestTimesPath());
+}
+
+void ScenesListType::ReadBestTimes(const std::string& path) {
+  plat::StreamPtr in = plat::OpenRead(path);
+  if (!in) return;
+  size_t scene = 0;
+  for (const std::string& line : formats::SplitLines(in->Bytes())) {
+    if (!line.empty() && line[0] == '/') continue;
+    const size_t index = scene++;
+    if (index >= Scenes.size()) break;
+    const std::vector<std::string> f = formats::SplitFields(line);
+    ::SceneType& s = Scenes[index];
+    // A catalogue that has changed since (an update of the game) keeps only what still matches.
+    if (f.size() < 4 || s.Damaged || f[0] != s.FileName) continue;
+    s.BestTime = formats::LenientInt(f[2]);
+    s.BestPlayer = f[3];
+  }
 }
 
 int ScenesListType::ReadFile(const std::string& gamePath) {

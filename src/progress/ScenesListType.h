@@ -54,17 +54,25 @@ class ScenesListType {
 
   // The catalogue file of the game folder.
   static inline const std::string CATALOGUE_PATH = "Text Files\\SceneList.TXT";
+  // The catalogue as the player's best times left it, in the data folder: the game folder may be
+  // read-only and is the same for every account.
+  static std::string BestTimesPath();
 
   // Loads the play-screen images (kept out of the constructor: the global is
   // built before the platform is up), then reads the catalogue.
   int Create();
   int LoadImages();
+  // The game's catalogue with the best times of the data folder's copy; the copy is what Write
+  // writes.
   int Read();
   int Write();
   // The same from and to any game path; the file name in reports and errors
   // stays the catalogue's own.
   int ReadFile(const std::string& gamePath);
   int WriteFile(const std::string& gamePath);
+  // Takes each scene's best time and holder from a catalogue written before, where its line
+  // names the same scene folder; the rest of that file is left unused.
+  void ReadBestTimes(const std::string& path);
   // Fills the catalogue from the lines of a catalogue file. A line with fewer
   // than four fields is reported on standard output and makes a damaged scene.
   void ParseLines(const std::vector<std::string>& lines, const std::string& fileLabel);

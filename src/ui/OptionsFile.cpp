@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/DataFolder.h"
 #include "app/Display.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
-#include "app/SharedFolder.h"
 #include "app/Startup.h"
 #include "formats/TextLines.h"
 #include "platform/Files.h"
@@ -48,7 +48,7 @@ int ParseFullscreen(const std::string& field, int fallback) {
 }
 
 std::string OptionsPath() {
-  return SharedFolderPath() + "/Options";
+  return DataFolderPath() + "/Options";
 }
 
 void UseDefaultsAndSave() {
@@ -80,8 +80,8 @@ OptionsValues ParseOptionsLine(const std::string& line) {
 }
 
 void LoadOptions() {
-  if (!plat::IsDirectory(SharedFolderPath())) {
-    CreateSharedFolder(GameName);
+  if (!plat::IsDirectory(DataFolderPath())) {
+    CreateDataFolder();
     UseDefaultsAndSave();
     return;
   }
@@ -99,6 +99,6 @@ void LoadOptions() {
 void SaveOptions() {
   const OptionsValues values{MusicVolume, SoundVolume, Fullscreen};
   if (!plat::WriteFileAtomic(OptionsPath(), FormatOptionsLine(values))) {
-    FatalError(" could not open " + SharedFolderPath() + "/Options For writing!");
+    FatalError(" could not open " + DataFolderPath() + "/Options For writing!");
   }
 }

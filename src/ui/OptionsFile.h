@@ -1,4 +1,4 @@
-// The Options file in the shared data folder: music and effect volumes and the screen mode.
+// The Options file in the data folder: music and effect volumes and the screen mode.
 #pragma once
 
 #include <string>

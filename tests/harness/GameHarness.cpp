@@ -11,9 +11,9 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "app/DataFolder.h"
 #include "app/Globals.h"
 #include "app/MouseType.h"
-#include "app/SharedFolder.h"
 #include "app/Startup.h"
 #include "formats/Png.h"
 #include "headless/HeadlessBackend.h"
@@ -56,6 +56,8 @@ ScratchGame::ScratchGame(bool withLogos) {
   oldCwd_ = fs::current_path().string();
   fs::current_path(game_);
   dataRoot_ = std::make_unique<kessa2test::DataRootOverride>(data_);
+  // A shared data folder made by an administrator: the session's data is where the tests look.
+  fs::create_directories(SharedDir());
 }
 
 ScratchGame::~ScratchGame() {

@@ -22,19 +22,34 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-DataRootOverride::DataRootOverride(const std::string& root) {
-  if (const char* old = std::getenv("KESSA2_DATA_ROOT")) {
-    had_ = true;
-    old_ = old;
+namespace {
+// Sets an environment variable and remembers what it was.
+void SetRemembering(const char* name, const std::string& value, bool& had, std::string& old) {
+  if (const char* v = std::getenv(name)) {
+    had = true;
+    old = v;
   }
-  setenv("KESSA2_DATA_ROOT", root.c_str(), 1);
+  setenv(name, value.c_str(), 1);
+}
+void Restore(const char* name, bool had, const std::string& old) {
+  if (had)
+    setenv(name, old.c_str(), 1);
+  else
+    unsetenv(name);
+}
+}  // namespace
+
+DataRootOverride::DataRootOverride(const std::string& root) {
+  SetRemembering("KESSA2_DATA_ROOT", root, had_, old_);
+  // The player's own data folder inside the root too: no test writes into a real home.
+  std::string home = root;
+  if (home.empty() || home.back() != '/') home += '/';
+  SetRemembering("XDG_DATA_HOME", home + "home-data", hadXdg_, oldXdg_);
 }
 
 DataRootOverride::~DataRootOverride() {
-  if (had_)
-    setenv("KESSA2_DATA_ROOT", old_.c_str(), 1);
-  else
-    unsetenv("KESSA2_DATA_ROOT");
+  Restore("XDG_DATA_HOME", hadXdg_, oldXdg_);
+  Restore("KESSA2_DATA_ROOT", had_, old_);
 }
 
 void PlatformFixture::SetUp() {

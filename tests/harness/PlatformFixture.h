@@ -24,7 +24,8 @@ class TempDir {
 };
 
 // Keeps the game's shared data under another folder while it lives, as KESSA2_DATA_ROOT does for
-// a player, and puts back what was there before.
+// a player, and the player's own data folder ($XDG_DATA_HOME) in "home-data" inside it; puts back
+// what was there before.
 class DataRootOverride {
  public:
   explicit DataRootOverride(const std::string& root);
@@ -33,8 +34,8 @@ class DataRootOverride {
   DataRootOverride& operator=(const DataRootOverride&) = delete;
 
  private:
-  bool had_ = false;
-  std::string old_;
+  bool had_ = false, hadXdg_ = false;
+  std::string old_, oldXdg_;
 };
 
 // Starts the headless platform and opens a hidden window of 320 x 240 surface pixels.

@@ -1,7 +1,10 @@
 // The test program's entry: every test starts from the game's initial state, in any order.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/Globals.h"
+#include "harness/PlatformFixture.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/System.h"
 
@@ -23,6 +26,9 @@ class FreshState : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // A test that names no data folder of its own still never writes into the real home.
+  const kessa2test::TempDir home;
+  setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshState);
   return RUN_ALL_TESTS();
 }

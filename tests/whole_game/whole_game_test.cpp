@@ -49,6 +49,8 @@ using harness::ScriptedPlayer;
 constexpr const char* kPlayer = "Tamsin";
 constexpr const char* kProfile = "data/Kessa Drevlin 2/Profile.KD2";
 constexpr const char* kCatalogue = "game/Text Files/SceneList.TXT";
+// The catalogue as the player's best times left it, which the next run reads over the game's.
+constexpr const char* kBestTimes = "data/Kessa Drevlin 2/SceneList.TXT";
 constexpr int kLastLevel = LEVEL_COUNT - 1;
 constexpr int kOddOnesPerBoard = PlayerConstsType::MAX_TABLET_SPOTODD_ITEMS;
 constexpr int kDifferencesPerBoard = SpotDiffListType::MAX_SPOTDIFF_LISTS;
@@ -372,7 +374,7 @@ struct GameRun {
     if (!ShotsDir()) o.desktopWidth = 800, o.desktopHeight = 600;
     session = std::make_unique<GameSession>(o);
     if (!profile.empty()) session->Game().WriteFile(kProfile, profile);
-    if (!catalogue.empty()) session->Game().WriteFile(kCatalogue, catalogue);
+    if (!catalogue.empty()) session->Game().WriteFile(kBestTimes, catalogue);
     player = std::make_unique<ScriptedPlayer>(*session, [this](const std::string& what) {
       const char* dir = ShotsDir();
       if (!dir) return;
@@ -522,7 +524,7 @@ TEST_P(WholeGame, APlayerPlaysTheLevelsThroughAndTheProfileKeepsTheirStanding) {
       ASSERT_TRUE(run->P().LeaveToMenu());
       ASSERT_TRUE(run->P().QuitFromMenu()) << "the menu's quit did not end the game";
       const std::string profile = run->S().Game().ReadFile(kProfile);
-      const std::string catalogue = run->S().Game().ReadFile(kCatalogue);
+      const std::string catalogue = run->S().Game().ReadFile(kBestTimes);
       run.reset();
       run = std::make_unique<GameRun>(profile, catalogue);
       run->tag = "level-" + std::to_string(level) + "-resumed";
@@ -548,7 +550,7 @@ TEST_P(WholeGame, APlayerPlaysTheLevelsThroughAndTheProfileKeepsTheirStanding) {
       run->S().RunFrames(5);
       ASSERT_TRUE(run->S().Exited()) << "closing the window did not end the game";
       const std::string profile = run->S().Game().ReadFile(kProfile);
-      const std::string catalogue = run->S().Game().ReadFile(kCatalogue);
+      const std::string catalogue = run->S().Game().ReadFile(kBestTimes);
       const Saved saved = ParseSaved(profile);
       EXPECT_EQ(saved.Field(1), next) << profile;
       EXPECT_EQ(saved.Field(10), played) << profile;

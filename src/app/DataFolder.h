@@ -1,0 +1,25 @@
+// Where the players' data lives (profiles, options, best times, screen shots), and one copy of the
+// game per data folder.
+#pragma once
+
+#include <string>
+
+// The name of the player's own data folder under the XDG data root.
+inline constexpr const char* USER_DATA_FOLDER_NAME = "kessa2";
+
+// The common data folder with a trailing separator.
+std::string CommonAppDataPath();
+std::string OSName();
+std::string AddTrailingSlash(const std::string& path);
+// The game's data folder (no trailing separator): the shared folder under the common data folder
+// when an administrator has made it and this player can write there, else the player's own.
+std::string DataFolderPath();
+// Makes sure the data folder exists; a player's own folder is made private to them. Fatal when it
+// cannot be made.
+void CreateDataFolder();
+// Data that earlier builds kept in "Kessa Drevlin 2" under the folder the game ran in moves to the
+// data folder, once; a file already in the data folder is never replaced. Says on standard output
+// what it moved and what it left.
+void MoveEarlierDataFolder(const std::string& oldParent);
+bool SingleInstance(const std::string& name);
+void ReleaseInstanceMutex();
