@@ -205,7 +205,9 @@ TEST(CommandLine, HelpAndVersionAnswerAndAnythingUnknownIsRefused) {
     SCOPED_TRACE(argv.size() > 1 ? argv[1] : "(none)");
     EXPECT_EQ(cl.action, c.action);
     EXPECT_NE(cl.text.find(c.says), std::string::npos) << cl.text;
-    if (c.action == A::REFUSE) EXPECT_EQ(cl.text.find('\n'), std::string::npos) << "one line";
+    if (c.action == A::REFUSE) {
+      EXPECT_EQ(cl.text.find('\n'), std::string::npos) << "one line";
+    }
   }
 }
 
