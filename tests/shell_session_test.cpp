@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DataFolder.h"
 #include "app/Display.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
@@ -46,7 +47,7 @@ class OtherCopy {
       close(fds[0]);
       // A lock this test process held earlier must not be inherited as "ours".
       plat::ReleaseInstanceLock();
-      const char ok = plat::AcquireInstanceLock(GameName + " Pellam Vantorum") ? 1 : 0;
+      const char ok = SingleInstance(GameName + " Pellam Vantorum") ? 1 : 0;
       (void)!write(fds[1], &ok, 1);
       pause();
       _exit(0);

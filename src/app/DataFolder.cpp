@@ -79,7 +79,9 @@ void MoveEarlierDataFolder(const std::string& oldParent) {
 }
 
 bool SingleInstance(const std::string& name) {
-  return plat::AcquireInstanceLock(name);
+  // Copies that share a data folder exclude each other; a copy with a data folder of its own (a
+  // test, another account) does not.
+  return plat::AcquireInstanceLock(name + "@" + DataFolderPath());
 }
 
 void ReleaseInstanceMutex() {

@@ -21,5 +21,6 @@ void CreateDataFolder();
 // data folder, once; a file already in the data folder is never replaced. Says on standard output
 // what it moved and what it left.
 void MoveEarlierDataFolder(const std::string& oldParent);
+// One copy of the game per data folder: false when another holds the lock of this one.
 bool SingleInstance(const std::string& name);
 void ReleaseInstanceMutex();

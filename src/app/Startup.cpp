@@ -81,7 +81,7 @@ void StartUp(int argc, char** argv) {
 
   // One copy of the game per data folder; the developer word on the command line. Only the copy
   // that holds the lock moves what earlier builds left in the folder the game ran in.
-  if (!SingleInstance(GameName + " Pellam Vantorum@" + DataFolderPath())) plat::ExitProcess(0);
+  if (!SingleInstance(GameName + " Pellam Vantorum")) plat::ExitProcess(0);
   MoveEarlierDataFolder(plat::WorkingDirectory());
   if (!startedIn.empty() && !plat::SameDirectory(startedIn, plat::WorkingDirectory()))
     MoveEarlierDataFolder(startedIn);
