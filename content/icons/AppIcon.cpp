@@ -90,13 +90,13 @@ void PaintMagnifier(cairo_t* cr, double size) {
 // Head and shoulders of the heroine, her raised glass beside her face, framed like a portrait.
 void PaintPortrait(cairo_t* cr, double size) {
   // The part of her 260 x 420 picture that holds the hair, face, scarf and the glass.
-  constexpr double kCropX = 78, kCropY = 34, kCropSide = 182;
+  constexpr double kCropX = 72, kCropY = 32, kCropSide = 190;
   cairo_save(cr);
   TilePath(cr, size);
   cairo_clip(cr);
   GlowSpot(cr, size * 0.45, size * 0.4, size * 0.45, Mix(kLampGlow, kTealLight, 0.4));
   double scale = size / kCropSide;
-  cairo_translate(cr, 0, size * 0.05);
+  cairo_translate(cr, 0, size * 0.04);
   cairo_scale(cr, scale, scale);
   cairo_translate(cr, -kCropX, -kCropY);
   story::DrawHeroine(cr);
