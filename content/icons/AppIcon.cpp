@@ -64,9 +64,9 @@ void PaintMagnifier(cairo_t* cr, double size) {
   cairo_stroke(cr);
 
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-  cairo_pattern_t* lens = RadialGradient(cx - r * 0.35, cy - r * 0.35, 0, r * 1.3,
-                                         {{0.0, Hex(0xFFFFFF)}, {0.6, Hex(0xCFEDEA)},
-                                          {1.0, Hex(0x8CC4BF)}});
+  cairo_pattern_t* lens =
+      RadialGradient(cx - r * 0.35, cy - r * 0.35, 0, r * 1.3,
+                     {{0.0, Hex(0xFFFFFF)}, {0.6, Hex(0xCFEDEA)}, {1.0, Hex(0x8CC4BF)}});
   FillWith(cr, lens);
   if (size >= 24) {
     // A find glinting in the lens, the game's reward sparkle.
