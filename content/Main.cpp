@@ -9,6 +9,7 @@
 
 #include "art/InterfaceArt.h"
 #include "fonts/Fonts.h"
+#include "icons/AppIcon.h"
 #include "scenes/Scenes.h"
 #include "sounds/Sounds.h"
 #include "story/StoryArt.h"
@@ -19,9 +20,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--game") == 0) out.game = argv[++i];
     else if (std::strcmp(argv[i], "--embed") == 0) out.embed = argv[++i];
+    else if (std::strcmp(argv[i], "--icons") == 0) out.icons = argv[++i];
   }
-  if (out.game.empty() || out.embed.empty()) {
-    std::cerr << "usage: kessa2-content --game DIR --embed DIR\n";
+  if (out.game.empty() || out.embed.empty() || out.icons.empty()) {
+    std::cerr << "usage: kessa2-content --game DIR --embed DIR --icons DIR\n";
     return 2;
   }
   // Independent generators run side by side; each writes only its own files.
@@ -29,7 +31,7 @@ int main(int argc, char** argv) {
       [&] { content::GenerateTexts(out); },  [&] { content::GenerateFonts(out); },
       [&] { content::GenerateSounds(out); }, [&] { content::GenerateInterfaceArt(out); },
       [&] { content::GenerateScenes(out); },
-      [&] { content::GenerateStoryArt(out); },
+      [&] { content::GenerateStoryArt(out); }, [&] { content::GenerateAppIcons(out); },
   };
   std::vector<std::string> errors(jobs.size());
   std::vector<std::thread> threads;

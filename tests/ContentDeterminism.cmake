@@ -2,6 +2,7 @@
 file(REMOVE_RECURSE ${WORK})
 foreach(run a b)
   execute_process(COMMAND ${GENERATOR} --game ${WORK}/${run}/game --embed ${WORK}/${run}/embed
+                          --icons ${WORK}/${run}/icons
                   RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "generator run ${run} failed: ${rc}")

@@ -8,10 +8,11 @@
 
 namespace content {
 
-// Where the generator writes: the game folder and the folder of embedded files.
+// Where the generator writes: the game folder, the folder of embedded files and the icons.
 struct OutputDirs {
   std::string game;   // e.g. build/game
   std::string embed;  // e.g. build/embed
+  std::string icons;  // e.g. build/icons, laid out as share/icons/hicolor/
 };
 
 // Game paths use "\" as the game writes them; this turns them into disk paths
