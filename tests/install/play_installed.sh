@@ -17,6 +17,7 @@ touch "$work/stamp"
 fail() {
   echo "FAIL: $*"
   [ -f "$work/game.out" ] && sed 's/^/  game: /' "$work/game.out"
+  [ -f "$work/driver.log" ] && sed 's/^/  driver: /' "$work/driver.log"
   exit 1
 }
 
@@ -31,27 +32,32 @@ shot="$data/ScreenShots/Main Menu.png"
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     "$1" tavik >"$2/game.out" 2>&1 &
     pid=$!
-    for _ in $(seq 1 90); do
+    exec 2>>"$2/driver.log"
+    key() { xdotool windowfocus --sync "$wid" key "$@" || echo "xdotool key $* failed" >&2; }
+    typ() { xdotool windowfocus --sync "$wid" type "$@" || echo "xdotool type $* failed" >&2; }
+    wid=
+    for i in $(seq 1 150); do
       [ -f "$3" ] && break
       kill -0 "$pid" 2>/dev/null || break
-      wid=$(xdotool search --pid "$pid" 2>/dev/null | head -n 1 || true)
-      if [ -n "$wid" ]; then
-        # Past the logos, then a shot of the menu.
-        xdotool windowfocus --sync "$wid" key space 2>/dev/null || true
-        xdotool key F5 2>/dev/null || true
-      fi
+      [ -n "$wid" ] || wid=$(xdotool search --pid "$pid" 2>/dev/null | head -n 1 || true)
+      # Past the logos, then a shot of the menu.
+      [ -n "$wid" ] && key space F5
       sleep 1
     done
-    # The first shot may catch the title still sliding in: a second once the menu has settled.
+    echo "menu shot after $i tries, window ${wid:-none}" >&2
     if [ -f "$3" ]; then
-      sleep 3
-      xdotool key F5 2>/dev/null || true
+      # With no player yet, the name dialog follows the title: a name, then the menu once more.
+      sleep 2
+      typ Ann
+      key Return
+      sleep 2
+      key F5
       sleep 1
     fi
     # The window system asks the game to close, as a desktop would: it saves and ends.
     kill -TERM "$pid" 2>/dev/null || true
     wait "$pid"
-  ' _ "$prefix/games/kessa2" "$work" "$shot"
+' _ "$prefix/games/kessa2" "$work" "$shot"
 ) || fail "the game did not end cleanly (status $?)"
 
 [ -f "$shot" ] || fail "the main menu was not reached"
@@ -59,7 +65,7 @@ shot="$data/ScreenShots/Main Menu.png"
 for f in Profile.KD2 Options SceneList.TXT; do
   [ -f "$data/$f" ] || fail "$data/$f was not written"
 done
-[ "$(head -c 1 "$data/Profile.KD2")" = 0 ] || fail "not a profile file: $(cat "$data/Profile.KD2")"
+grep -q "^Ann|" "$data/Profile.KD2" || fail "the new player is not in the profile: $(cat "$data/Profile.KD2")"
 mode=$(stat -c %a "$data")
 [ "$mode" = 700 ] || fail "the data folder is open to others: mode $mode"
 [ -z "$(ls -A "$elsewhere")" ] || fail "written into the folder it was started from: $(ls -A "$elsewhere")"
