@@ -241,6 +241,22 @@ int KillTest(int kills, int maxDelayMs) {
       Saver(fds[1], next);
     }
     close(fds[1]);
+    std::vector<int> order;
+    auto take = [&](const Announcement& said) {
+      // The saver began this file only after its write of the one before was done.
+      state[said.file].before = state[said.file].writing;
+      state[said.file].writing = said.version;
+      order.push_back(said.file);
+      next = said.version + 1;
+    };
+    Announcement a{};
+    auto readAnnouncement = [&] {
+      if (read(fds[0], &a, sizeof a) != static_cast<ssize_t>(sizeof a)) return false;
+      if (a.file < 0 || a.file >= kFileCount) std::exit(2);
+      return true;
+    };
+    // The delay counts from the first save, not from the saver's start-up.
+    if (readAnnouncement()) take(a);
     usleep(static_cast<useconds_t>(delayUs(rng)));
     kill(child, SIGKILL);
     int status = 0;
@@ -249,18 +265,7 @@ int KillTest(int kills, int maxDelayMs) {
       std::printf("kill %d: the saver ended by itself (status %d)\n", k + 1, status);
       ++problems;
     }
-    std::array<int, kFileCount> begun{};
-    std::vector<int> order;
-    Announcement a{};
-    while (read(fds[0], &a, sizeof a) == static_cast<ssize_t>(sizeof a)) {
-      if (a.file < 0 || a.file >= kFileCount) return 2;
-      // The saver began this file only after its write of the one before was done.
-      state[a.file].before = state[a.file].writing;
-      state[a.file].writing = a.version;
-      ++begun[a.file];
-      order.push_back(a.file);
-      next = a.version + 1;
-    }
+    while (readAnnouncement()) take(a);
     close(fds[0]);
     // A save of a file is done once anything was announced after it.
     std::array<bool, kFileCount> savedWhole{};
