@@ -55,17 +55,18 @@ TEST_F(AudioTest, LoadsASoundFromTheRestOfAStream) {
   std::vector<uint8_t> bytes = {'j', 'u', 'n', 'k'};
   bytes.insert(bytes.end(), file->Data(), file->Data() + file->Size());
   plat::Stream stream(bytes);
-  // Not at a sound: nothing is read and the stream stays.
-  EXPECT_FALSE(plat::LoadSound(stream, "Found", false));
-  EXPECT_EQ(stream.Pos(), 0u);
   stream.Seek(4);
   plat::SoundPtr s = plat::LoadSound(stream, "Found", true);
   ASSERT_TRUE(s);
   EXPECT_EQ(s->Name(), "Found");
   EXPECT_TRUE(s->Looping());
   EXPECT_TRUE(stream.Eof());
-  // Nothing left, and an empty file: no sound, no crash.
+  // Nothing left, bytes that are no sound, an empty stream: no sound, and the stream stays.
   EXPECT_FALSE(plat::LoadSound(stream, "Found", false));
+  plat::Stream junk(std::vector<uint8_t>(64, 'x'));
+  junk.Seek(10);
+  EXPECT_FALSE(plat::LoadSound(junk, "Junk", false));
+  EXPECT_EQ(junk.Pos(), 10u);
   plat::Stream empty(std::vector<uint8_t>{});
   EXPECT_FALSE(plat::LoadSound(empty, "Empty", false));
 }
