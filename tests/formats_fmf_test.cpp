@@ -1,6 +1,7 @@
 // Bitmap font files: records written and read back, and cut or damaged files.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace {
 using formats::FmfError;
 using formats::FmfReader;
 using formats::FmfRecord;
+using formats::kFmfMaxMetric;
 
 std::string SolidPng(int w, int h, uint8_t value) {
   formats::RgbaImage img(w, h);
@@ -132,6 +134,26 @@ TEST(FmfFile, DamagedRecordsAreToldApart) {
        FmfError::BadImage,
        FmfError::None},
       {"no PNG", {'A', "FACE", "", 0, 0, 4, 4, 5}, FmfError::BadImage, FmfError::BadImage},
+      {"offset of the lowest int",
+       {'A', "SHADOW", png, INT32_MIN, 0, 4, 4, 5},
+       FmfError::BadMetrics,
+       FmfError::BadMetrics},
+      {"offset past the limit",
+       {'A', "BORDER", png, 0, kFmfMaxMetric + 1, 4, 4, 5},
+       FmfError::BadMetrics,
+       FmfError::BadMetrics},
+      {"negative size past the limit",
+       {'A', "FACE", png, 0, 0, -kFmfMaxMetric - 1, 4, 5},
+       FmfError::BadMetrics,
+       FmfError::BadMetrics},
+      {"height past the limit",
+       {'A', "FACE", png, 0, 0, 4, kFmfMaxMetric + 1, 5},
+       FmfError::BadMetrics,
+       FmfError::BadMetrics},
+      {"advance of the highest int",
+       {'A', "FACE", png, 0, 0, 4, 4, INT32_MAX},
+       FmfError::BadMetrics,
+       FmfError::BadMetrics},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,6 +166,15 @@ TEST(FmfFile, DamagedRecordsAreToldApart) {
     ReadAll(bytes, &error, false);
     EXPECT_EQ(error, c.structureOnly);
   }
+}
+
+TEST(FmfFile, MetricsUpToTheLimitRead) {
+  std::string bytes;
+  formats::AppendFmfRecord(bytes, {'A', "SHADOW", SolidPng(4, 4, 255), -kFmfMaxMetric,
+                                   kFmfMaxMetric, kFmfMaxMetric, -kFmfMaxMetric, kFmfMaxMetric});
+  FmfError error = FmfError::None;
+  EXPECT_EQ(ReadAll(bytes, &error, true).size(), 1u);
+  EXPECT_EQ(error, FmfError::None);
 }
 
 TEST(FmfFile, ADamagedPictureIsReportedBeforeACutLaterInItsRecord) {

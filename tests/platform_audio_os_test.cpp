@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "app/EmbeddedResources.h"
 #include "harness/PlatformFixture.h"
@@ -46,6 +47,28 @@ TEST_F(AudioTest, LoadsVorbisAndRejectsOtherData) {
   std::ofstream(dir / "cut.ogg", std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes->Data()), 60);
   EXPECT_FALSE(plat::LoadSound(dir / "cut.ogg", false));
+}
+
+TEST_F(AudioTest, LoadsASoundFromTheRestOfAStream) {
+  plat::StreamPtr file = plat::OpenRead("embed::Sounds\\ItemFound.ogg");
+  ASSERT_TRUE(file);
+  std::vector<uint8_t> bytes = {'j', 'u', 'n', 'k'};
+  bytes.insert(bytes.end(), file->Data(), file->Data() + file->Size());
+  plat::Stream stream(bytes);
+  stream.Seek(4);
+  plat::SoundPtr s = plat::LoadSound(stream, "Found", true);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->Name(), "Found");
+  EXPECT_TRUE(s->Looping());
+  EXPECT_TRUE(stream.Eof());
+  // Nothing left, bytes that are no sound, an empty stream: no sound, and the stream stays.
+  EXPECT_FALSE(plat::LoadSound(stream, "Found", false));
+  plat::Stream junk(std::vector<uint8_t>(64, 'x'));
+  junk.Seek(10);
+  EXPECT_FALSE(plat::LoadSound(junk, "Junk", false));
+  EXPECT_EQ(junk.Pos(), 10u);
+  plat::Stream empty(std::vector<uint8_t>{});
+  EXPECT_FALSE(plat::LoadSound(empty, "Empty", false));
 }
 
 TEST_F(AudioTest, ChannelsPauseResumeStopAndClampVolume) {

@@ -1,6 +1,8 @@
 // Tests of images: loading by signature, the mask colour, animation strips, pixel overlap.
 #include <cstring>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "formats/Jpeg.h"
 #include "formats/Png.h"
@@ -73,6 +75,44 @@ TEST(ImageLoading, FindsTheFormatByItsSignatureNotItsName) {
   ASSERT_TRUE(img);
   EXPECT_EQ(img->Width(), 32);
   EXPECT_EQ(img->AlphaAt(0, 5, 5), 255);
+  plat::Shutdown();
+}
+
+// Files that hold pictures among other data read them one after another from where they stand.
+TEST(ImageLoading, ReadsPicturesFromAStreamWhereItStands) {
+  ASSERT_TRUE(plat::Init(headless::Backend()));
+  const uint8_t red[4] = {220, 30, 30, 255}, blue[4] = {20, 30, 220, 128};
+  const std::string first = formats::EncodePng(Filled(3, 2, red), 6).value();
+  const std::string second = formats::EncodePng(Filled(5, 4, blue), 6).value();
+  const std::string jpeg = formats::EncodeJpeg(Filled(8, 8, red), 90).value();
+  const std::string bytes = "head" + first + second + jpeg;
+  plat::Stream stream(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+
+  // Not at a picture: nothing is read and the stream stays.
+  EXPECT_FALSE(plat::LoadImage(stream));
+  EXPECT_EQ(stream.Pos(), 0u);
+  stream.Seek(4);
+  plat::ImagePtr a = plat::LoadImage(stream);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->Width(), 3);
+  EXPECT_EQ(stream.Pos(), 4 + first.size());
+  plat::ImagePtr b = plat::LoadImage(stream);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->Height(), 4);
+  EXPECT_EQ(b->AlphaAt(0, 1, 1), 128);
+  EXPECT_EQ(stream.Pos(), 4 + first.size() + second.size());
+  // A JPEG has no end the decoder can be trusted with: it takes the rest.
+  plat::ImagePtr c = plat::LoadImage(stream);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->Width(), 8);
+  EXPECT_TRUE(stream.Eof());
+  EXPECT_FALSE(plat::LoadImage(stream));
+
+  // A picture cut short is refused whole.
+  const std::string cut = first.substr(0, first.size() - 5);
+  plat::Stream damaged(std::vector<uint8_t>(cut.begin(), cut.end()));
+  EXPECT_FALSE(plat::LoadImage(damaged));
+  EXPECT_EQ(damaged.Pos(), 0u);
   plat::Shutdown();
 }
 

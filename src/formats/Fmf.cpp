@@ -71,6 +71,9 @@ bool FmfReader::Next(FmfRecord& record, RgbaImage* image) {
   if (!Int(zero) || !Int(r.offsetX) || !Int(r.offsetY) || !Int(r.drawWidth) || !Int(r.drawHeight) ||
       !Int(r.charWidth))
     return Fail(FmfError::Truncated);
+  for (int32_t v : {r.offsetX, r.offsetY, r.drawWidth, r.drawHeight, r.charWidth}) {
+    if (v < -kFmfMaxMetric || v > kFmfMaxMetric) return Fail(FmfError::BadMetrics);
+  }
   ReadLine(bytes_, pos_);
   record = std::move(r);
   return true;

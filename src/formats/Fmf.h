@@ -36,7 +36,12 @@ enum class FmfError {
   BadCode,       // a code outside 0..255: the file is damaged or misaligned
   UnknownLayer,  // a layer name other than the three
   BadImage,      // no whole PNG where the picture belongs, or (when decoding) a damaged one
+  BadMetrics,    // an offset or size beyond kFmfMaxMetric: the file is damaged or misaligned
 };
+
+// Glyph offsets and sizes are at most this far from zero: several screens' worth, far beyond any
+// real glyph, and small enough that a line of text measured with them cannot overflow.
+inline constexpr int32_t kFmfMaxMetric = 4096;
 
 // Reads records as the game does: the PNG is found by walking its chunks to IEND (the length
 // before it is not relied on), CRs at line ends are dropped, and the line end after the last

@@ -99,6 +99,8 @@ size_t MemRead(void* ptr, size_t size, size_t nmemb, void* src) {
   auto* f = static_cast<MemoryFile*>(src);
   if (size == 0) return 0;
   size_t n = std::min(nmemb, (f->size - f->pos) / size);
+  // An empty file has no bytes to point at: memcpy must not be handed its null pointer.
+  if (n == 0) return 0;
   std::memcpy(ptr, f->data + f->pos, n * size);
   f->pos += n * size;
   return n;
@@ -230,6 +232,16 @@ SoundPtr LoadSound(const std::string& path, bool looping) {
   int rate = 0, channels = 0;
   if (!DecodeVorbis(s->Data(), s->Size(), pcm, rate, channels)) return nullptr;
   return std::make_shared<SoundImpl>(path, looping, std::move(pcm), rate, channels);
+}
+
+SoundPtr LoadSound(Stream& stream, const std::string& name, bool looping) {
+  std::vector<uint8_t> pcm;
+  int rate = 0, channels = 0;
+  if (!DecodeVorbis(stream.Data() + stream.Pos(), stream.Size() - stream.Pos(), pcm, rate,
+                    channels))
+    return nullptr;
+  stream.Seek(stream.Size());
+  return std::make_shared<SoundImpl>(name, looping, std::move(pcm), rate, channels);
 }
 
 namespace {

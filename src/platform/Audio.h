@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Files.h"
+
 namespace plat {
 
 class Sound;
@@ -24,6 +26,9 @@ class Sound {
 // Loads an Ogg Vorbis sound from a game path ("embed::Sounds\ItemFound.ogg").
 // Null when missing or undecodable.
 SoundPtr LoadSound(const std::string& path, bool looping);
+// The Ogg Vorbis sound that fills the rest of the stream from its position, under `name`; the
+// stream ends up at its end. Null, with the stream where it was, when it does not decode.
+SoundPtr LoadSound(Stream& stream, const std::string& name, bool looping);
 
 // A channel handle. A default-constructed channel refers to nothing; every
 // operation on a channel whose sound has finished (or never started) is a no-op.

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "formats/ImageFile.h"
+#include "formats/Png.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/ImageAccess.h"
@@ -108,6 +109,20 @@ ImagePtr LoadImage(const std::string& path, int flags) {
   if (!s) return nullptr;
   formats::RgbaImage pm;
   if (!formats::DecodeImage(s->Data(), s->Size(), pm)) return nullptr;
+  return MakeWhole(std::move(pm), flags);
+}
+
+ImagePtr LoadImage(Stream& stream, int flags) {
+  const uint8_t* data = stream.Data() + stream.Pos();
+  const size_t size = stream.Size() - stream.Pos();
+  formats::RgbaImage pm;
+  size_t used = size;
+  static constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  const bool png =
+      size >= sizeof kPngSignature && std::memcmp(data, kPngSignature, sizeof kPngSignature) == 0;
+  if (png ? !formats::DecodePng(data, size, pm, &used) : !formats::DecodeImage(data, size, pm))
+    return nullptr;
+  stream.Seek(stream.Pos() + used);
   return MakeWhole(std::move(pm), flags);
 }
 

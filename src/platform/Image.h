@@ -7,6 +7,7 @@
 #include <string>
 
 #include "formats/RgbaImage.h"
+#include "platform/Files.h"
 
 namespace plat {
 
@@ -57,6 +58,11 @@ class Image {
 // Load from a game path ("media\x.png", "embed::name"). The format is found
 // from the data (PNG signature or JPEG SOI). Null when missing or undecodable.
 ImagePtr LoadImage(const std::string& path, int flags = DEFAULT_IMAGE_FLAGS);
+// The picture that starts at the stream's position, for files that hold pictures among other
+// data. A PNG leaves the stream just past its end so that what follows can be read; a JPEG has no
+// reliable end marker and takes the rest of the stream. Null, with the stream where it was, when
+// there is no picture there.
+ImagePtr LoadImage(Stream& stream, int flags = DEFAULT_IMAGE_FLAGS);
 // An animation strip: cells of cellW x cellH, left to right, top to bottom.
 ImagePtr LoadAnimImage(const std::string& path, int cellW, int cellH, int first, int count,
                        int flags = DEFAULT_IMAGE_FLAGS);

@@ -1,0 +1,245 @@
+// Each reader of outside data as the game calls it, fed from bytes for fuzzing and for the replay.
+#include "fuzz/FuzzEntries.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Display.h"
+#include "app/GameSound.h"
+#include "app/Globals.h"
+#include "app/SharedFolder.h"
+#include "app/Startup.h"
+#include "formats/ObjectList.h"
+#include "headless/HeadlessBackend.h"
+#include "platform/Audio.h"
+#include "platform/Files.h"
+#include "platform/Image.h"
+#include "play/ItemListType.h"
+#include "play/ToolsListType.h"
+#include "progress/PlayersListType.h"
+#include "progress/ScenesListType.h"
+#include "progress/TornPictureType.h"
+#include "ui/ButtonType.h"
+#include "ui/GameText.h"
+#include "ui/HelpMessageType.h"
+#include "ui/OptionsFile.h"
+#include "ui/TBitmapFont.h"
+#include "ui/TDrawTextException.h"
+
+namespace fuzzing {
+
+namespace {
+
+// The scene folder whose object list is fed; it holds the pictures of a fixture room.
+constexpr const char* kScene = "Fuzz Room";
+constexpr const char* kProfileFolder = "Profiles";
+// A torn-picture scene that the game knows by number.
+constexpr int kPuzzleScene = 5;
+
+std::string DiskPath(std::string gamePath) {
+  std::replace(gamePath.begin(), gamePath.end(), '\\', '/');
+  return gamePath;
+}
+
+// Writes the input as the file a reader will open. A scratch folder that cannot take a file is
+// a broken setup, not a finding, so it stops the run at once.
+void WriteInput(const std::string& gamePath, const uint8_t* data, size_t size) {
+  FILE* f = std::fopen(DiskPath(gamePath).c_str(), "wb");
+  if (!f || (size > 0 && std::fwrite(data, 1, size, f) != size) || std::fclose(f) != 0) {
+    std::fprintf(stderr, "cannot write %s in the scratch folder\n", gamePath.c_str());
+    std::abort();
+  }
+}
+
+// A check of what a reader promises about its result; failing it is a finding like a crash.
+void Require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "broken promise: %s\n", what);
+  std::abort();
+}
+
+void Profile(const uint8_t* data, size_t size) {
+  PlayersList.ProfileFolder = kProfileFolder;
+  WriteInput(PlayersList.ProfilePath(), data, size);
+  PlayersList.SetToolNames({"$Crow Bar", "$Board", "$Rope"});
+  PlayersList.ReadList();
+  // What was read is what the next save writes, and a save reads back the same.
+  const std::string saved = PlayersList.FormatProfile();
+  PlayersList.ProfileProblems.clear();
+  Require(PlayersList.ParseProfile(saved), "a saved profile reads back whole");
+  Require(PlayersList.FormatProfile() == saved, "a saved profile reads back the same");
+}
+
+void Options(const uint8_t* data, size_t size) {
+  WriteInput(SharedFolderPath() + "/Options", data, size);
+  LoadOptions();
+  Require(MusicVolume >= 0 && MusicVolume <= 1 && SoundVolume >= 0 && SoundVolume <= 1,
+          "volumes are read into 0..1");
+  Require(Fullscreen == 0 || Fullscreen == 1, "the screen mode is read as windowed or full");
+}
+
+void SceneList(const uint8_t* data, size_t size) {
+  WriteInput(ScenesListType::CATALOGUE_PATH, data, size);
+  ScenesList.ReadFile(ScenesListType::CATALOGUE_PATH);
+  for (int i = 0; i < ScenesList.SceneCount; ++i) {
+    ScenesList.SceneKind(i);
+    ScenesList.GetFileName(i);
+    ScenesList.GetDisplayName(i);
+    ScenesList.DamagedLine(i);
+  }
+  ScenesList.FormatCatalogue();
+}
+
+void ObjectList(const uint8_t* data, size_t size) {
+  WriteInput(formats::ObjectListPath(kScene), data, size);
+  ItemList.LoadObjectList(kScene, false);
+  // The placement editor saves what was read.
+  ItemList.FormatObjectList(ScenesListType::HIDDEN_OBJECT_TYPE);
+}
+
+void Tools(const uint8_t* data, size_t size) {
+  WriteInput(ToolsListType::TOOLS_FILE, data, size);
+  ToolsList.Create();
+}
+
+void Pieces(const uint8_t* data, size_t size) {
+  WriteInput(TornPictureType::FolderOfScene(kPuzzleScene) + "\\Pieces.TXT", data, size);
+  // A puzzle that cannot be built stops the game, which first saves the profile; held back, it
+  // stays as it is, so every run reads the same.
+  PlayersList.ProfileHeldBack = true;
+  try {
+    TornPicture.Read(kPuzzleScene);
+  } catch (const headless::ExitRequest&) {
+  }
+}
+
+void Buttons(const uint8_t* data, size_t size) {
+  WriteInput("Text Files\\Buttons.TXT", data, size);
+  ::Buttons.CreateButtons();
+}
+
+void PlayerMessages(const uint8_t* data, size_t size) {
+  WriteInput("Text Files\\PlayerMessages.TXT", data, size);
+  ReadPlayerMessages();
+  LayoutMessages();
+}
+
+// The first byte is the message the profile asks for, damaged profiles included.
+void HelpMessages(const uint8_t* data, size_t size) {
+  const int wanted = size > 0 ? static_cast<int8_t>(data[0]) : 0;
+  const std::string path = "Text Files\\HelpMessages.TXT";
+  WriteInput(path, size > 0 ? data + 1 : data, size > 0 ? size - 1 : 0);
+  HelpMessage.ReadFrom(path, wanted);
+}
+
+void Font(const uint8_t* data, size_t size) {
+  const std::string path = "Fonts\\Fuzz.fmf";
+  WriteInput(path, data, size);
+  std::shared_ptr<TBitmapFont> font;
+  try {
+    font = LoadBitmapFont(path);
+  } catch (const TDrawTextException&) {
+    return;  // the game stops with the font's name and what is wrong with it
+  }
+  // Without a space glyph the game refuses the font before measuring anything with it.
+  if (!font || !font->GetFaceInfo(32)) return;
+  std::string every(255, ' ');
+  for (int c = 1; c < 256; ++c) every[c - 1] = static_cast<char>(c);
+  font->GetTxtWidth(every);
+  font->GetFontHeight();
+}
+
+void ImageFile(const uint8_t* data, size_t size) {
+  const std::string path = "media\\Fuzz Picture";
+  WriteInput(path, data, size);
+  if (plat::ImagePtr image = plat::LoadImage(path)) {
+    image->AlphaAt(0, image->Width() / 2, image->Height() / 2);
+  }
+  // An animation strip of 4 x 4 cells, as many as the picture holds up to 8.
+  plat::LoadAnimImage(path, 4, 4, 0, 8);
+}
+
+// The first byte tells how many of the bytes after it come before the stream's position.
+size_t StreamStart(const uint8_t* data, size_t size) {
+  return size == 0 ? 0 : std::min<size_t>(size, 1 + size_t{data[0]});
+}
+
+void ImageStream(const uint8_t* data, size_t size) {
+  plat::Stream stream(std::vector<uint8_t>(data, data + size));
+  const size_t start = StreamStart(data, size);
+  stream.Seek(start);
+  plat::ImagePtr first = plat::LoadImage(stream);
+  Require(first ? stream.Pos() > start : stream.Pos() == start,
+          "a picture read from a stream moves it past the picture, a failure not at all");
+  // Files hold pictures one after another: the next one is read from where the first ended.
+  if (first && !stream.Eof()) plat::LoadImage(stream);
+}
+
+void SoundFile(const uint8_t* data, size_t size) {
+  const std::string path = "media\\Fuzz Sound";
+  WriteInput(path, data, size);
+  plat::LoadSound(path, false);
+}
+
+void SoundStream(const uint8_t* data, size_t size) {
+  plat::Stream stream(std::vector<uint8_t>(data, data + size));
+  const size_t start = StreamStart(data, size);
+  stream.Seek(start);
+  plat::SoundPtr sound = plat::LoadSound(stream, "Fuzz Sound", false);
+  Require(sound ? stream.Eof() : stream.Pos() == start,
+          "a sound read from a stream takes the rest of it, a failure nothing");
+}
+
+constexpr Entry kEntries[] = {
+    {"profile", Profile},
+    {"options", Options},
+    {"scenelist", SceneList},
+    {"objectlist", ObjectList},
+    {"tools", Tools},
+    {"pieces", Pieces},
+    {"buttons", Buttons},
+    {"playermessages", PlayerMessages},
+    {"helpmessages", HelpMessages},
+    {"fmf", Font},
+    {"image_file", ImageFile},
+    {"image_stream", ImageStream},
+    {"sound_file", SoundFile},
+    {"sound_stream", SoundStream},
+};
+
+}  // namespace
+
+std::span<const Entry> Entries() {
+  return kEntries;
+}
+
+const Entry* FindEntry(std::string_view name) {
+  for (const Entry& e : kEntries) {
+    if (e.name == name) return &e;
+  }
+  return nullptr;
+}
+
+void PrepareWorkFolder(const char* fixturesDir) {
+  namespace fs = std::filesystem;
+  const std::string puzzle = DiskPath(TornPictureType::FolderOfScene(kPuzzleScene));
+  for (const std::string& dir :
+       {std::string("Text Files"), std::string("Fonts"), std::string("media/Tools"),
+        "media/" + std::string(kScene), puzzle, std::string(kProfileFolder)}) {
+    fs::create_directories(dir);
+  }
+  CreateSharedFolder(GameName);
+  const fs::path room = fs::path(fixturesDir) / "progress/media/Fixture Room";
+  for (const fs::directory_entry& e : fs::directory_iterator(room)) {
+    if (e.path().extension() == ".png") {
+      fs::copy_file(e.path(), fs::path("media") / kScene / e.path().filename(),
+                    fs::copy_options::overwrite_existing);
+    }
+  }
+}
+
+}  // namespace fuzzing
