@@ -9,10 +9,10 @@
 #include <iterator>
 #include <string>
 
+#include "app/DataFolder.h"
 #include "app/Display.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
-#include "app/SharedFolder.h"
 #include "fuzz/ScratchFolder.h"
 #include "play/ItemListType.h"
 #include "progress/PlayersListType.h"
@@ -42,13 +42,13 @@ TEST(SaveLinks, EverySaveReplacesALinkInsteadOfWritingThroughIt) {
          PlayersList.WriteList();
          return PlayersList.FormatProfile();
        }},
-      {"options", [] { return SharedFolderPath() + "/Options"; },
+      {"options", [] { return DataFolderPath() + "/Options"; },
        [] {
          MusicVolume = 0.25f;
          SaveOptions();
          return FormatOptionsLine({MusicVolume, SoundVolume, Fullscreen});
        }},
-      {"scene catalogue", [] { return std::string("Text Files/SceneList.TXT"); },
+      {"scene catalogue", [] { return ScenesListType::BestTimesPath(); },
        [] {
          ScenesList.ParseLines({"Linked Room|Linked Room|1234|Ann"}, "SceneList.TXT");
          ScenesList.Write();
@@ -69,7 +69,7 @@ TEST(SaveLinks, EverySaveReplacesALinkInsteadOfWritingThroughIt) {
     SCOPED_TRACE(c.what);
     fuzzing::ScratchFolder scratch;
     PlayersList.ProfileFolder.clear();
-    CreateSharedFolder(GameName);
+    CreateDataFolder();
     fs::create_directories("Text Files");
     fs::create_directories("media/Linked Room");
     const fs::path victim = fs::path(scratch.Path()) / "victim";

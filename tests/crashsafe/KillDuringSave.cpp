@@ -25,10 +25,10 @@
 #include <string>
 #include <vector>
 
+#include "app/DataFolder.h"
 #include "app/Display.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
-#include "app/SharedFolder.h"
 #include "formats/ObjectList.h"
 #include "fuzz/ScratchFolder.h"
 #include "headless/HeadlessBackend.h"
@@ -55,9 +55,9 @@ std::string DiskPath(SavedFile f) {
     case kProfile:
       return PlayersList.ProfilePath();
     case kOptions:
-      return SharedFolderPath() + "/Options";
+      return DataFolderPath() + "/Options";
     case kCatalogue:
-      return "Text Files/SceneList.TXT";
+      return ScenesListType::BestTimesPath();
     default:
       return "media/" + std::string(kScene) + "/ObjectList.TXT";
   }
@@ -139,11 +139,11 @@ void Save(SavedFile f) {
 
 // Folders the game writes into, for the search for temporary files.
 std::vector<std::string> Folders() {
-  return {SharedFolderPath(), "Text Files", "media/" + std::string(kScene)};
+  return {DataFolderPath(), "media/" + std::string(kScene)};
 }
 
 void MakeFolders() {
-  CreateSharedFolder(GameName);
+  CreateDataFolder();
   fs::create_directories("Text Files");
   fs::create_directories(fs::path("media") / kScene);
 }
@@ -191,6 +191,8 @@ int SaveOnce(const std::string& folder) {
   fs::create_directories(folder);
   fs::current_path(folder);
   setenv("KESSA2_DATA_ROOT", fs::current_path().string().c_str(), 1);
+  // The shared folder made, as an administrator would: the saves never reach a real home.
+  fs::create_directories(fs::current_path() / "Kessa Drevlin 2");
   if (!plat::Init(headless::Backend())) return 2;
   MakeFolders();
   SetVersion(1);

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/DataFolder.h"
 #include "app/Display.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
-#include "app/SharedFolder.h"
 #include "app/Startup.h"
 #include "formats/ObjectList.h"
 #include "headless/HeadlessBackend.h"
@@ -75,7 +75,7 @@ void Profile(const uint8_t* data, size_t size) {
 }
 
 void Options(const uint8_t* data, size_t size) {
-  WriteInput(SharedFolderPath() + "/Options", data, size);
+  WriteInput(DataFolderPath() + "/Options", data, size);
   LoadOptions();
   Require(MusicVolume >= 0 && MusicVolume <= 1 && SoundVolume >= 0 && SoundVolume <= 1,
           "volumes are read into 0..1");
@@ -232,7 +232,7 @@ void PrepareWorkFolder(const char* fixturesDir) {
         "media/" + std::string(kScene), puzzle, std::string(kProfileFolder)}) {
     fs::create_directories(dir);
   }
-  CreateSharedFolder(GameName);
+  CreateDataFolder();
   const fs::path room = fs::path(fixturesDir) / "progress/media/Fixture Room";
   for (const fs::directory_entry& e : fs::directory_iterator(room)) {
     if (e.path().extension() == ".png") {

@@ -18,8 +18,10 @@ ScratchFolder::ScratchFolder() {
     hadRoot_ = true;
     oldRoot_ = root;
   }
-  // Profiles and options go to a data folder of its own, never the player's.
+  // Profiles and options go to a data folder of its own, made as an administrator makes the
+  // shared one, never the player's.
   setenv("KESSA2_DATA_ROOT", (path_ + "/data").c_str(), 1);
+  std::filesystem::create_directories(path_ + "/data/Kessa Drevlin 2");
   std::filesystem::current_path(path_);
 }
 
