@@ -121,6 +121,11 @@ class SdlBackend : public Backend {
   bool HighDpiWindow() const override { return true; }
 
   std::vector<RendererKind> Renderers() const override {
+    // A renderer named in SDL's own variable (a player's workaround for a broken driver, or a
+    // measurement of one renderer) is SDL's to pick, before any of ours.
+    const char* named = SDL_getenv("SDL_RENDER_DRIVER");
+    if (named && *named)
+      return {RendererKind::Accelerated, RendererKind::OpenGL, RendererKind::Software};
     return {RendererKind::OpenGL, RendererKind::Accelerated, RendererKind::Software};
   }
 

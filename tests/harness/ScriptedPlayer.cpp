@@ -198,6 +198,20 @@ std::optional<Point> PiecePoint(int i) {
   });
 }
 
+// The loose piece nearest the top that a click can reach, and where; -1 when none can be.
+int TopLoosePiece(GameSession& s, std::optional<Point>& at) {
+  int piece = -1;
+  s.OnGameThread([&] {
+    for (int z = 0; z < TornPicture.PiecesCount && !at; ++z) {
+      const int i = TornPicture.Zorder[z];
+      if (TornPicture.Pieces[i].Placed) continue;
+      at = PiecePoint(i);
+      if (at) piece = i;
+    }
+  });
+  return piece;
+}
+
 // A solid pixel of a picture drawn unturned at (ix, iy), nearest its middle, inside a box.
 std::optional<Point> PicturePoint(const plat::ImagePtr& image, int ix, int iy) {
   if (!image) return std::nullopt;
@@ -590,6 +604,15 @@ LevelOutcome ScriptedPlayer::PlayOddOneOut(LevelTally& t, const std::function<bo
   return LevelOutcome::Stuck;
 }
 
+bool ScriptedPlayer::PickUpLoosePiece() {
+  if (TornPicture.CurrPiece >= 0) return true;
+  std::optional<Point> at;
+  const int piece = TopLoosePiece(s_, at);
+  if (piece < 0) return false;
+  ClickAt(s_, at->x, at->y);
+  return s_.RunUntil([piece] { return TornPicture.CurrPiece == piece; }, 4);
+}
+
 LevelOutcome ScriptedPlayer::PlayPuzzle(LevelTally& t, const std::function<bool()>& stop) {
   const int level = t.level;
   int idle = 0;
@@ -620,16 +643,8 @@ LevelOutcome ScriptedPlayer::PlayPuzzle(LevelTally& t, const std::function<bool(
     int piece = TornPicture.CurrPiece;
     std::optional<Point> p;
     int angle = 0;
-    s_.OnGameThread([&] {
-      if (piece >= 0) return;
-      for (int z = 0; z < TornPicture.PiecesCount && !p; ++z) {
-        const int i = TornPicture.Zorder[z];
-        if (TornPicture.Pieces[i].Placed) continue;
-        p = PiecePoint(i);
-        if (p) piece = i;
-      }
-      if (piece >= 0) angle = TornPicture.Pieces[piece].Angle;
-    });
+    if (piece < 0) piece = TopLoosePiece(s_, p);
+    if (piece >= 0) angle = TornPicture.Pieces[piece].Angle;
     if (piece < 0) {
       why_ = "no loose piece can be reached in level " + std::to_string(level);
       return LevelOutcome::Stuck;

@@ -56,6 +56,8 @@ class ScriptedPlayer {
   // The main menu's quit button; true once the process has ended.
   bool QuitFromMenu();
 
+  // Picks up the loose piece nearest the top of a torn picture; true once it follows the cursor.
+  bool PickUpLoosePiece();
   // Clicks the clue book's done button while the book is open; false when it stays open.
   bool CloseClueBook();
   // True when the game is in play with a level loaded and not pending.

@@ -18,6 +18,7 @@
 #include "formats/Png.h"
 #include "formats/TextLines.h"
 #include "harness/GameHarness.h"
+#include "harness/GameSurvey.h"
 #include "harness/PlayerMoves.h"
 #include "harness/ScriptedPlayer.h"
 #include "headless/HeadlessBackend.h"
@@ -41,10 +42,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using harness::GameSession;
-using harness::LevelOutcome;
-using harness::LevelTally;
-using harness::ScriptedPlayer;
+using namespace harness;  // the scripted player, the session and the survey of the game
 
 constexpr const char* kPlayer = "Tamsin";
 constexpr const char* kProfile = "data/Kessa Drevlin 2/Profile.KD2";
@@ -54,196 +52,6 @@ constexpr const char* kBestTimes = "data/Kessa Drevlin 2/SceneList.TXT";
 constexpr int kLastLevel = LEVEL_COUNT - 1;
 constexpr int kOddOnesPerBoard = PlayerConstsType::MAX_TABLET_SPOTODD_ITEMS;
 constexpr int kDifferencesPerBoard = SpotDiffListType::MAX_SPOTDIFF_LISTS;
-
-// Scores of the game's rewards, as a player sees them added up.
-constexpr int kStoryScore = 1, kToolScore = 2, kCharmScore = 10, kClueScore = 5;
-constexpr int kLevelScore = 20, kPuzzleScore = 30, kHintCost = 5;
-
-// The tutorial message a player has reached once a teaching scene is over; all are done by then.
-const std::map<int, int> kTaughtBy = {{0, HELP_FIND_EVERYTHING}, {3, HELP_SPOT_THE_BALL},
-                                      {4, HELP_USE_CROW_BAR},    {5, HELP_LAY_THE_PIECES},
-                                      {6, HELP_ODD_ONE_OUT},     {16, HELP_MIRRORED_PICTURE}};
-// The teaching scenes whose message shows as soon as they open, before the player does anything,
-// and whether any click (the menu button's too) closes it.
-struct Teaching {
-  int message;
-  bool anyClickCloses;
-};
-const std::map<int, Teaching> kTeachesAtOnce = {{3, {HELP_SPOT_THE_BALL, false}},
-                                                {5, {HELP_TORN_PICTURE, false}},
-                                                {6, {HELP_ODD_ONE_OUT, true}},
-                                                {16, {HELP_MIRRORED_PICTURE, true}}};
-
-// ---- What the generated game holds, read by the game's own loaders ----
-
-struct SceneData {
-  int kind = -1;
-  std::string folder;
-  int story = 0, gems = 0, tools = 0, charms = 0, clues = 0;  // findable objects by kind
-  int pieces = 0;
-  // The first odd objects a player clicks in object order, by kind (odd-one-out boards).
-  int oddStory = 0, oddClues = 0, oddTools = 0, oddGems = 0;
-};
-
-struct ToolData {
-  std::string name;
-  int foundIn = -1, usedIn = -1;  // scenes
-};
-
-struct GameData {
-  std::vector<SceneData> scenes;
-  std::vector<ToolData> tools;
-};
-
-std::string ReadGameFile(const std::string& gamePath) {
-  plat::StreamPtr in = plat::OpenRead(gamePath);
-  return in ? std::string(in->Bytes()) : std::string();
-}
-
-// The catalogue, the object and piece lists and the tools file, on a platform of its own that is
-// shut down again before the game starts.
-GameData Survey() {
-  GameData data;
-  if (!plat::Init(headless::Backend()) || !plat::OpenWindow("survey", 320, 240)) return data;
-  ScenesList.ReadFile(ScenesListType::CATALOGUE_PATH);
-  for (int n = 0; n < ScenesList.SceneCount; ++n) {
-    SceneData sd;
-    sd.kind = ScenesList.SceneKind(n);
-    sd.folder = ScenesList.GetFileName(n);
-    if (sd.kind == ScenesListType::PUZZLE_TYPE) {
-      const std::string list = ReadGameFile(TornPictureType::FolderOfScene(n) + "\\Pieces.TXT");
-      sd.pieces =
-          int(formats::ReadPieceList(list, TornPictureType::TORN_PICTURE_MAX_PIECES).pieces.size());
-    } else {
-      int odd = 0;
-      for (const formats::ObjectListLine& line :
-           formats::ReadObjectList(ReadGameFile(formats::ObjectListPath(sd.folder)))) {
-        if (!line.IsObject() || line.fileName.empty()) continue;
-        ItemType item;
-        item.FileName = line.fileName;
-        item.TypeFromPrefix();
-        const bool counted = item.IsTyped() && !item.IsHint() && odd < kOddOnesPerBoard;
-        if (item.IsTyped() && !item.IsHint()) ++odd;
-        switch (item.TypeOfItem) {
-          case ItemType::DEDICATED_ITEM:
-            ++sd.story, sd.oddStory += counted;
-            break;
-          case ItemType::GEM_ITEM:
-            ++sd.gems, sd.oddGems += counted;
-            break;
-          case ItemType::TOOL_ITEM:
-            ++sd.tools, sd.oddTools += counted;
-            break;
-          case ItemType::CLUE_ITEM:
-            ++sd.clues, sd.oddClues += counted;
-            break;
-          case ItemType::HINT_ITEM:
-            ++sd.charms;
-            break;
-          default:
-            break;
-        }
-      }
-    }
-    data.scenes.push_back(sd);
-  }
-  ToolsList.Clear();
-  ToolsList.ReadListFrom(ToolsListType::TOOLS_FILE);
-  for (int i = 0; i < ToolsList.ToolCount; ++i) {
-    const ToolType& t = ToolsList.Tools[i];
-    data.tools.push_back({t.FileName, ScenesList.GetSceneNoByName(t.SceneFound),
-                          ScenesList.GetSceneNoByName(t.SceneUsed)});
-  }
-  ResetGlobals();
-  plat::Shutdown();
-  return data;
-}
-
-const GameData& Data() {
-  static const GameData data = Survey();
-  return data;
-}
-
-// Level i plays scene i.
-const SceneData& SceneOfLevel(int level) {
-  return Data().scenes.at(size_t(level));
-}
-
-bool IsSpotDiff(int kind) {
-  return kind >= ScenesListType::SPOT_DIFF_VERT_TYPE && kind <= ScenesListType::SPOT_DIFF_MIRR_TYPE;
-}
-
-// ---- What a player who plays every level through has at the start of a level ----
-
-struct Standing {
-  int level = 0;
-  int score = 0;
-  int hints = 0;
-  int cluePage = -1;
-  int clueBookFound = 0;
-  int help = HELP_FIND_BACKPACK;
-  int helpDone = 0;
-  std::string tools;  // the profile's tools line
-};
-
-int LevelScoreFromData(int level) {
-  const SceneData& sd = SceneOfLevel(level);
-  if (sd.kind == ScenesListType::PUZZLE_TYPE) return sd.pieces * kStoryScore + kPuzzleScore;
-  if (IsSpotDiff(sd.kind)) return kDifferencesPerBoard + sd.charms * kCharmScore + kLevelScore;
-  if (sd.kind == ScenesListType::SPOT_ODD_TYPE)
-    return (sd.oddStory + sd.oddGems) * kStoryScore + sd.oddTools * kToolScore +
-           sd.oddClues * kClueScore + sd.charms * kCharmScore + kLevelScore;
-  // The tutorial spends one hint.
-  return (sd.story + sd.gems) * kStoryScore + sd.tools * kToolScore + sd.clues * kClueScore +
-         sd.charms * kCharmScore + kLevelScore - (level == 0 ? kHintCost : 0);
-}
-
-Standing StandingAt(int level) {
-  Standing st;
-  st.level = level;
-  for (int l = 0; l < level && l < LEVEL_COUNT; ++l) {
-    const SceneData& sd = SceneOfLevel(l);
-    st.score += LevelScoreFromData(l);
-    // Charms wait in reserve for recharging the hint window; using the hint spends none.
-    st.hints += sd.charms;
-    st.cluePage += sd.kind == ScenesListType::SPOT_ODD_TYPE ? sd.oddClues : sd.clues;
-    if (auto taught = kTaughtBy.find(l); taught != kTaughtBy.end()) {
-      st.help = taught->second;
-      st.helpDone = 1;
-    }
-  }
-  if (auto teaches = kTeachesAtOnce.find(level); teaches != kTeachesAtOnce.end()) {
-    st.help = teaches->second.message;
-    st.helpDone = 0;
-  }
-  st.clueBookFound = level > 0 ? 1 : 0;
-  for (size_t i = 0; i < Data().tools.size(); ++i) {
-    const ToolData& t = Data().tools[i];
-    st.tools += (i ? "|" : "") + t.name + "|" + (t.foundIn < level ? "1" : "0") + "|" +
-                (t.usedIn < level ? "1" : "0");
-  }
-  return st;
-}
-
-// The level's line of a profile saved as the level begins: nothing found yet.
-std::string FreshLevelLine(int level) {
-  const int kind = SceneOfLevel(level).kind;
-  if (kind == ScenesListType::PUZZLE_TYPE) return "0|";
-  if (kind != ScenesListType::HIDDEN_OBJECT_TYPE) return "<empty>";
-  std::string line;
-  for (int i = 0; i < PlayerConstsType::MAX_TABLET_ITEMS; ++i)
-    line += (i ? "|" : "") + std::string("-1|-1|0");
-  return line;
-}
-
-std::string ProfileAt(const Standing& st) {
-  const std::string player = std::string(kPlayer) + "|" + std::to_string(st.level) + "|" +
-                             std::to_string(st.hints) + "|0|0|" + std::to_string(st.help) + "|" +
-                             std::to_string(st.helpDone) + "|-1|0|" + std::to_string(st.cluePage) +
-                             "|" + std::to_string(st.score) + "|" +
-                             std::to_string(st.clueBookFound);
-  return "0\r\n" + player + "\r\n" + FreshLevelLine(st.level) + "\r\n" + st.tools + "\r\n";
-}
 
 // ---- The profile file as the game wrote it ----
 
@@ -490,7 +298,8 @@ TEST_P(WholeGame, APlayerPlaysTheLevelsThroughAndTheProfileKeepsTheirStanding) {
   const Standing start = StandingAt(rc.first);
 
   // The first range sees the celebration of every best time; the others play on without.
-  auto run = std::make_unique<GameRun>(rc.first == 0 ? "" : ProfileAt(start), rc.first == 0);
+  auto run =
+      std::make_unique<GameRun>(rc.first == 0 ? "" : ProfileAt(start, kPlayer), rc.first == 0);
   run->tag = "start";
   if (rc.first == 0) {
     ASSERT_TRUE(run->P().StartNewPlayer(kPlayer)) << run->S().ExitMessage();

@@ -1,0 +1,60 @@
+// What the benchmark's programs measure of their own process: CPU time, peak memory and the time
+// since the script started them.
+#pragma once
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+namespace bench {
+
+// User and system time of every thread of the process so far.
+inline double CpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 +
+         (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+}
+
+inline double PeakMb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_maxrss) / 1024.0;
+}
+
+// Milliseconds since the moment the script noted in KESSA2_BENCH_T0 (nanoseconds of the real-time
+// clock) just before it started this process; since the process began when it is not set.
+inline double MsSinceStart() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const double nowNs = double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+  if (const char* t0 = std::getenv("KESSA2_BENCH_T0")) return (nowNs - std::atof(t0)) / 1e6;
+  // Without the script: the kernel's start time of the process, in clock ticks since boot.
+  timespec boot{};
+  clock_gettime(CLOCK_BOOTTIME, &boot);
+  unsigned long long startTicks = 0;
+  if (FILE* f = std::fopen("/proc/self/stat", "r")) {
+    char buf[1024] = {};
+    const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    std::string stat(buf, n);
+    // Field 22, counted after the command name, which may hold spaces.
+    size_t p = stat.rfind(')');
+    for (int field = 2; p != std::string::npos && field < 22; ++field) p = stat.find(' ', p + 1);
+    if (p != std::string::npos) startTicks = std::strtoull(stat.c_str() + p + 1, nullptr, 10);
+  }
+  const double bootMs = double(boot.tv_sec) * 1e3 + double(boot.tv_nsec) / 1e6;
+  return bootMs - double(startTicks) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+// One figure for the script: `name=value`.
+inline void Report(const char* name, double value) {
+  std::printf("%s=%.3f\n", name, value);
+  std::fflush(stdout);
+}
+
+}  // namespace bench
