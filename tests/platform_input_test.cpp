@@ -1,5 +1,10 @@
 // Tests of the manual clock, the random generator, polled input through real events, and window
 // events.
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "harness/PlatformFixture.h"
 #include "headless/HeadlessBackend.h"
 #include "headless/TestInput.h"
@@ -165,3 +170,37 @@ TEST_F(InputTest, HeadlessExitThrowsWithStatusAndMessage) {
 }
 
 }  // namespace
+
+// A headless start names SDL's dummy drivers; once shut down, a start on the real backend in the
+// same process (a benchmark after a headless survey of the game) must see the player's drivers.
+TEST(PlatformStart, ShutdownGivesBackTheDriversTheEnvironmentNamed) {
+  const char* names[] = {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER"};
+  std::vector<std::pair<bool, std::string>> saved;
+  for (const char* n : names) {
+    const char* v = std::getenv(n);
+    saved.emplace_back(v != nullptr, v ? v : "");
+  }
+  for (const char* before : {static_cast<const char*>(nullptr), "x11"}) {  // nullptr: not set
+    for (const char* n : names) {
+      if (before)
+        setenv(n, before, 1);
+      else
+        unsetenv(n);
+    }
+    ASSERT_TRUE(plat::Init(headless::Backend()));
+    plat::Shutdown();
+    for (const char* n : names) {
+      const char* now = std::getenv(n);
+      if (before)
+        EXPECT_STREQ(now, before) << n;
+      else
+        EXPECT_EQ(now, nullptr) << n << " is left as " << now;
+    }
+  }
+  for (size_t i = 0; i < saved.size(); ++i) {
+    if (saved[i].first)
+      setenv(names[i], saved[i].second.c_str(), 1);
+    else
+      unsetenv(names[i]);
+  }
+}

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/Backend.h"
 #include "platform/PlatformState.h"
@@ -26,17 +27,52 @@ Backend& Current() {
 
 using detail::State;
 
+namespace {
+
+// A driver a backend names is set in SDL's variable only while that backend runs: a later start on
+// another backend (a benchmark's real window after a headless survey) must not inherit it.
+struct SavedVariable {
+  const char* name;
+  bool changed = false, had = false;
+  std::string old;
+
+  void Set(const char* value) {
+    if (!value) return;
+    if (!changed) {
+      const char* before = std::getenv(name);
+      had = before != nullptr;
+      old = before ? before : "";
+      changed = true;
+    }
+    setenv(name, value, 1);
+  }
+  void Restore() {
+    if (!changed) return;
+    if (had)
+      setenv(name, old.c_str(), 1);
+    else
+      unsetenv(name);
+    changed = false;
+  }
+};
+
+SavedVariable videoDriver{"SDL_VIDEODRIVER"}, audioDriver{"SDL_AUDIODRIVER"};
+
+}  // namespace
+
 bool Init(Backend& backend) {
   auto& st = State();
   if (st.initialised && st.backend != &backend) Shutdown();
   if (!st.initialised) {
-    if (const char* video = backend.VideoDriver()) setenv("SDL_VIDEODRIVER", video, 1);
-    if (const char* audio = backend.AudioDriver()) setenv("SDL_AUDIODRIVER", audio, 1);
+    videoDriver.Set(backend.VideoDriver());
+    audioDriver.Set(backend.AudioDriver());
     // Closing the window is reported as a close request; SDL_QUIT then only means a signal.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
       std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
+      videoDriver.Restore();
+      audioDriver.Restore();
       return false;
     }
     st.backend = &backend;
@@ -62,6 +98,8 @@ void Shutdown() {
   st.fullscreen = false;
   detail::OnRendererChanged();
   SDL_Quit();
+  videoDriver.Restore();
+  audioDriver.Restore();
   st.initialised = false;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/Image.h"
 #include "play/ItemListType.h"
 #include "play/MistFXType.h"
+#include "progress/PlayerConstsType.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
 #include "progress/TornPictureType.h"
@@ -74,8 +75,11 @@ int Fail(GameSession& s, const std::string& what) {
 // Start-up alone, with one player in the profile.
 int StartUp() {
   GameSession s(WindowOfTheGame());
-  // A player at the first level: reading the whole game to find a later standing would be timed.
-  s.Game().WriteFile(kProfile, harness::ProfileAt(harness::Standing{}, "Bench"));
+  // One player at the first level, written out: surveying the game for a standing would be timed.
+  std::string fresh;
+  for (int i = 0; i < PlayerConstsType::MAX_TABLET_ITEMS; ++i)
+    fresh += (i ? "|" : "") + std::string("-1|-1|0");
+  s.Game().WriteFile(kProfile, "0\r\nBench|0|0|0|0|0|0|-1|0|-1|0|0\r\n" + fresh + "\r\n\r\n");
   s.Start();
   // The logo screens wait for a key or their time; a player in a hurry presses one.
   while (!s.Exited() && GameState != GameStateId::MAIN_MENU) {
