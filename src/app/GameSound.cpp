@@ -1,6 +1,10 @@
 // Playing effects and the single looping music: the one way game code makes sound.
 #include "app/GameSound.h"
 
+#include <future>
+#include <string>
+#include <vector>
+
 #include "app/Globals.h"
 #include "app/Startup.h"
 
@@ -30,36 +34,69 @@ void MusicFadeStep() {
 }
 
 namespace {
-plat::SoundPtr Load(const char* name, bool looping = false) {
-  const std::string path = std::string("embed::Sounds\\") + name + ".ogg";
-  plat::SoundPtr s = plat::LoadSound(path, looping);
-  if (!s) FatalError("Cannot load sound " + path);
-  return s;
+
+// Every sound global with its file; the music loops.
+struct SoundFile {
+  plat::SoundPtr* sound;
+  const char* name;
+  bool looping;
+};
+const SoundFile kSoundFiles[] = {
+    {&ItemFoundSound, "ItemFound", false},
+    {&ItemNotFoundSound, "ItemNotFound", false},
+    {&ToolInBasketSound, "ToolInBasket", false},
+    {&ToolGrabbedSound, "ToolGrabbed", false},
+    {&ToolDroppedSound, "ToolDropped", false},
+    {&HintInBasketSound, "HintInBasket", false},
+    {&HintRestoreSound, "HintRestore", false},
+    {&ClueBookPrevPageSound, "ClueBookPrevPage", false},
+    {&ClueBookNextPageSound, "ClueBookNextPage", false},
+    {&ButtonSelectedSound, "ButtonSelected", false},
+    {&ButtonRollOverSound, "ButtonRollOver", false},
+    {&ItemNotFoundSound2, "ItemNotFound", false},
+    {&SubMenuWhooshSound, "SubMenuWhoosh", false},
+    {&LevelLoadingSound, "LevelLoading", false},
+    {&HintInSceneHaloSound, "HintInSceneHalo", false},
+    {&ItemAtLocketSound, "ItemAtLocket", false},
+    {&LevelFinishedSound, "LevelFinished", false},
+    {&EscapeKeyHitSound, "EscapeKeyHit", false},
+    {&KeyStrokeSound, "KeyStroke", false},
+    {&BestTimeBurstSound, "BestTimeBurst", false},
+    {&BestTimeBurstBigSound, "BestTimeBurstBig", false},
+    {&WyndlemarSound, "Wyndlemar", false},
+    {&MusicSound, "Pellam Vantorum", true},
+};
+constexpr size_t kSoundCount = sizeof kSoundFiles / sizeof kSoundFiles[0];
+
+std::string PathOf(const SoundFile& f) {
+  return std::string("embed::Sounds\\") + f.name + ".ogg";
 }
+
+// Decoding touches nothing but the embedded bytes, so it may run beside the rest of start-up.
+std::vector<plat::SoundPtr> DecodeSoundFiles() {
+  std::vector<plat::SoundPtr> sounds;
+  for (const SoundFile& f : kSoundFiles) sounds.push_back(plat::LoadSound(PathOf(f), f.looping));
+  return sounds;
+}
+
+std::future<std::vector<plat::SoundPtr>> pendingSounds;
+
 }  // namespace
 
+void StartLoadingSounds() {
+  if (!pendingSounds.valid()) pendingSounds = std::async(std::launch::async, DecodeSoundFiles);
+}
+
+void FinishLoadingSounds() {
+  if (!pendingSounds.valid()) return;
+  const std::vector<plat::SoundPtr> sounds = pendingSounds.get();
+  for (size_t i = 0; i < kSoundCount; ++i) {
+    if (!sounds[i]) FatalError("Cannot load sound " + PathOf(kSoundFiles[i]));
+    *kSoundFiles[i].sound = sounds[i];
+  }
+}
+
 void LoadSounds() {
-  ItemFoundSound = Load("ItemFound");
-  ItemNotFoundSound = Load("ItemNotFound");
-  ToolInBasketSound = Load("ToolInBasket");
-  ToolGrabbedSound = Load("ToolGrabbed");
-  ToolDroppedSound = Load("ToolDropped");
-  HintInBasketSound = Load("HintInBasket");
-  HintRestoreSound = Load("HintRestore");
-  ClueBookPrevPageSound = Load("ClueBookPrevPage");
-  ClueBookNextPageSound = Load("ClueBookNextPage");
-  ButtonSelectedSound = Load("ButtonSelected");
-  ButtonRollOverSound = Load("ButtonRollOver");
-  ItemNotFoundSound2 = Load("ItemNotFound");
-  SubMenuWhooshSound = Load("SubMenuWhoosh");
-  LevelLoadingSound = Load("LevelLoading");
-  HintInSceneHaloSound = Load("HintInSceneHalo");
-  ItemAtLocketSound = Load("ItemAtLocket");
-  LevelFinishedSound = Load("LevelFinished");
-  EscapeKeyHitSound = Load("EscapeKeyHit");
-  KeyStrokeSound = Load("KeyStroke");
-  BestTimeBurstSound = Load("BestTimeBurst");
-  BestTimeBurstBigSound = Load("BestTimeBurstBig");
-  WyndlemarSound = Load("Wyndlemar");
-  MusicSound = Load("Pellam Vantorum", true);
+  StartLoadingSounds();
+  FinishLoadingSounds();
 }

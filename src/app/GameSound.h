@@ -9,6 +9,10 @@ void RestartMusic();
 void MusicFadeStep();
 // Loads the effects and the music from the embedded resources.
 void LoadSounds();
+// The same in two halves: decoding starts on a thread of its own, and the second half waits for
+// it and sets the sounds (or stops the game naming the first sound that could not be read).
+void StartLoadingSounds();
+void FinishLoadingSounds();
 
 // The sounds, named after their files, the two long-lived channels and the volumes (0 to 1).
 extern plat::SoundPtr ItemFoundSound, ItemNotFoundSound, ToolInBasketSound, ToolGrabbedSound,

@@ -76,7 +76,7 @@ void StartUp(int argc, char** argv) {
   LoadGameFonts();
   HintWindow.Create();
   for (int i = 0; i < LEVEL_COUNT; ++i) LevelOrder[i] = i;
-  LoadSounds();
+  StartLoadingSounds();
   AlertMessage.Create();
 
   // One copy of the game per data folder; the developer word on the command line. Only the copy
@@ -134,6 +134,7 @@ void StartUp(int argc, char** argv) {
   SetLevelSelectPositions();
 
   // The music runs silently until the menu fades it in; the first level waits to be started.
+  FinishLoadingSounds();
   MusicChannel = plat::CueSound(MusicSound);
   MusicChannel.SetVolume(0);
   MusicChannel.Resume();

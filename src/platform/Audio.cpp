@@ -65,9 +65,18 @@ class SoundImpl : public Sound {
     if (chunk_) Mix_FreeChunk(chunk_);  // made for an earlier opening, maybe another format
     chunk_ = nullptr;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16LSB, static_cast<Uint8>(channels_), rate_, M().format,
-                          static_cast<Uint8>(M().channels), M().freq) < 0)
-      return nullptr;
+    const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16LSB, static_cast<Uint8>(channels_), rate_,
+                                         M().format, static_cast<Uint8>(M().channels), M().freq);
+    if (needed < 0) return nullptr;
+    if (needed == 0) {
+      // Already in the mixer's format (the usual case): the chunk plays the decoded samples.
+      mixed_.clear();
+      mixed_.shrink_to_fit();
+      if (pcm_.empty()) return nullptr;
+      chunk_ = Mix_QuickLoad_RAW(pcm_.data(), static_cast<Uint32>(pcm_.size()));
+      chunkOpening_ = M().openCount;
+      return chunk_;
+    }
     mixed_.assign(pcm_.size() * static_cast<size_t>(std::max(cvt.len_mult, 1)), 0);
     std::memcpy(mixed_.data(), pcm_.data(), pcm_.size());
     cvt.buf = mixed_.data();
@@ -83,7 +92,8 @@ class SoundImpl : public Sound {
 
  private:
   std::vector<uint8_t> pcm_;    // signed 16-bit little-endian, interleaved
-  std::vector<uint8_t> mixed_;  // the same in the mixer's format; the chunk points into it
+  std::vector<uint8_t> mixed_;  // the same in another format the mixer wants; the chunk points
+                                // into it, or into pcm_ when no conversion is needed
   int rate_, channels_;
   Mix_Chunk* chunk_ = nullptr;
   unsigned chunkOpening_ = 0;
@@ -134,6 +144,12 @@ bool DecodeVorbis(const uint8_t* data, size_t size, std::vector<uint8_t>& pcm, i
   }
   rate = static_cast<int>(info->rate);
   channels = info->channels;
+  // The length the stream declares saves growing the buffer over and over; a damaged file may
+  // claim anything, so the claim only counts up to a bound.
+  const ogg_int64_t frames = ov_pcm_total(&vf, -1);
+  constexpr ogg_int64_t kMaxReserve = 64 << 20;
+  if (frames > 0 && frames * channels * 2 <= kMaxReserve)
+    pcm.reserve(static_cast<size_t>(frames * channels * 2));
   char buf[16384];
   int section = 0;
   for (;;) {

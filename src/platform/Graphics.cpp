@@ -69,6 +69,19 @@ struct Transform {
   }
 };
 
+// True when the renderer draws with the CPU into a surface (SDL's software renderer).
+bool SoftwareRenderer() {
+  static SDL_Renderer* seen = nullptr;
+  static bool software = false;
+  if (R() != seen) {
+    seen = R();
+    SDL_RendererInfo info{};
+    software =
+        seen && SDL_GetRendererInfo(seen, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
+  return software;
+}
+
 SDL_Color CurrentColor() {
   const DrawState& s = DS();
   float a = std::clamp(s.alpha, 0.0f, 1.0f);
@@ -139,21 +152,75 @@ void GraphicsResetState() {
 void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr,
                       const SDL_FPoint local[4]) {
   const DrawState& s = DS();
+  const Transform& t = *tptr;
+  SDL_Color col = CurrentColor();
+  const SDL_FPoint p0 = t.Apply(local[0].x, local[0].y), p2 = t.Apply(local[2].x, local[2].y);
+  const bool upright = t.m01 == 0 && t.m10 == 0;
+  SDL_Color uniform;
+  if (upright && (s.blend == ALPHABLEND || s.blend == SOLIDBLEND) && img.UniformColour(uniform)) {
+    // A picture of one colour (a darkening veil) is a filled rectangle: no texels to fetch.
+    if (!R()) return;
+    ApplyClip();
+    const float x0 = std::min(p0.x, p2.x), y0 = std::min(p0.y, p2.y);
+    const SDL_FRect dst{x0, y0, std::max(p0.x, p2.x) - x0, std::max(p0.y, p2.y) - y0};
+    auto mod = [](int a, int b) { return static_cast<Uint8>((a * b + 127) / 255); };
+    SDL_SetRenderDrawColor(R(), mod(uniform.r, col.r), mod(uniform.g, col.g), mod(uniform.b, col.b),
+                           mod(uniform.a, col.a));
+    SDL_SetRenderDrawBlendMode(R(), SdlBlend(s.blend));
+    SDL_RenderFillRectF(R(), &dst);
+    return;
+  }
   SDL_Texture* tex = img.Texture(s.blend == MASKBLEND);
   if (!tex) return;
   ApplyClip();
-  const Transform& t = *tptr;
-  SDL_Color col = CurrentColor();
+  if (upright) {
+    // Upright, maybe mirrored: a copy of a rectangle, which both renderers do far faster than
+    // the same picture as two triangles (the software renderer blits it).
+    const float x0 = std::min(p0.x, p2.x), y0 = std::min(p0.y, p2.y);
+    const SDL_FRect dst{x0, y0, std::max(p0.x, p2.x) - x0, std::max(p0.y, p2.y) - y0};
+    const float zoomX = dst.w / float(src.w), zoomY = dst.h / float(src.h);
+    if (SoftwareRenderer() && img.Filtered() && s.blend != MASKBLEND && zoomX >= 2 && zoomY >= 2 &&
+        src.x == 0 && src.y == 0 && src.w == img.Pixels().width && src.h == img.Pixels().height) {
+      // The software renderer smooths a magnified picture through a scratch copy of the whole
+      // magnified size, made and cleared at every draw (the mist: megabytes a frame). The
+      // picture magnified once, smoothly, and sampled to the exact size looks the same.
+      int mx = 0, my = 0;
+      if (SDL_Texture* big =
+              img.MagnifiedTexture(int(std::ceil(zoomX)), int(std::ceil(zoomY)), mx, my)) {
+        const SDL_Rect bigSrc{0, 0, src.w * mx, src.h * my};
+        const int flip =
+            (t.m00 < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.m11 < 0 ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureBlendMode(big, SdlBlend(s.blend));
+        SDL_SetTextureColorMod(big, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(big, col.a);
+        SDL_RenderCopyExF(R(), big, &bigSrc, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+      }
+    }
+    SDL_SetTextureBlendMode(tex, SdlBlend(s.blend));
+    const int flip = (t.m00 < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.m11 < 0 ? SDL_FLIP_VERTICAL : 0);
+    // Drawn pixel for pixel, filtering would only average each texel with itself: the nearest
+    // texel is the same colour and much cheaper for a renderer that samples on the CPU.
+    const bool oneToOne = dst.w == float(src.w) && dst.h == float(src.h) &&
+                          dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y);
+    SDL_SetTextureScaleMode(
+        tex, img.Filtered() && !oneToOne ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    SDL_RenderCopyExF(R(), tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  SDL_SetTextureBlendMode(tex, SdlBlend(s.blend));
+  SDL_SetTextureScaleMode(tex, img.Filtered() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   float tw = static_cast<float>(img.Pixels().width), th = static_cast<float>(img.Pixels().height);
   float u0 = src.x / tw, v0 = src.y / th, u1 = (src.x + src.w) / tw, v1 = (src.y + src.h) / th;
   SDL_Vertex v[4] = {
-      {t.Apply(local[0].x, local[0].y), col, {u0, v0}},
+      {p0, col, {u0, v0}},
       {t.Apply(local[1].x, local[1].y), col, {u1, v0}},
-      {t.Apply(local[2].x, local[2].y), col, {u1, v1}},
+      {p2, col, {u1, v1}},
       {t.Apply(local[3].x, local[3].y), col, {u0, v1}},
   };
   static const int kIdx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_SetTextureBlendMode(tex, SdlBlend(s.blend));
   SDL_RenderGeometry(R(), tex, v, 4, kIdx, 6);
 }
 

@@ -1,5 +1,7 @@
 // Image loading (PNG/JPEG by signature), mask colour, animation strips and lazily made textures.
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "formats/ImageFile.h"
 #include "formats/Png.h"
@@ -33,6 +35,10 @@ void ImageImpl::DropTextures() {
       if (t) SDL_DestroyTexture(t);
   }
   tex_[0] = tex_[1] = nullptr;
+  if (magnified_ && generation_ == detail::State().rendererGeneration && detail::State().renderer)
+    SDL_DestroyTexture(magnified_);
+  magnified_ = nullptr;
+  magX_ = magY_ = 0;
 }
 
 bool ImageImpl::CellOrigin(int frame, int& x, int& y) const {
@@ -54,6 +60,8 @@ SDL_Texture* ImageImpl::Texture(bool alphaTested) {
   if (!st.renderer || pixels_.width <= 0 || pixels_.height <= 0) return nullptr;
   if (generation_ != st.rendererGeneration) {
     tex_[0] = tex_[1] = nullptr;  // belonged to a renderer that is gone
+    magnified_ = nullptr;
+    magX_ = magY_ = 0;
     generation_ = st.rendererGeneration;
   }
   if (dirty_) {
@@ -79,6 +87,70 @@ SDL_Texture* ImageImpl::Texture(bool alphaTested) {
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   tex_[idx] = t;
   return t;
+}
+
+SDL_Texture* ImageImpl::MagnifiedTexture(int fx, int fy, int& madeX, int& madeY) {
+  // Through Texture() first: it forgets textures of an earlier renderer and of changed pixels.
+  if (frames_ != 1 || fx < 1 || fy < 1 || !Texture(false)) return nullptr;
+  auto& st = detail::State();
+  const int w = pixels_.width, h = pixels_.height;
+  constexpr long long kMaxPixels = 4 << 20;
+  if (!magnified_ || fx > magX_ || fy > magY_) {
+    const int mx = std::max(fx, magX_), my = std::max(fy, magY_);
+    if (static_cast<long long>(w) * mx * h * my > kMaxPixels) return nullptr;
+    const int W = w * mx, H = h * my;
+    // Bilinear between texel centres, as a renderer's linear filter samples them.
+    std::vector<uint8_t> out(static_cast<size_t>(W) * H * 4);
+    std::vector<int> x0(W), x1(W);
+    std::vector<float> xf(W);
+    for (int X = 0; X < W; ++X) {
+      const float u = std::clamp((X + 0.5f) / mx - 0.5f, 0.0f, float(w - 1));
+      x0[X] = int(u);
+      x1[X] = std::min(x0[X] + 1, w - 1);
+      xf[X] = u - float(x0[X]);
+    }
+    for (int Y = 0; Y < H; ++Y) {
+      const float v = std::clamp((Y + 0.5f) / my - 0.5f, 0.0f, float(h - 1));
+      const int y0 = int(v), y1 = std::min(y0 + 1, h - 1);
+      const float yf = v - float(y0);
+      const uint8_t* r0 = pixels_.rgba.data() + static_cast<size_t>(y0) * w * 4;
+      const uint8_t* r1 = pixels_.rgba.data() + static_cast<size_t>(y1) * w * 4;
+      uint8_t* o = out.data() + static_cast<size_t>(Y) * W * 4;
+      for (int X = 0; X < W; ++X, o += 4) {
+        const uint8_t *a = r0 + x0[X] * 4, *b = r0 + x1[X] * 4, *c = r1 + x0[X] * 4,
+                      *d = r1 + x1[X] * 4;
+        const float f = xf[X];
+        for (int k = 0; k < 4; ++k) {
+          const float top = a[k] + (b[k] - a[k]) * f, bottom = c[k] + (d[k] - c[k]) * f;
+          o[k] = static_cast<uint8_t>(top + (bottom - top) * yf + 0.5f);
+        }
+      }
+    }
+    SDL_Texture* t =
+        SDL_CreateTexture(st.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, W, H);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, out.data(), W * 4);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    if (magnified_) SDL_DestroyTexture(magnified_);
+    magnified_ = t;
+    magX_ = mx;
+    magY_ = my;
+  }
+  madeX = magX_;
+  madeY = magY_;
+  return magnified_;
+}
+
+bool ImageImpl::UniformColour(SDL_Color& colour) {
+  if (uniform_ < 0) {
+    const std::vector<uint8_t>& p = pixels_.rgba;
+    uniform_ = frames_ == 1 && p.size() >= 4 ? 1 : 0;
+    for (size_t i = 4; uniform_ && i + 3 < p.size(); i += 4)
+      if (std::memcmp(&p[i], &p[0], 4) != 0) uniform_ = 0;
+    if (uniform_) uniformColour_ = SDL_Color{p[0], p[1], p[2], p[3]};
+  }
+  colour = uniformColour_;
+  return uniform_ == 1;
 }
 
 uint8_t Image::AlphaAt(int frame, int x, int y) const {

@@ -24,17 +24,29 @@ class ImageImpl : public Image {
   // Pixels may be rewritten (screen captures); textures are then rebuilt on next use.
   formats::RgbaImage& MutablePixels() {
     dirty_ = true;
+    uniform_ = -1;
     return pixels_;
   }
   uint8_t AlphaAtImpl(int frame, int x, int y) const;
+  bool Filtered() const { return (flags_ & FILTEREDIMAGE) != 0; }
+  // For a renderer that scales on the CPU: the whole one-frame picture magnified once, smoothly, by
+  // at least (fx, fy), to be drawn with nearest sampling. The largest magnification asked for is
+  // kept; `madeX`/`madeY` tell the one made. Null when the picture would grow too large.
+  SDL_Texture* MagnifiedTexture(int fx, int fy, int& madeX, int& madeY);
+  // True, with the colour, when every pixel of a one-frame picture is the same; worked out once.
+  bool UniformColour(SDL_Color& colour);
 
  private:
   void DropTextures();
+  SDL_Texture* magnified_ = nullptr;
+  int magX_ = 0, magY_ = 0;
   int first_ = 0;
   int columns_ = 1;
   SDL_Texture* tex_[2] = {nullptr, nullptr};
   unsigned generation_ = 0;
   bool dirty_ = false;
+  int uniform_ = -1;  // -1: not worked out yet
+  SDL_Color uniformColour_{};
 };
 
 struct ImageAccess {

@@ -51,9 +51,13 @@ inline double MsSinceStart() {
   return bootMs - double(startTicks) * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
-// One figure for the script: `name=value`.
+// One figure for the script: `name=value`, then the monotonic time it was taken at, so that a
+// profile (perf record -k CLOCK_MONOTONIC) can be cut to the screen the figure names.
 inline void Report(const char* name, double value) {
-  std::printf("%s=%.3f\n", name, value);
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  std::printf("%s=%.3f\n# at %lld.%09ld\n", name, value, static_cast<long long>(now.tv_sec),
+              now.tv_nsec);
   std::fflush(stdout);
 }
 
