@@ -82,6 +82,12 @@ bool SoftwareRenderer() {
   return software;
 }
 
+// The rectangle between two opposite corners of an upright quad.
+SDL_FRect UprightRect(SDL_FPoint a, SDL_FPoint b) {
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return SDL_FRect{x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0};
+}
+
 SDL_Color CurrentColor() {
   const DrawState& s = DS();
   float a = std::clamp(s.alpha, 0.0f, 1.0f);
@@ -161,8 +167,7 @@ void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr
     // A picture of one colour (a darkening veil) is a filled rectangle: no texels to fetch.
     if (!R()) return;
     ApplyClip();
-    const float x0 = std::min(p0.x, p2.x), y0 = std::min(p0.y, p2.y);
-    const SDL_FRect dst{x0, y0, std::max(p0.x, p2.x) - x0, std::max(p0.y, p2.y) - y0};
+    const SDL_FRect dst = UprightRect(p0, p2);
     auto mod = [](int a, int b) { return static_cast<Uint8>((a * b + 127) / 255); };
     SDL_SetRenderDrawColor(R(), mod(uniform.r, col.r), mod(uniform.g, col.g), mod(uniform.b, col.b),
                            mod(uniform.a, col.a));
@@ -176,8 +181,7 @@ void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr
   if (upright) {
     // Upright, maybe mirrored: a copy of a rectangle, which both renderers do far faster than
     // the same picture as two triangles (the software renderer blits it).
-    const float x0 = std::min(p0.x, p2.x), y0 = std::min(p0.y, p2.y);
-    const SDL_FRect dst{x0, y0, std::max(p0.x, p2.x) - x0, std::max(p0.y, p2.y) - y0};
+    const SDL_FRect dst = UprightRect(p0, p2);
     const float zoomX = dst.w / float(src.w), zoomY = dst.h / float(src.h);
     if (SoftwareRenderer() && img.Filtered() && s.blend != MASKBLEND && zoomX >= 2 && zoomY >= 2 &&
         src.x == 0 && src.y == 0 && src.w == img.Pixels().width && src.h == img.Pixels().height) {
