@@ -3,10 +3,12 @@
 
 #include <future>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Globals.h"
 #include "app/Startup.h"
+#include "platform/Files.h"
 
 void PlayEffect(const plat::SoundPtr& sound, float pan) {
   if (Paused || !sound) return;
@@ -72,10 +74,14 @@ std::string PathOf(const SoundFile& f) {
   return std::string("embed::Sounds\\") + f.name + ".ogg";
 }
 
-// Decoding touches nothing but the embedded bytes, so it may run beside the rest of start-up.
-std::vector<plat::SoundPtr> DecodeSoundFiles() {
+// The files are opened here, so the thread that decodes them reads nothing but their bytes (the
+// embedded ones never change or go away) and may run beside the rest of start-up.
+std::vector<plat::SoundPtr> DecodeSoundFiles(std::vector<plat::StreamPtr> files) {
   std::vector<plat::SoundPtr> sounds;
-  for (const SoundFile& f : kSoundFiles) sounds.push_back(plat::LoadSound(PathOf(f), f.looping));
+  for (size_t i = 0; i < files.size(); ++i) {
+    const SoundFile& f = kSoundFiles[i];
+    sounds.push_back(files[i] ? plat::LoadSound(*files[i], PathOf(f), f.looping) : nullptr);
+  }
   return sounds;
 }
 
@@ -84,7 +90,10 @@ std::future<std::vector<plat::SoundPtr>> pendingSounds;
 }  // namespace
 
 void StartLoadingSounds() {
-  if (!pendingSounds.valid()) pendingSounds = std::async(std::launch::async, DecodeSoundFiles);
+  if (pendingSounds.valid()) return;
+  std::vector<plat::StreamPtr> files;
+  for (const SoundFile& f : kSoundFiles) files.push_back(plat::OpenRead(PathOf(f)));
+  pendingSounds = std::async(std::launch::async, DecodeSoundFiles, std::move(files));
 }
 
 void FinishLoadingSounds() {
