@@ -71,13 +71,15 @@ struct Transform {
 
 // True when the renderer draws with the CPU into a surface (SDL's software renderer).
 bool SoftwareRenderer() {
-  static SDL_Renderer* seen = nullptr;
+  // Asked once per renderer: a mode switch makes a new one, maybe of another kind at the same
+  // address, and bumps the generation.
+  static unsigned seen = 0;
   static bool software = false;
-  if (R() != seen) {
-    seen = R();
+  if (!R()) return false;
+  if (detail::State().rendererGeneration != seen) {
+    seen = detail::State().rendererGeneration;
     SDL_RendererInfo info{};
-    software =
-        seen && SDL_GetRendererInfo(seen, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    software = SDL_GetRendererInfo(R(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
   return software;
 }
@@ -182,6 +184,8 @@ void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr
     // Upright, maybe mirrored: a copy of a rectangle, which both renderers do far faster than
     // the same picture as two triangles (the software renderer blits it).
     const SDL_FRect dst = UprightRect(p0, p2);
+    const auto flip = static_cast<SDL_RendererFlip>((t.m00 < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                                    (t.m11 < 0 ? SDL_FLIP_VERTICAL : 0));
     const float zoomX = dst.w / float(src.w), zoomY = dst.h / float(src.h);
     if (SoftwareRenderer() && img.Filtered() && s.blend != MASKBLEND && zoomX >= 2 && zoomY >= 2 &&
         src.x == 0 && src.y == 0 && src.w == img.Pixels().width && src.h == img.Pixels().height) {
@@ -192,17 +196,14 @@ void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr
       if (SDL_Texture* big =
               img.MagnifiedTexture(int(std::ceil(zoomX)), int(std::ceil(zoomY)), mx, my)) {
         const SDL_Rect bigSrc{0, 0, src.w * mx, src.h * my};
-        const int flip =
-            (t.m00 < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.m11 < 0 ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureBlendMode(big, SdlBlend(s.blend));
         SDL_SetTextureColorMod(big, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(big, col.a);
-        SDL_RenderCopyExF(R(), big, &bigSrc, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(R(), big, &bigSrc, &dst, 0, nullptr, flip);
         return;
       }
     }
     SDL_SetTextureBlendMode(tex, SdlBlend(s.blend));
-    const int flip = (t.m00 < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.m11 < 0 ? SDL_FLIP_VERTICAL : 0);
     // Drawn pixel for pixel, filtering would only average each texel with itself: the nearest
     // texel is the same colour and much cheaper for a renderer that samples on the CPU.
     const bool oneToOne = dst.w == float(src.w) && dst.h == float(src.h) &&
@@ -211,7 +212,7 @@ void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr
         tex, img.Filtered() && !oneToOne ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
-    SDL_RenderCopyExF(R(), tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(R(), tex, &src, &dst, 0, nullptr, flip);
     return;
   }
   SDL_SetTextureBlendMode(tex, SdlBlend(s.blend));

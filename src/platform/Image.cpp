@@ -96,7 +96,14 @@ SDL_Texture* ImageImpl::MagnifiedTexture(int fx, int fy, int& madeX, int& madeY)
   const int w = pixels_.width, h = pixels_.height;
   constexpr long long kMaxPixels = 4 << 20;
   if (!magnified_ || fx > magX_ || fy > magY_) {
-    const int mx = std::max(fx, magX_), my = std::max(fy, magY_);
+    // Whole powers of two: a picture whose drawn size wavers (the mist breathes between 9 and 15
+    // times its height) is magnified once, not again at every larger factor, each a hitch.
+    auto pow2 = [](int v) {
+      int p = 1;
+      while (p < v) p *= 2;
+      return p;
+    };
+    const int mx = pow2(std::max(fx, magX_)), my = pow2(std::max(fy, magY_));
     if (static_cast<long long>(w) * mx * h * my > kMaxPixels) return nullptr;
     const int W = w * mx, H = h * my;
     // Bilinear between texel centres, as a renderer's linear filter samples them.

@@ -31,7 +31,8 @@ class ImageImpl : public Image {
   bool Filtered() const { return (flags_ & FILTEREDIMAGE) != 0; }
   // For a renderer that scales on the CPU: the whole one-frame picture magnified once, smoothly, by
   // at least (fx, fy), to be drawn with nearest sampling. The largest magnification asked for is
-  // kept; `madeX`/`madeY` tell the one made. Null when the picture would grow too large.
+  // kept, rounded up to powers of two; `madeX`/`madeY` tell the one made. Null when the picture
+  // would grow too large.
   SDL_Texture* MagnifiedTexture(int fx, int fy, int& madeX, int& madeY);
   // True, with the colour, when every pixel of a one-frame picture is the same; worked out once.
   bool UniformColour(SDL_Color& colour);
