@@ -46,8 +46,10 @@ shot="$data/ScreenShots/Main Menu.png"
     done
     echo "menu shot after $i tries, window ${wid:-none}" >&2
     if [ -f "$3" ]; then
-      # With no player yet, the name dialog follows the title: a name, then the menu once more.
+      # With no player yet, the name dialog follows the title: a name, then the menu once more. A
+      # space meant for the logos may have landed in the dialog before the shot: clear it first.
       sleep 2
+      key BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
       typ Ann
       key Return
       sleep 2
