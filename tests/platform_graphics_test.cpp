@@ -1,8 +1,10 @@
 // Tests of headless drawing read back from the back buffer: colour, alpha, blending, projection,
 // image transforms.
 #include <cmath>
+#include <vector>
 
 #include "app/EmbeddedResources.h"
+#include "harness/PackedPictures.h"
 #include "harness/PlatformFixture.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/Graphics.h"
@@ -169,6 +171,28 @@ TEST_F(GraphicsTest, ImagesLandScaledRotatedAndMirroredAboutTheirHandle) {
     formats::RgbaImage pm = plat::GrabPixels();
     for (const auto& p : c.probes) EXPECT_TRUE(Near(pm, p.x, p.y, p.colour)) << c.what;
   }
+}
+
+// Pictures packed side by side into a sheet look and collide exactly as pictures of their own.
+TEST_F(GraphicsTest, PicturesInASheetDrawAndCollideAsTheirOwn) {
+  EXPECT_TRUE(kessa2test::PackedPicturesShowOnlyThemselves());
+
+  std::vector<formats::RgbaImage> pictures = kessa2test::OneColourPictures();
+  formats::RgbaImage torn(4, 4);
+  torn.rgba.resize(8);
+  pictures.push_back(std::move(torn));
+  std::vector<plat::ImagePtr> images = plat::CreateImagesInSheets(pictures, plat::FILTEREDIMAGE);
+  ASSERT_EQ(images.size(), pictures.size());
+  EXPECT_FALSE(images[4]) << "a picture that is not whole";
+  // Overlap reads the picture's own pixels, its hole at (1, 4) included.
+  formats::RgbaImage dot(1, 1);
+  dot.rgba = {255, 255, 255, 255};
+  plat::ImagePtr probe = plat::CreateImageFromPixels(dot, 0);
+  EXPECT_EQ(images[1]->AlphaAt(0, 1, 4), 0);
+  EXPECT_EQ(images[1]->AlphaAt(0, 2, 4), 255);
+  EXPECT_FALSE(plat::ImagesCollide(probe, 11, 14, 0, images[1], 10, 10, 0));
+  EXPECT_TRUE(plat::ImagesCollide(probe, 12, 14, 0, images[1], 10, 10, 0));
+  EXPECT_FALSE(plat::ImagesCollide(probe, 13, 14, 0, images[1], 10, 10, 0));
 }
 
 TEST_F(GraphicsTest, ImageColourModulationAlphaFramesAndCaptures) {

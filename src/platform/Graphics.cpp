@@ -188,7 +188,7 @@ void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr
                                                     (t.m11 < 0 ? SDL_FLIP_VERTICAL : 0));
     const float zoomX = dst.w / float(src.w), zoomY = dst.h / float(src.h);
     if (SoftwareRenderer() && img.Filtered() && s.blend != MASKBLEND && zoomX >= 2 && zoomY >= 2 &&
-        src.x == 0 && src.y == 0 && src.w == img.Pixels().width && src.h == img.Pixels().height) {
+        src.x == 0 && src.y == 0 && src.w == img.Source().width && src.h == img.Source().height) {
       // The software renderer smooths a magnified picture through a scratch copy of the whole
       // magnified size, made and cleared at every draw (the mist: megabytes a frame). The
       // picture magnified once, smoothly, and sampled to the exact size looks the same.
@@ -217,7 +217,7 @@ void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr
   }
   SDL_SetTextureBlendMode(tex, SdlBlend(s.blend));
   SDL_SetTextureScaleMode(tex, img.Filtered() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  float tw = static_cast<float>(img.Pixels().width), th = static_cast<float>(img.Pixels().height);
+  float tw = static_cast<float>(img.Source().width), th = static_cast<float>(img.Source().height);
   float u0 = src.x / tw, v0 = src.y / th, u1 = (src.x + src.w) / tw, v1 = (src.y + src.h) / th;
   SDL_Vertex v[4] = {
       {p0, col, {u0, v0}},

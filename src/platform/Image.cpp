@@ -24,6 +24,14 @@ ImageImpl::ImageImpl(formats::RgbaImage pm, int cellW, int cellH, int first, int
   if (columns_ < 1) columns_ = 1;
 }
 
+ImageImpl::ImageImpl(std::shared_ptr<ImageImpl> sheet, int x, int y, int w, int h, int flags)
+    : sheet_(std::move(sheet)), sheetX_(x), sheetY_(y) {
+  cellWidth_ = w;
+  cellHeight_ = h;
+  flags_ = flags;
+  uniform_ = 0;
+}
+
 ImageImpl::~ImageImpl() {
   DropTextures();
 }
@@ -43,6 +51,11 @@ void ImageImpl::DropTextures() {
 
 bool ImageImpl::CellOrigin(int frame, int& x, int& y) const {
   if (frame < 0 || frame >= frames_) return false;
+  if (sheet_) {
+    x = sheetX_;
+    y = sheetY_;
+    return true;
+  }
   int cell = first_ + frame;
   x = (cell % columns_) * cellWidth_;
   y = (cell / columns_) * cellHeight_;
@@ -52,10 +65,11 @@ bool ImageImpl::CellOrigin(int frame, int& x, int& y) const {
 uint8_t ImageImpl::AlphaAtImpl(int frame, int x, int y) const {
   int cx, cy;
   if (x < 0 || y < 0 || x >= cellWidth_ || y >= cellHeight_ || !CellOrigin(frame, cx, cy)) return 0;
-  return pixels_.At(cx + x, cy + y)[3];
+  return Source().At(cx + x, cy + y)[3];
 }
 
 SDL_Texture* ImageImpl::Texture(bool alphaTested) {
+  if (sheet_) return sheet_->Texture(alphaTested);
   auto& st = detail::State();
   if (!st.renderer || pixels_.width <= 0 || pixels_.height <= 0) return nullptr;
   if (generation_ != st.rendererGeneration) {
@@ -91,7 +105,7 @@ SDL_Texture* ImageImpl::Texture(bool alphaTested) {
 
 SDL_Texture* ImageImpl::MagnifiedTexture(int fx, int fy, int& madeX, int& madeY) {
   // Through Texture() first: it forgets textures of an earlier renderer and of changed pixels.
-  if (frames_ != 1 || fx < 1 || fy < 1 || !Texture(false)) return nullptr;
+  if (sheet_ || frames_ != 1 || fx < 1 || fy < 1 || !Texture(false)) return nullptr;
   auto& st = detail::State();
   const int w = pixels_.width, h = pixels_.height;
   constexpr long long kMaxPixels = 4 << 20;
@@ -164,7 +178,7 @@ uint8_t Image::AlphaAt(int frame, int x, int y) const {
   return ImageAccess::Impl(*this).AlphaAtImpl(frame, x, y);
 }
 
-namespace {
+namespace detail {
 
 void ApplyMask(formats::RgbaImage& pm, int flags) {
   if (!(flags & MASKEDIMAGE)) return;
@@ -174,6 +188,12 @@ void ApplyMask(formats::RgbaImage& pm, int flags) {
     if (pm.rgba[i] == r && pm.rgba[i + 1] == g && pm.rgba[i + 2] == b) pm.rgba[i + 3] = 0;
   }
 }
+
+}  // namespace detail
+
+namespace {
+
+using detail::ApplyMask;
 
 ImagePtr MakeWhole(formats::RgbaImage pm, int flags) {
   ApplyMask(pm, flags);

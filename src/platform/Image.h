@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "formats/RgbaImage.h"
 #include "platform/Files.h"
@@ -42,7 +43,8 @@ class Image {
     handleX_ = cellWidth_ / 2.0f;
     handleY_ = cellHeight_ / 2.0f;
   }
-  // Pixels of the whole strip; kept for collision tests and read-back.
+  // Pixels of the whole strip; kept for collision tests and read-back. Empty for a picture made
+  // by CreateImagesInSheets: its pixels are its sheet's.
   const formats::RgbaImage& Pixels() const { return pixels_; }
   // Alpha of a pixel of a frame (0 outside).
   uint8_t AlphaAt(int frame, int x, int y) const;
@@ -68,6 +70,12 @@ ImagePtr LoadAnimImage(const std::string& path, int cellW, int cellH, int first,
                        int flags = DEFAULT_IMAGE_FLAGS);
 // Of pixels already in memory; null unless the picture is whole.
 ImagePtr CreateImageFromPixels(formats::RgbaImage pixels, int flags = DEFAULT_IMAGE_FLAGS);
+// Many small pictures (a font's glyphs) packed into shared sheets, one texture each, so that a
+// run of them drawn one after another keeps to one texture and the renderer can queue the draws.
+// One image per picture, in order; null for a picture that is not whole. A large picture gets a
+// texture of its own.
+std::vector<ImagePtr> CreateImagesInSheets(std::vector<formats::RgbaImage> pictures,
+                                           int flags = DEFAULT_IMAGE_FLAGS);
 // Empty dynamic image (for screen captures).
 ImagePtr CreateImage(int w, int h, int flags = DYNAMICIMAGE | FILTEREDIMAGE);
 

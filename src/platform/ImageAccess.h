@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <memory>
+
 #include "platform/Image.h"
 
 namespace plat {
@@ -12,11 +14,16 @@ namespace plat {
 class ImageImpl : public Image {
  public:
   ImageImpl(formats::RgbaImage pm, int cellW, int cellH, int first, int count, int flags);
+  // A one-frame picture of w x h kept at (x, y) in a sheet shared with others: the sheet's pixels
+  // and texture are its own.
+  ImageImpl(std::shared_ptr<ImageImpl> sheet, int x, int y, int w, int h, int flags);
   ~ImageImpl() override;
   ImageImpl(const ImageImpl&) = delete;
   ImageImpl& operator=(const ImageImpl&) = delete;
 
-  // Top-left pixel of a frame's cell in the strip; false when the frame does not exist.
+  // The pixels the texture is made of: the picture's own, or its sheet's.
+  const formats::RgbaImage& Source() const { return sheet_ ? sheet_->pixels_ : pixels_; }
+  // Top-left pixel of a frame's cell in Source(); false when the frame does not exist.
   bool CellOrigin(int frame, int& x, int& y) const;
   // The texture for the current renderer; `alphaTested` gives the 0-or-255 alpha version used by
   // MASKBLEND. Null without a renderer.
@@ -39,6 +46,8 @@ class ImageImpl : public Image {
 
  private:
   void DropTextures();
+  std::shared_ptr<ImageImpl> sheet_;
+  int sheetX_ = 0, sheetY_ = 0;
   SDL_Texture* magnified_ = nullptr;
   int magX_ = 0, magY_ = 0;
   int first_ = 0;
@@ -49,6 +58,11 @@ class ImageImpl : public Image {
   int uniform_ = -1;  // -1: not worked out yet
   SDL_Color uniformColour_{};
 };
+
+namespace detail {
+// Makes pixels of the mask colour transparent when the flags ask for it.
+void ApplyMask(formats::RgbaImage& pm, int flags);
+}  // namespace detail
 
 struct ImageAccess {
   static ImageImpl& Impl(Image& i) { return static_cast<ImageImpl&>(i); }

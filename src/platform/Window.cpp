@@ -23,6 +23,10 @@ bool terminateRequested = false;
 
 SDL_Renderer* MakeRenderer(SDL_Window* w) {
   const Uint32 accel = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+  // SDL queues draws only for a renderer it picked itself; one picked by name flushes at every
+  // draw, a round trip per glyph. Nothing here draws behind SDL's back, so queueing is safe. (A
+  // player's own SDL_RENDER_BATCHING still wins: a hint from the environment outranks this one.)
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   for (RendererKind kind : detail::Current().Renderers()) {
     SDL_Renderer* r = nullptr;
     switch (kind) {

@@ -2,6 +2,7 @@
 #include "ui/TBitmapFont.h"
 
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "formats/Fmf.h"
@@ -46,6 +47,12 @@ int TBitmapFont::Load(const std::string& path) {
   TPrivateBitmapFont::GlyphTable shadow, border, face;
   formats::FmfRecord record;
   formats::RgbaImage pixels;
+  // The pictures are packed into shared sheets once all are read; a character's layer given twice
+  // keeps its last picture.
+  std::vector<formats::RgbaImage> pictures;
+  std::vector<TBitMapChar*> owners;
+  std::vector<bool> faceLayer;
+  std::map<TBitMapChar*, size_t> slotOf;
   while (!reader.AtEnd()) {
     if (!reader.Next(record, &pixels)) {
       if (reader.Error() == formats::FmfError::BadImage) {
@@ -54,6 +61,7 @@ int TBitmapFont::Load(const std::string& path) {
       }
       ThrowCorrupt(*this);
     }
+    if (!pixels.Whole()) ThrowCorrupt(*this);
     const int code = record.code;
     for (auto* table : {&shadow, &border, &face}) {
       if (!(*table)[code]) (*table)[code] = std::make_unique<TBitMapChar>();
@@ -62,27 +70,38 @@ int TBitmapFont::Load(const std::string& path) {
     TBitMapChar* glyph = isFace                                ? face[code].get()
                          : record.layer == formats::kFmfBorder ? border[code].get()
                                                                : shadow[code].get();
-
-    plat::ImagePtr image =
-        plat::CreateImageFromPixels(std::move(pixels), plat::FILTEREDIMAGE | plat::MIPMAPPEDIMAGE);
-    if (!image) ThrowCorrupt(*this);
-    glyph->Image = image;
     glyph->DrawOffsetX = record.offsetX;
     glyph->DrawOffsetY = record.offsetY;
     glyph->DrawWidth = record.drawWidth;
     glyph->DrawHeight = record.drawHeight;
     glyph->Charwidth = record.charWidth;
-    // Shadow and border sit displaced by their offsets from the pen; the face
-    // is drawn with its corner at the pen.
-    if (isFace) {
-      image->SetHandle(0, 0);
+    auto [slot, fresh] = slotOf.try_emplace(glyph, pictures.size());
+    if (fresh) {
+      pictures.push_back(std::move(pixels));
+      owners.push_back(glyph);
+      faceLayer.push_back(isFace);
     } else {
-      image->SetHandle(static_cast<float>(-glyph->DrawOffsetX),
-                       static_cast<float>(-glyph->DrawOffsetY));
+      pictures[slot->second] = std::move(pixels);
     }
 
     if (PrivateData.Progress && reader.Size() > 0) {
       PrivateData.Progress(static_cast<float>(reader.Pos()) / static_cast<float>(reader.Size()));
+    }
+  }
+
+  std::vector<plat::ImagePtr> images =
+      plat::CreateImagesInSheets(std::move(pictures), plat::FILTEREDIMAGE | plat::MIPMAPPEDIMAGE);
+  for (size_t i = 0; i < owners.size(); ++i) {
+    if (!images[i]) ThrowCorrupt(*this);
+    TBitMapChar* glyph = owners[i];
+    glyph->Image = images[i];
+    // Shadow and border sit displaced by their offsets from the pen; the face is drawn with its
+    // corner at the pen.
+    if (faceLayer[i]) {
+      glyph->Image->SetHandle(0, 0);
+    } else {
+      glyph->Image->SetHandle(static_cast<float>(-glyph->DrawOffsetX),
+                              static_cast<float>(-glyph->DrawOffsetY));
     }
   }
 

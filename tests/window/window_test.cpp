@@ -1,5 +1,6 @@
 // Real-window tests under Xvfb: the real pointer, moved and clicked by xdotool, lands where the
-// cursor says.
+// cursor says; a renderer that samples textures as a graphics card does draws packed pictures
+// cleanly.
 #include "platform/Window.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include "app/Display.h"
 #include "app/MouseType.h"
+#include "harness/PackedPictures.h"
 #include "platform/Backend.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -107,6 +109,12 @@ TEST_F(RealWindow, FullScreenKeepsTheCursorUnderThePointer) {
   Pump();
   EXPECT_EQ(Fullscreen, 0);
   EXPECT_EQ(ScreenWidth, 800);
+}
+
+// OpenGL samples beyond a picture's rectangle when it filters; the software renderer never does,
+// so only a real renderer shows a neighbour in the sheet bleeding in.
+TEST_F(RealWindow, PackedPicturesShowNothingOfTheirNeighbours) {
+  EXPECT_TRUE(kessa2test::PackedPicturesShowOnlyThemselves());
 }
 
 }  // namespace
