@@ -195,6 +195,11 @@ TEST_F(GraphicsTest, PicturesInASheetDrawAndCollideAsTheirOwn) {
   EXPECT_FALSE(plat::ImagesCollide(probe, 13, 14, 0, images[1], 10, 10, 0));
 }
 
+// A mostly clear picture is drawn by its visible parts, which must look as the whole.
+TEST_F(GraphicsTest, AFrameDrawnByItsVisiblePartsLooksAsDrawnWhole) {
+  EXPECT_TRUE(kessa2test::ClearPartsChangeNothing(2));
+}
+
 TEST_F(GraphicsTest, ImageColourModulationAlphaFramesAndCaptures) {
   formats::RgbaImage pm;
   pm.width = 4;

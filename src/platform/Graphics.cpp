@@ -203,7 +203,10 @@ void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr
         return;
       }
     }
-    SDL_SetTextureBlendMode(tex, SdlBlend(s.blend));
+    // An opaque picture blended at full strength is a plain copy, which needs no look at what is
+    // underneath: far cheaper for a renderer that blends on the CPU.
+    const bool copy = s.blend == ALPHABLEND && col.a == 255 && img.Opaque();
+    SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SdlBlend(s.blend));
     // Drawn pixel for pixel, filtering would only average each texel with itself: the nearest
     // texel is the same colour and much cheaper for a renderer that samples on the CPU.
     const bool oneToOne = dst.w == float(src.w) && dst.h == float(src.h) &&
@@ -212,6 +215,23 @@ void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr
         tex, img.Filtered() && !oneToOne ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
+    const std::vector<SDL_Rect>* cover = nullptr;
+    // A frame around the screen is mostly clear pixels, which a blend leaves as they were; its
+    // visible parts alone are the same picture. (Not for a multiplying or a plain copy, where a
+    // clear pixel counts; nor scaled by the software renderer, which would clamp its filter at
+    // each part's edge.)
+    if ((s.blend == ALPHABLEND || s.blend == LIGHTBLEND || s.blend == MASKBLEND) &&
+        (oneToOne || !SoftwareRenderer()) && src.x == 0 && src.y == 0 &&
+        src.w == img.Source().width && src.h == img.Source().height && img.Cover(cover)) {
+      for (const SDL_Rect& part : *cover) {
+        const float left = (flip & SDL_FLIP_HORIZONTAL) ? float(src.w - part.x - part.w) : part.x;
+        const float top = (flip & SDL_FLIP_VERTICAL) ? float(src.h - part.y - part.h) : part.y;
+        const SDL_FRect to{dst.x + left * zoomX, dst.y + top * zoomY, part.w * zoomX,
+                           part.h * zoomY};
+        SDL_RenderCopyExF(R(), tex, &part, &to, 0, nullptr, flip);
+      }
+      return;
+    }
     SDL_RenderCopyExF(R(), tex, &src, &dst, 0, nullptr, flip);
     return;
   }

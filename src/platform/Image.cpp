@@ -29,7 +29,7 @@ ImageImpl::ImageImpl(std::shared_ptr<ImageImpl> sheet, int x, int y, int w, int 
   cellWidth_ = w;
   cellHeight_ = h;
   flags_ = flags;
-  uniform_ = 0;
+  uniform_ = opaque_ = covered_ = 0;
 }
 
 ImageImpl::~ImageImpl() {
@@ -160,18 +160,6 @@ SDL_Texture* ImageImpl::MagnifiedTexture(int fx, int fy, int& madeX, int& madeY)
   madeX = magX_;
   madeY = magY_;
   return magnified_;
-}
-
-bool ImageImpl::UniformColour(SDL_Color& colour) {
-  if (uniform_ < 0) {
-    const std::vector<uint8_t>& p = pixels_.rgba;
-    uniform_ = frames_ == 1 && p.size() >= 4 ? 1 : 0;
-    for (size_t i = 4; uniform_ && i + 3 < p.size(); i += 4)
-      if (std::memcmp(&p[i], &p[0], 4) != 0) uniform_ = 0;
-    if (uniform_) uniformColour_ = SDL_Color{p[0], p[1], p[2], p[3]};
-  }
-  colour = uniformColour_;
-  return uniform_ == 1;
 }
 
 uint8_t Image::AlphaAt(int frame, int x, int y) const {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/Image.h"
 
@@ -31,7 +32,7 @@ class ImageImpl : public Image {
   // Pixels may be rewritten (screen captures); textures are then rebuilt on next use.
   formats::RgbaImage& MutablePixels() {
     dirty_ = true;
-    uniform_ = -1;
+    uniform_ = opaque_ = covered_ = -1;
     return pixels_;
   }
   uint8_t AlphaAtImpl(int frame, int x, int y) const;
@@ -41,8 +42,15 @@ class ImageImpl : public Image {
   // kept, rounded up to powers of two; `madeX`/`madeY` tell the one made. Null when the picture
   // would grow too large.
   SDL_Texture* MagnifiedTexture(int fx, int fy, int& madeX, int& madeY);
-  // True, with the colour, when every pixel of a one-frame picture is the same; worked out once.
+  // What a one-frame picture of its own amounts to, each worked out once (ImageCoverage.cpp).
+  // True, with the colour, when every pixel is the same.
   bool UniformColour(SDL_Color& colour);
+  // True when every pixel is opaque: blending it over anything is a plain copy.
+  bool Opaque();
+  // True when the picture's visible part is much smaller than the picture: `rects`, in its pixels,
+  // then hold every pixel that is not fully transparent with a pixel of margin (all a filtered
+  // draw reads), and may be empty for a picture with nothing to see.
+  bool Cover(const std::vector<SDL_Rect>*& rects);
 
  private:
   void DropTextures();
@@ -57,6 +65,9 @@ class ImageImpl : public Image {
   bool dirty_ = false;
   int uniform_ = -1;  // -1: not worked out yet
   SDL_Color uniformColour_{};
+  int opaque_ = -1;
+  int covered_ = -1;
+  std::vector<SDL_Rect> cover_;
 };
 
 namespace detail {

@@ -117,4 +117,9 @@ TEST_F(RealWindow, PackedPicturesShowNothingOfTheirNeighbours) {
   EXPECT_TRUE(kessa2test::PackedPicturesShowOnlyThemselves());
 }
 
+// The same with OpenGL, which also draws the visible parts of a scaled picture.
+TEST_F(RealWindow, AFrameDrawnByItsVisiblePartsLooksAsDrawnWhole) {
+  EXPECT_TRUE(kessa2test::ClearPartsChangeNothing(2));
+}
+
 }  // namespace
