@@ -1,5 +1,6 @@
 // Tests of headless drawing read back from the back buffer: colour, alpha, blending, projection,
 // image transforms.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -198,6 +199,35 @@ TEST_F(GraphicsTest, PicturesInASheetDrawAndCollideAsTheirOwn) {
 // A mostly clear picture is drawn by its visible parts, which must look as the whole.
 TEST_F(GraphicsTest, AFrameDrawnByItsVisiblePartsLooksAsDrawnWhole) {
   EXPECT_TRUE(kessa2test::ClearPartsChangeNothing(2));
+}
+
+// A filtered picture magnified several times (the mist) blends between its texels' centres and
+// holds their colours beyond the outer ones, at every magnification and after a smaller one.
+// Between powers of two the software renderer samples the next power's copy, a small fraction of
+// a texel off: a hard edge may be a few steps off there, a soft picture not visibly.
+TEST_F(GraphicsTest, AMagnifiedFilteredPictureBlendsBetweenItsTexels) {
+  formats::RgbaImage ramp(2, 1);
+  ramp.rgba = {0, 40, 200, 255, 240, 40, 0, 255};
+  plat::ImagePtr img = plat::CreateImageFromPixels(ramp, plat::FILTEREDIMAGE);
+  ASSERT_TRUE(img);
+  const struct {
+    float factor;
+    int tolerance;
+  } cases[] = {{8, 2}, {3, 16}, {16, 2}, {5.5f, 8}};
+  for (const auto [factor, tolerance] : cases) {
+    plat::SetClsColor(0, 0, 0);
+    plat::Cls();
+    plat::SetScale(factor, factor);
+    plat::DrawImage(img, 10, 10);
+    plat::SetScale(1, 1);
+    const formats::RgbaImage pm = plat::GrabPixels();
+    // Texel centres at 10 + factor / 2 and 10 + factor * 1.5; flat outside them.
+    for (int x = 10; x < 10 + int(2 * factor); ++x) {
+      const float u = std::clamp((x + 0.5f - 10) / factor - 0.5f, 0.0f, 1.0f);
+      const Rgb want{int(240 * u + 0.5f), 40, int(200 * (1 - u) + 0.5f)};
+      EXPECT_TRUE(Near(pm, x, 10 + int(factor / 2), want, tolerance)) << "magnified " << factor;
+    }
+  }
 }
 
 TEST_F(GraphicsTest, ImageColourModulationAlphaFramesAndCaptures) {

@@ -120,32 +120,42 @@ SDL_Texture* ImageImpl::MagnifiedTexture(int fx, int fy, int& madeX, int& madeY)
     const int mx = pow2(std::max(fx, magX_)), my = pow2(std::max(fy, magY_));
     if (static_cast<long long>(w) * mx * h * my > kMaxPixels) return nullptr;
     const int W = w * mx, H = h * my;
-    // Bilinear between texel centres, as a renderer's linear filter samples them.
-    std::vector<uint8_t> out(static_cast<size_t>(W) * H * 4);
-    std::vector<int> x0(W), x1(W);
-    std::vector<float> xf(W);
-    for (int X = 0; X < W; ++X) {
-      const float u = std::clamp((X + 0.5f) / mx - 0.5f, 0.0f, float(w - 1));
-      x0[X] = int(u);
-      x1[X] = std::min(x0[X] + 1, w - 1);
-      xf[X] = u - float(x0[X]);
-    }
-    for (int Y = 0; Y < H; ++Y) {
-      const float v = std::clamp((Y + 0.5f) / my - 0.5f, 0.0f, float(h - 1));
-      const int y0 = int(v), y1 = std::min(y0 + 1, h - 1);
-      const float yf = v - float(y0);
-      const uint8_t* r0 = pixels_.rgba.data() + static_cast<size_t>(y0) * w * 4;
-      const uint8_t* r1 = pixels_.rgba.data() + static_cast<size_t>(y1) * w * 4;
-      uint8_t* o = out.data() + static_cast<size_t>(Y) * W * 4;
-      for (int X = 0; X < W; ++X, o += 4) {
-        const uint8_t *a = r0 + x0[X] * 4, *b = r0 + x1[X] * 4, *c = r1 + x0[X] * 4,
-                      *d = r1 + x1[X] * 4;
-        const float f = xf[X];
-        for (int k = 0; k < 4; ++k) {
-          const float top = a[k] + (b[k] - a[k]) * f, bottom = c[k] + (d[k] - c[k]) * f;
-          o[k] = static_cast<uint8_t>(top + (bottom - top) * yf + 0.5f);
-        }
+    // Bilinear between texel centres, as a renderer's linear filter samples them, in two passes
+    // (rows widened, then stretched downwards) with weights in 1/256ths: a few milliseconds for
+    // the mist, where a per-pixel blend of four texels in floats took a frame's worth many times.
+    struct Tap {
+      int i0, i1, w1;  // the two texels and the second's weight, 0..256
+    };
+    auto taps = [](int outSize, int factor, int inSize) {
+      std::vector<Tap> t(static_cast<size_t>(outSize));
+      for (int o = 0; o < outSize; ++o) {
+        const float u = std::clamp((o + 0.5f) / factor - 0.5f, 0.0f, float(inSize - 1));
+        const int i0 = int(u);
+        t[o] = Tap{i0, std::min(i0 + 1, inSize - 1), int((u - float(i0)) * 256.0f + 0.5f)};
       }
+      return t;
+    };
+    const std::vector<Tap> across = taps(W, mx, w), down = taps(H, my, h);
+    // Widened rows keep eight more bits than a texel.
+    std::vector<uint16_t> wide(static_cast<size_t>(W) * h * 4);
+    for (int y = 0; y < h; ++y) {
+      const uint8_t* in = pixels_.rgba.data() + static_cast<size_t>(y) * w * 4;
+      uint16_t* o = wide.data() + static_cast<size_t>(y) * W * 4;
+      for (int X = 0; X < W; ++X, o += 4) {
+        const Tap& t = across[X];
+        const uint8_t *a = in + t.i0 * 4, *b = in + t.i1 * 4;
+        for (int k = 0; k < 4; ++k) o[k] = static_cast<uint16_t>(a[k] * (256 - t.w1) + b[k] * t.w1);
+      }
+    }
+    std::vector<uint8_t> out(static_cast<size_t>(W) * H * 4);
+    for (int Y = 0; Y < H; ++Y) {
+      const Tap& t = down[Y];
+      const uint16_t* r0 = wide.data() + static_cast<size_t>(t.i0) * W * 4;
+      const uint16_t* r1 = wide.data() + static_cast<size_t>(t.i1) * W * 4;
+      uint8_t* o = out.data() + static_cast<size_t>(Y) * W * 4;
+      const uint32_t w0 = 256 - t.w1, w1 = t.w1;
+      for (int i = 0; i < W * 4; ++i)
+        o[i] = static_cast<uint8_t>((r0[i] * w0 + r1[i] * w1 + 32768) >> 16);
     }
     SDL_Texture* t =
         SDL_CreateTexture(st.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, W, H);
