@@ -81,7 +81,7 @@ TEST(PngDecode, SixteenBitChannelsKeepTheirValues) {
 
   const std::optional<RgbaImage> img = formats::LoadImageFile(path);
   ASSERT_TRUE(img);
-  EXPECT_EQ(img->rgba, (std::vector<uint8_t>{128, 64, 255, 255, 32, 192, 0, 128}));
+  EXPECT_EQ(img->rgba, (formats::PixelBytes{128, 64, 255, 255, 32, 192, 0, 128}));
 }
 
 TEST(PngDecode, StopsAfterIendAndLeavesWhatFollows) {

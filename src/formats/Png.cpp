@@ -90,7 +90,8 @@ bool DecodePng(const uint8_t* data, size_t size, RgbaImage& out, size_t* consume
   // Without this, 16-bit files lacking a gAMA chunk are taken as linear light and come out
   // brightened; picture tools write them as ordinary sRGB.
   image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-  RgbaImage pixels(static_cast<int>(image.width), static_cast<int>(image.height));
+  RgbaImage pixels =
+      RgbaImage::Uncleared(static_cast<int>(image.width), static_cast<int>(image.height));
   if (!png_image_finish_read(&image, nullptr, pixels.rgba.data(), 0, nullptr)) {
     png_image_free(&image);
     return false;

@@ -91,7 +91,7 @@ SDL_Texture* ImageImpl::Texture(bool alphaTested) {
     return nullptr;
   }
   if (alphaTested) {
-    std::vector<uint8_t> tested = pixels_.rgba;
+    formats::PixelBytes tested = pixels_.rgba;
     for (size_t i = 3; i < tested.size(); i += 4) tested[i] = tested[i] >= 128 ? 255 : 0;
     SDL_UpdateTexture(t, nullptr, tested.data(), pixels_.width * 4);
   } else {

@@ -18,7 +18,7 @@ constexpr long long kSmallest = 128 * 128;
 
 bool ImageImpl::UniformColour(SDL_Color& colour) {
   if (uniform_ < 0) {
-    const std::vector<uint8_t>& p = pixels_.rgba;
+    const formats::PixelBytes& p = pixels_.rgba;
     uniform_ = frames_ == 1 && p.size() >= 4 ? 1 : 0;
     for (size_t i = 4; uniform_ && i + 3 < p.size(); i += 4)
       if (std::memcmp(&p[i], &p[0], 4) != 0) uniform_ = 0;
@@ -30,7 +30,7 @@ bool ImageImpl::UniformColour(SDL_Color& colour) {
 
 bool ImageImpl::Opaque() {
   if (opaque_ < 0) {
-    const std::vector<uint8_t>& p = pixels_.rgba;
+    const formats::PixelBytes& p = pixels_.rgba;
     opaque_ = frames_ == 1 && !p.empty() ? 1 : 0;
     for (size_t i = 3; opaque_ && i < p.size(); i += 4)
       if (p[i] != 255) opaque_ = 0;
