@@ -147,26 +147,24 @@ SDL_Texture* ImageImpl::MagnifiedTexture(int fx, int fy, int& madeX, int& madeY)
         for (int k = 0; k < 4; ++k) o[k] = static_cast<uint16_t>(a[k] * (256 - t.w1) + b[k] * t.w1);
       }
     }
-    // Written straight into the texture: a buffer of its own would be megabytes cleared and copied.
-    SDL_Texture* t =
-        SDL_CreateTexture(st.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, W, H);
-    void* locked = nullptr;
-    int pitch = 0;
-    if (!t) return nullptr;
-    if (SDL_LockTexture(t, nullptr, &locked, &pitch) != 0) {
-      SDL_DestroyTexture(t);
-      return nullptr;
-    }
+    // Every byte is written below: clearing megabytes first would cost as much again. (Not a
+    // streaming texture written in place: the software renderer draws one of those through a
+    // scratch copy at every frame.)
+    formats::PixelBytes out;
+    out.resize(static_cast<size_t>(W) * H * 4);
     for (int Y = 0; Y < H; ++Y) {
       const Tap& tap = down[Y];
       const uint16_t* r0 = wide.data() + static_cast<size_t>(tap.i0) * W * 4;
       const uint16_t* r1 = wide.data() + static_cast<size_t>(tap.i1) * W * 4;
-      uint8_t* o = static_cast<uint8_t*>(locked) + static_cast<size_t>(Y) * pitch;
+      uint8_t* o = out.data() + static_cast<size_t>(Y) * W * 4;
       const uint32_t w0 = 256 - tap.w1, w1 = tap.w1;
       for (int i = 0; i < W * 4; ++i)
         o[i] = static_cast<uint8_t>((r0[i] * w0 + r1[i] * w1 + 32768) >> 16);
     }
-    SDL_UnlockTexture(t);
+    SDL_Texture* t =
+        SDL_CreateTexture(st.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, W, H);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, out.data(), W * 4);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     if (magnified_) SDL_DestroyTexture(magnified_);
     magnified_ = t;
