@@ -1,12 +1,16 @@
 // Tests of sound decoding and channel handles (stale ones included), and of the Linux services.
+#include <SDL_mixer.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -189,6 +193,59 @@ TEST_F(AudioTest, SoundsAreReportedWhenTheyBeginWithTheirVolumeAndPan) {
   EXPECT_FLOAT_EQ(played[0].pan, -0.25f);
   EXPECT_EQ(played[1].name, "embed::Sounds\\ItemNotFound.ogg");
   EXPECT_FLOAT_EQ(played[1].volume, 1.0f);
+}
+
+// Every sample the mixer hands to the device while `ms` pass after `start` runs.
+std::vector<int16_t> Hear(const std::function<void()>& start, int ms) {
+  struct Ear {
+    std::mutex lock;
+    std::vector<int16_t> samples;
+  } ear;
+  Mix_SetPostMix(
+      [](void* data, Uint8* stream, int len) {
+        auto* e = static_cast<Ear*>(data);
+        const auto* s = reinterpret_cast<const int16_t*>(stream);
+        std::lock_guard<std::mutex> hold(e->lock);
+        e->samples.insert(e->samples.end(), s, s + len / 2);
+      },
+      &ear);
+  start();
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  Mix_SetPostMix(nullptr, nullptr);
+  std::lock_guard<std::mutex> hold(ear.lock);
+  // From the first sound on: the device's silence before it says nothing.
+  auto first = std::find_if(ear.samples.begin(), ear.samples.end(), [](int16_t v) { return v; });
+  return std::vector<int16_t>(first, ear.samples.end());
+}
+
+// A looping sound (the music) is decoded as it plays, not held whole: it must sound exactly as
+// the same sound decoded whole, and start over at its end without a gap.
+TEST_F(AudioTest, ALoopingSoundDecodedAsItPlaysSoundsAsDecodedWholeAndStartsOver) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
+  ASSERT_EQ(format, AUDIO_S16SYS) << "the comparison reads 16-bit samples";
+  const char* path = "embed::Sounds\\KeyStroke.ogg";
+  plat::SoundPtr whole = plat::LoadSound(path, false), looping = plat::LoadSound(path, true);
+  ASSERT_TRUE(whole && looping);
+  const std::vector<int16_t> once = Hear([&] { plat::PlaySound(whole); }, 500);
+  auto last = std::find_if(once.rbegin(), once.rend(), [](int16_t v) { return v; });
+  const auto length = static_cast<size_t>(once.rend() - last);
+  ASSERT_GT(length, 1000u);
+  plat::Channel music;
+  const std::vector<int16_t> heard = Hear([&] { music = plat::PlaySound(looping); }, 900);
+  music.Stop();
+  ASSERT_GT(heard.size(), 3 * length);
+  for (size_t i = 0; i < length; ++i) ASSERT_EQ(heard[i], once[i]) << "sample " << i;
+  // The sound again, from where the first pass ends: its length is its decoded samples, which
+  // may end in silence.
+  size_t period = length;
+  while (period + length <= heard.size() &&
+         !std::equal(heard.begin(), heard.begin() + length, heard.begin() + period))
+    ++period;
+  ASSERT_LE(period + length, heard.size()) << "the sound did not start over";
+  EXPECT_LT(period, length + size_t(rate) * channels / 10) << "a gap before it starts over";
+  EXPECT_TRUE(std::equal(heard.begin(), heard.begin() + length, heard.begin() + 2 * period));
 }
 
 // Runs `body` in a child process and returns its exit status.

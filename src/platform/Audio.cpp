@@ -3,16 +3,17 @@
 #include "platform/Audio.h"
 
 #include <SDL_mixer.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "platform/Backend.h"
 #include "platform/Files.h"
 #include "platform/PlatformState.h"
 #include "platform/System.h"
+#include "platform/VorbisStream.h"
 
 namespace plat {
 
@@ -43,10 +44,57 @@ Mixer& M() {
   return *m;
 }
 
+// What a channel playing a streamed sound decodes from, on the mixer's thread: freed by the mixer
+// when the channel stops, whatever stops it.
+struct StreamFeed {
+  std::shared_ptr<const std::vector<uint8_t>> encoded;  // outlives the sound if it must
+  std::unique_ptr<VorbisStream> vorbis;
+  SDL_AudioStream* convert = nullptr;  // to the mixer's format
+  bool ended = false;
+  Uint8 silence = 0;
+  ~StreamFeed() {
+    if (convert) SDL_FreeAudioStream(convert);
+  }
+};
+
+// The channel plays a silent looping chunk; this effect, the first on the channel, puts the
+// decoded music in its place before the mixer applies the channel's volume and pan.
+void FeedStream(int, void* buffer, int len, void* data) {
+  auto* feed = static_cast<StreamFeed*>(data);
+  auto* out = static_cast<uint8_t*>(buffer);
+  int filled = 0;
+  uint8_t decoded[8192];
+  while (filled < len) {
+    const int got = SDL_AudioStreamGet(feed->convert, out + filled, len - filled);
+    if (got < 0) break;
+    filled += got;
+    if (got > 0 || filled >= len) continue;
+    if (feed->ended) break;
+    const long n = feed->vorbis->Read(decoded, sizeof decoded, true);
+    if (n <= 0 || SDL_AudioStreamPut(feed->convert, decoded, static_cast<int>(n)) != 0) {
+      // Damaged past its header: what was decoded plays out, then silence.
+      feed->ended = true;
+      SDL_AudioStreamFlush(feed->convert);
+    }
+  }
+  if (filled < len) std::memset(out + filled, feed->silence, static_cast<size_t>(len - filled));
+}
+
+void EndFeed(int, void* data) {
+  delete static_cast<StreamFeed*>(data);
+}
+
 class SoundImpl : public Sound {
  public:
+  // Decoded whole, played from memory.
   SoundImpl(std::string name, bool looping, std::vector<uint8_t> pcm, int rate, int channels)
       : pcm_(std::move(pcm)), rate_(rate), channels_(channels) {
+    name_ = std::move(name);
+    looping_ = looping;
+  }
+  // Decoded as it plays, from its encoded bytes.
+  SoundImpl(std::string name, bool looping, std::shared_ptr<const std::vector<uint8_t>> encoded)
+      : encoded_(std::move(encoded)) {
     name_ = std::move(name);
     looping_ = looping;
   }
@@ -64,6 +112,13 @@ class SoundImpl : public Sound {
     if (chunk_ && chunkOpening_ == M().openCount) return chunk_;
     if (chunk_) Mix_FreeChunk(chunk_);  // made for an earlier opening, maybe another format
     chunk_ = nullptr;
+    if (encoded_) {
+      // A few milliseconds of silence, looped under the feed.
+      mixed_.assign(4096 * static_cast<size_t>(M().channels), M().format == AUDIO_U8 ? 0x80 : 0);
+      chunk_ = Mix_QuickLoad_RAW(mixed_.data(), static_cast<Uint32>(mixed_.size()));
+      chunkOpening_ = M().openCount;
+      return chunk_;
+    }
     SDL_AudioCVT cvt;
     const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16LSB, static_cast<Uint8>(channels_), rate_,
                                          M().format, static_cast<Uint8>(M().channels), M().freq);
@@ -90,85 +145,67 @@ class SoundImpl : public Sound {
     return chunk_;
   }
 
+  // A new decoder for a channel about to play this sound; null for a sound held decoded.
+  std::unique_ptr<StreamFeed> NewFeed() const {
+    if (!encoded_) return nullptr;
+    auto feed = std::make_unique<StreamFeed>();
+    feed->encoded = encoded_;
+    feed->vorbis = VorbisStream::Open(encoded_->data(), encoded_->size());
+    if (!feed->vorbis) return nullptr;
+    feed->convert = SDL_NewAudioStream(AUDIO_S16LSB, static_cast<Uint8>(feed->vorbis->Channels()),
+                                       feed->vorbis->Rate(), M().format,
+                                       static_cast<Uint8>(M().channels), M().freq);
+    if (!feed->convert) return nullptr;
+    feed->silence = M().format == AUDIO_U8 ? 0x80 : 0;
+    return feed;
+  }
+  bool Streamed() const { return encoded_ != nullptr; }
+
  private:
   std::vector<uint8_t> pcm_;    // signed 16-bit little-endian, interleaved
   std::vector<uint8_t> mixed_;  // the same in another format the mixer wants; the chunk points
                                 // into it, or into pcm_ when no conversion is needed
-  int rate_, channels_;
+  std::shared_ptr<const std::vector<uint8_t>> encoded_;  // a streamed sound's Ogg Vorbis bytes
+  int rate_ = 0, channels_ = 0;
   Mix_Chunk* chunk_ = nullptr;
   unsigned chunkOpening_ = 0;
 };
 
-struct MemoryFile {
-  const uint8_t* data;
-  size_t size;
-  size_t pos;
-};
-
-size_t MemRead(void* ptr, size_t size, size_t nmemb, void* src) {
-  auto* f = static_cast<MemoryFile*>(src);
-  if (size == 0) return 0;
-  size_t n = std::min(nmemb, (f->size - f->pos) / size);
-  // An empty file has no bytes to point at: memcpy must not be handed its null pointer.
-  if (n == 0) return 0;
-  std::memcpy(ptr, f->data + f->pos, n * size);
-  f->pos += n * size;
-  return n;
-}
-
-int MemSeek(void* src, ogg_int64_t offset, int whence) {
-  auto* f = static_cast<MemoryFile*>(src);
-  ogg_int64_t base = whence == SEEK_SET   ? 0
-                     : whence == SEEK_CUR ? static_cast<ogg_int64_t>(f->pos)
-                                          : static_cast<ogg_int64_t>(f->size);
-  ogg_int64_t p = base + offset;
-  if (p < 0 || p > static_cast<ogg_int64_t>(f->size)) return -1;
-  f->pos = static_cast<size_t>(p);
-  return 0;
-}
-
-long MemTell(void* src) {
-  return static_cast<long>(static_cast<MemoryFile*>(src)->pos);
-}
-
 bool DecodeVorbis(const uint8_t* data, size_t size, std::vector<uint8_t>& pcm, int& rate,
                   int& channels) {
-  MemoryFile mf{data, size, 0};
-  ov_callbacks cb{MemRead, MemSeek, nullptr, MemTell};
-  OggVorbis_File vf;
-  if (ov_open_callbacks(&mf, &vf, nullptr, 0, cb) != 0) return false;
-  vorbis_info* info = ov_info(&vf, -1);
-  if (!info || info->channels < 1 || info->channels > 2) {
-    ov_clear(&vf);
-    return false;
-  }
-  rate = static_cast<int>(info->rate);
-  channels = info->channels;
+  std::unique_ptr<VorbisStream> vorbis = VorbisStream::Open(data, size);
+  if (!vorbis) return false;
+  rate = vorbis->Rate();
+  channels = vorbis->Channels();
   // The length the stream declares saves growing the buffer over and over; a damaged file may
   // claim anything, so the claim only counts up to a bound.
-  const ogg_int64_t frames = ov_pcm_total(&vf, -1);
-  constexpr ogg_int64_t kMaxReserve = 64 << 20;
+  const int64_t frames = vorbis->DeclaredFrames();
+  constexpr int64_t kMaxReserve = 64 << 20;
   if (frames > 0 && frames * channels * 2 <= kMaxReserve)
     pcm.reserve(static_cast<size_t>(frames * channels * 2));
-  char buf[16384];
-  int section = 0;
+  uint8_t buf[16384];
   for (;;) {
-    long n = ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section);
-    if (n == OV_HOLE) continue;  // a gap in the data: keep what follows
-    if (n < 0) {
-      ov_clear(&vf);
-      return false;
-    }
+    const long n = vorbis->Read(buf, sizeof buf, false);
+    if (n < 0) return false;
     if (n == 0) break;
-    vorbis_info* cur = ov_info(&vf, section);
-    if (!cur || cur->channels != channels || cur->rate != rate) {
-      ov_clear(&vf);
-      return false;
-    }
     pcm.insert(pcm.end(), buf, buf + n);
   }
-  ov_clear(&vf);
   return !pcm.empty();
+}
+
+// A looping sound plays for as long as the player listens (the music, a minute of it): it is
+// kept encoded and decoded as it plays. Its header is checked here; damage further in ends it
+// early in silence. Other sounds are short and decoded whole, so damage shows at once.
+SoundPtr MakeSound(const uint8_t* data, size_t size, const std::string& name, bool looping) {
+  if (looping) {
+    if (!VorbisStream::Open(data, size)) return nullptr;
+    auto encoded = std::make_shared<const std::vector<uint8_t>>(data, data + size);
+    return std::make_shared<SoundImpl>(name, true, std::move(encoded));
+  }
+  std::vector<uint8_t> pcm;
+  int rate = 0, channels = 0;
+  if (!DecodeVorbis(data, size, pcm, rate, channels)) return nullptr;
+  return std::make_shared<SoundImpl>(name, false, std::move(pcm), rate, channels);
 }
 
 bool Current(int mix, unsigned serial) {
@@ -244,20 +281,14 @@ void AudioShutdown() {
 SoundPtr LoadSound(const std::string& path, bool looping) {
   StreamPtr s = OpenRead(path);
   if (!s) return nullptr;
-  std::vector<uint8_t> pcm;
-  int rate = 0, channels = 0;
-  if (!DecodeVorbis(s->Data(), s->Size(), pcm, rate, channels)) return nullptr;
-  return std::make_shared<SoundImpl>(path, looping, std::move(pcm), rate, channels);
+  return MakeSound(s->Data(), s->Size(), path, looping);
 }
 
 SoundPtr LoadSound(Stream& stream, const std::string& name, bool looping) {
-  std::vector<uint8_t> pcm;
-  int rate = 0, channels = 0;
-  if (!DecodeVorbis(stream.Data() + stream.Pos(), stream.Size() - stream.Pos(), pcm, rate,
-                    channels))
-    return nullptr;
-  stream.Seek(stream.Size());
-  return std::make_shared<SoundImpl>(name, looping, std::move(pcm), rate, channels);
+  SoundPtr sound =
+      MakeSound(stream.Data() + stream.Pos(), stream.Size() - stream.Pos(), name, looping);
+  if (sound) stream.Seek(stream.Size());
+  return sound;
 }
 
 namespace {
@@ -267,7 +298,8 @@ namespace {
 int Start(const SoundPtr& s, int reuseMix, unsigned reuseSerial, bool paused, unsigned& serial) {
   Mixer& m = M();
   if (!s || !m.open) return -1;
-  Mix_Chunk* chunk = static_cast<SoundImpl*>(s.get())->Chunk();
+  auto* impl = static_cast<SoundImpl*>(s.get());
+  Mix_Chunk* chunk = impl->Chunk();
   if (!chunk) return -1;
   int mix;
   if (Current(reuseMix, reuseSerial)) {
@@ -288,8 +320,19 @@ int Start(const SoundPtr& s, int reuseMix, unsigned reuseSerial, bool paused, un
   Mix_SetPanning(mix, 255, 255);
   // Silent until paused, so a cued sound never leaks its first samples.
   Mix_Volume(mix, paused ? 0 : MIX_MAX_VOLUME);
+  if (impl->Streamed()) {
+    // Registered before the channel starts (a free or halted channel has no effects left), so
+    // the first piece mixed is already the music, and before any pan, which must come after.
+    std::unique_ptr<StreamFeed> feed = impl->NewFeed();
+    if (!feed || !Mix_RegisterEffect(mix, FeedStream, EndFeed, feed.get())) {
+      m.serial[i] = 0;
+      return -1;
+    }
+    feed.release();  // the mixer's now: EndFeed frees it
+  }
   if (Mix_PlayChannel(mix, chunk, s->Looping() ? -1 : 0) < 0) {
-    m.serial[static_cast<size_t>(mix)] = 0;
+    Mix_UnregisterAllEffects(mix);
+    m.serial[i] = 0;
     return -1;
   }
   if (paused) {

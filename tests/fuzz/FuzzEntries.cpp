@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
+#include "platform/VorbisStream.h"
 #include "play/ItemListType.h"
 #include "play/ToolsListType.h"
 #include "progress/PlayersListType.h"
@@ -183,6 +185,15 @@ void SoundFile(const uint8_t* data, size_t size) {
   const std::string path = "media\\Fuzz Sound";
   WriteInput(path, data, size);
   plat::LoadSound(path, false);
+  // A looping sound is decoded as it plays: read on over its end, as the mixer would.
+  if (std::unique_ptr<plat::VorbisStream> vorbis = plat::VorbisStream::Open(data, size)) {
+    uint8_t buf[4096];
+    long n = 0;
+    for (size_t total = 0; total < (256u << 10) && n >= 0; total += static_cast<size_t>(n)) {
+      n = vorbis->Read(buf, sizeof buf, true);
+      if (n == 0) break;
+    }
+  }
 }
 
 void SoundStream(const uint8_t* data, size_t size) {
