@@ -1,10 +1,12 @@
 // Tests of headless drawing read back from the back buffer: colour, alpha, blending, projection,
 // image transforms.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "app/EmbeddedResources.h"
+#include "formats/Png.h"
 #include "harness/PackedPictures.h"
 #include "harness/PlatformFixture.h"
 #include "headless/HeadlessBackend.h"
@@ -228,6 +230,54 @@ TEST_F(GraphicsTest, AMagnifiedFilteredPictureBlendsBetweenItsTexels) {
       EXPECT_TRUE(Near(pm, x, 10 + int(factor / 2), want, tolerance)) << "magnified " << factor;
     }
   }
+}
+
+// A picture read from a file lets its pixels go once its texture holds them, and reads them again
+// for whatever needs them later: an overlap test, a smooth magnified copy, the alpha-tested
+// texture, a new renderer. Each must see the picture as it was loaded.
+TEST_F(GraphicsTest, APictureLetGoAfterItsTextureIsReadAgainWhereverItsPixelsAreNeeded) {
+  // Left half opaque orange, right half clear.
+  formats::RgbaImage half(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 2; ++x)
+      std::copy_n(std::array<uint8_t, 4>{240, 120, 0, 255}.data(), 4, half.At(x, y));
+  kessa2test::TempDir dir;
+  ASSERT_TRUE(formats::SavePng(half, dir / "half.png", 6));
+  plat::ImagePtr img = plat::LoadImage(dir / "half.png", plat::FILTEREDIMAGE);
+  ASSERT_TRUE(img);
+  formats::RgbaImage dot(1, 1);
+  dot.rgba = {255, 255, 255, 255};
+  plat::ImagePtr probe = plat::CreateImageFromPixels(dot, 0);
+  const Rgb orange{240, 120, 0}, black{0, 0, 0};
+
+  // Drawn 8 times its size at (20, 20): orange on x 20..35, clear on 36..51.
+  auto drawnRight = [&](const char* when, int blend) {
+    plat::SetClsColor(0, 0, 0);
+    plat::Cls();
+    plat::SetBlend(blend);
+    plat::SetScale(8, 8);
+    plat::DrawImage(img, 20, 20);
+    plat::SetScale(1, 1);
+    plat::SetBlend(plat::ALPHABLEND);
+    const formats::RgbaImage pm = plat::GrabPixels();
+    EXPECT_TRUE(Near(pm, 24, 30, orange)) << when;
+    EXPECT_TRUE(Near(pm, 46, 30, black)) << when;
+  };
+  drawnRight("first drawn", plat::ALPHABLEND);
+  drawnRight("drawn again", plat::ALPHABLEND);
+  drawnRight("alpha-tested", plat::MASKBLEND);
+  EXPECT_TRUE(plat::ImagesCollide(probe, 21, 22, 0, img, 20, 20, 0));
+  EXPECT_FALSE(plat::ImagesCollide(probe, 22, 22, 0, img, 20, 20, 0));
+  EXPECT_EQ(img->Pixels().At(1, 3)[0], 240);
+
+  // A new renderer: the first texture went with the old one.
+  plat::ImagePtr fresh = plat::LoadImage(dir / "half.png", plat::FILTEREDIMAGE);
+  ASSERT_TRUE(fresh);
+  img = fresh;
+  drawnRight("before the restart", plat::ALPHABLEND);
+  TearDown();
+  SetUp();
+  drawnRight("on a new renderer", plat::ALPHABLEND);
 }
 
 TEST_F(GraphicsTest, ImageColourModulationAlphaFramesAndCaptures) {

@@ -62,7 +62,34 @@ bool ImageImpl::CellOrigin(int frame, int& x, int& y) const {
   return x + cellWidth_ <= pixels_.width && y + cellHeight_ <= pixels_.height;
 }
 
+bool ImageImpl::HoldPixels(bool forGood) const {
+  if (forGood) keepPixels_ = true;
+  if (!released_) return true;
+  formats::RgbaImage again;
+  if (!refetch_(again) || again.width != pixels_.width || again.height != pixels_.height) {
+    DebugLog("A picture could not be read again for its pixels");
+    return false;
+  }
+  // Const to callers: the pixels are the same ones, only held again.
+  const_cast<ImageImpl*>(this)->pixels_ = std::move(again);
+  released_ = false;
+  return true;
+}
+
+void ImageImpl::ReleasePixels() {
+  if (!refetch_ || keepPixels_ || released_ || (flags_ & DYNAMICIMAGE)) return;
+  SDL_Color colour;
+  UniformColour(colour);
+  Opaque();
+  const std::vector<SDL_Rect>* rects = nullptr;
+  Cover(rects);
+  pixels_.rgba = formats::PixelBytes();
+  released_ = true;
+}
+
 uint8_t ImageImpl::AlphaAtImpl(int frame, int x, int y) const {
+  // Tested for overlaps (an object under the pointer): tested again and again, so held for good.
+  if (released_ && !HoldPixels(true)) return 0;
   int cx, cy;
   if (x < 0 || y < 0 || x >= cellWidth_ || y >= cellHeight_ || !CellOrigin(frame, cx, cy)) return 0;
   return Source().At(cx + x, cy + y)[3];
@@ -84,6 +111,7 @@ SDL_Texture* ImageImpl::Texture(bool alphaTested) {
   }
   int idx = alphaTested ? 1 : 0;
   if (tex_[idx]) return tex_[idx];
+  if (!HoldPixels()) return nullptr;
   SDL_Texture* t = SDL_CreateTexture(st.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                      pixels_.width, pixels_.height);
   if (!t) {
@@ -100,80 +128,94 @@ SDL_Texture* ImageImpl::Texture(bool alphaTested) {
   SDL_SetTextureScaleMode(t, (flags_ & FILTEREDIMAGE) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   tex_[idx] = t;
+  ReleasePixels();
   return t;
 }
 
 SDL_Texture* ImageImpl::MagnifiedTexture(int fx, int fy, int& madeX, int& madeY) {
   // Through Texture() first: it forgets textures of an earlier renderer and of changed pixels.
   if (sheet_ || frames_ != 1 || fx < 1 || fy < 1 || !Texture(false)) return nullptr;
-  auto& st = detail::State();
-  const int w = pixels_.width, h = pixels_.height;
-  constexpr long long kMaxPixels = 4 << 20;
   if (!magnified_ || fx > magX_ || fy > magY_) {
-    // Whole powers of two: a picture whose drawn size wavers (the mist breathes between 9 and 15
-    // times its height) is magnified once, not again at every larger factor, each a hitch.
-    auto pow2 = [](int v) {
-      int p = 1;
-      while (p < v) p *= 2;
-      return p;
-    };
-    const int mx = pow2(std::max(fx, magX_)), my = pow2(std::max(fy, magY_));
-    if (static_cast<long long>(w) * mx * h * my > kMaxPixels) return nullptr;
-    const int W = w * mx, H = h * my;
-    // Bilinear between texel centres, as a renderer's linear filter samples them, in two passes
-    // (rows widened, then stretched downwards) with weights in 1/256ths: a few milliseconds for
-    // the mist, where a per-pixel blend of four texels in floats took a frame's worth many times.
-    struct Tap {
-      int i0, i1, w1;  // the two texels and the second's weight, 0..256
-    };
-    auto taps = [](int outSize, int factor, int inSize) {
-      std::vector<Tap> t(static_cast<size_t>(outSize));
-      for (int o = 0; o < outSize; ++o) {
-        const float u = std::clamp((o + 0.5f) / factor - 0.5f, 0.0f, float(inSize - 1));
-        const int i0 = int(u);
-        t[o] = Tap{i0, std::min(i0 + 1, inSize - 1), int((u - float(i0)) * 256.0f + 0.5f)};
-      }
-      return t;
-    };
-    const std::vector<Tap> across = taps(W, mx, w), down = taps(H, my, h);
-    // Widened rows keep eight more bits than a texel.
-    std::vector<uint16_t> wide(static_cast<size_t>(W) * h * 4);
-    for (int y = 0; y < h; ++y) {
-      const uint8_t* in = pixels_.rgba.data() + static_cast<size_t>(y) * w * 4;
-      uint16_t* o = wide.data() + static_cast<size_t>(y) * W * 4;
-      for (int X = 0; X < W; ++X, o += 4) {
-        const Tap& t = across[X];
-        const uint8_t *a = in + t.i0 * 4, *b = in + t.i1 * 4;
-        for (int k = 0; k < 4; ++k) o[k] = static_cast<uint16_t>(a[k] * (256 - t.w1) + b[k] * t.w1);
-      }
-    }
-    // Every byte is written below: clearing megabytes first would cost as much again. (Not a
-    // streaming texture written in place: the software renderer draws one of those through a
-    // scratch copy at every frame.)
-    formats::PixelBytes out;
-    out.resize(static_cast<size_t>(W) * H * 4);
-    for (int Y = 0; Y < H; ++Y) {
-      const Tap& tap = down[Y];
-      const uint16_t* r0 = wide.data() + static_cast<size_t>(tap.i0) * W * 4;
-      const uint16_t* r1 = wide.data() + static_cast<size_t>(tap.i1) * W * 4;
-      uint8_t* o = out.data() + static_cast<size_t>(Y) * W * 4;
-      const uint32_t w0 = 256 - tap.w1, w1 = tap.w1;
-      for (int i = 0; i < W * 4; ++i)
-        o[i] = static_cast<uint8_t>((r0[i] * w0 + r1[i] * w1 + 32768) >> 16);
-    }
-    SDL_Texture* t =
-        SDL_CreateTexture(st.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, W, H);
-    if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, out.data(), W * 4);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    if (magnified_) SDL_DestroyTexture(magnified_);
-    magnified_ = t;
-    magX_ = mx;
-    magY_ = my;
+    if (!HoldPixels()) return nullptr;
+    const bool made = MakeMagnified(fx, fy);
+    ReleasePixels();
+    if (!made) return nullptr;
   }
   madeX = magX_;
   madeY = magY_;
   return magnified_;
+}
+
+bool ImageImpl::MakeMagnified(int fx, int fy) {
+  auto& st = detail::State();
+  const int w = pixels_.width, h = pixels_.height;
+  constexpr long long kMaxPixels = 4 << 20;
+  // Whole powers of two: a picture whose drawn size wavers (the mist breathes between 9 and 15
+  // times its height) is magnified once, not again at every larger factor, each a hitch.
+  auto pow2 = [](int v) {
+    int p = 1;
+    while (p < v) p *= 2;
+    return p;
+  };
+  const int mx = pow2(std::max(fx, magX_)), my = pow2(std::max(fy, magY_));
+  if (static_cast<long long>(w) * mx * h * my > kMaxPixels) return false;
+  const int W = w * mx, H = h * my;
+  // Bilinear between texel centres, as a renderer's linear filter samples them, in two passes
+  // (rows widened, then stretched downwards) with weights in 1/256ths: a few milliseconds for
+  // the mist, where a per-pixel blend of four texels in floats took a frame's worth many times.
+  struct Tap {
+    int i0, i1, w1;  // the two texels and the second's weight, 0..256
+  };
+  auto taps = [](int outSize, int factor, int inSize) {
+    std::vector<Tap> t(static_cast<size_t>(outSize));
+    for (int o = 0; o < outSize; ++o) {
+      const float u = std::clamp((o + 0.5f) / factor - 0.5f, 0.0f, float(inSize - 1));
+      const int i0 = int(u);
+      t[o] = Tap{i0, std::min(i0 + 1, inSize - 1), int((u - float(i0)) * 256.0f + 0.5f)};
+    }
+    return t;
+  };
+  const std::vector<Tap> across = taps(W, mx, w), down = taps(H, my, h);
+  // Widened rows keep eight more bits than a texel.
+  std::vector<uint16_t> wide(static_cast<size_t>(W) * h * 4);
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* in = pixels_.rgba.data() + static_cast<size_t>(y) * w * 4;
+    uint16_t* o = wide.data() + static_cast<size_t>(y) * W * 4;
+    for (int X = 0; X < W; ++X, o += 4) {
+      const Tap& t = across[X];
+      const uint8_t *a = in + t.i0 * 4, *b = in + t.i1 * 4;
+      for (int k = 0; k < 4; ++k) o[k] = static_cast<uint16_t>(a[k] * (256 - t.w1) + b[k] * t.w1);
+    }
+  }
+  // Every byte is written below: clearing megabytes first would cost as much again. (Not a
+  // streaming texture written in place: the software renderer draws one of those through a
+  // scratch copy at every frame.)
+  formats::PixelBytes out;
+  out.resize(static_cast<size_t>(W) * H * 4);
+  for (int Y = 0; Y < H; ++Y) {
+    const Tap& tap = down[Y];
+    const uint16_t* r0 = wide.data() + static_cast<size_t>(tap.i0) * W * 4;
+    const uint16_t* r1 = wide.data() + static_cast<size_t>(tap.i1) * W * 4;
+    uint8_t* o = out.data() + static_cast<size_t>(Y) * W * 4;
+    const uint32_t w0 = 256 - tap.w1, w1 = tap.w1;
+    for (int i = 0; i < W * 4; ++i)
+      o[i] = static_cast<uint8_t>((r0[i] * w0 + r1[i] * w1 + 32768) >> 16);
+  }
+  SDL_Texture* t =
+      SDL_CreateTexture(st.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, W, H);
+  if (!t) return false;
+  SDL_UpdateTexture(t, nullptr, out.data(), W * 4);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  if (magnified_) SDL_DestroyTexture(magnified_);
+  magnified_ = t;
+  magX_ = mx;
+  magY_ = my;
+  return true;
+}
+
+const formats::RgbaImage& Image::Pixels() const {
+  ImageAccess::Impl(*this).HoldPixels(true);
+  return pixels_;
 }
 
 uint8_t Image::AlphaAt(int frame, int x, int y) const {
@@ -197,6 +239,16 @@ namespace {
 
 using detail::ApplyMask;
 
+// A picture's file read again: the same pixels as at its load, unless the file changed meanwhile.
+std::function<bool(formats::RgbaImage&)> ReadAgain(const std::string& path, int flags) {
+  return [path, flags](formats::RgbaImage& pm) {
+    StreamPtr s = OpenRead(path);
+    if (!s || !formats::DecodeImage(s->Data(), s->Size(), pm)) return false;
+    ApplyMask(pm, flags);
+    return true;
+  };
+}
+
 ImagePtr MakeWhole(formats::RgbaImage pm, int flags) {
   ApplyMask(pm, flags);
   int w = pm.width, h = pm.height;
@@ -210,7 +262,9 @@ ImagePtr LoadImage(const std::string& path, int flags) {
   if (!s) return nullptr;
   formats::RgbaImage pm;
   if (!formats::DecodeImage(s->Data(), s->Size(), pm)) return nullptr;
-  return MakeWhole(std::move(pm), flags);
+  ImagePtr image = MakeWhole(std::move(pm), flags);
+  ImageAccess::Impl(*image).SetRefetch(ReadAgain(path, flags));
+  return image;
 }
 
 ImagePtr LoadImage(Stream& stream, int flags) {
@@ -237,7 +291,9 @@ ImagePtr LoadAnimImage(const std::string& path, int cellW, int cellH, int first,
   int cols = pm.width / cellW, rows = pm.height / cellH;
   if (static_cast<long long>(first) + count > static_cast<long long>(cols) * rows) return nullptr;
   ApplyMask(pm, flags);
-  return std::make_shared<ImageImpl>(std::move(pm), cellW, cellH, first, count, flags);
+  auto image = std::make_shared<ImageImpl>(std::move(pm), cellW, cellH, first, count, flags);
+  image->SetRefetch(ReadAgain(path, flags));
+  return image;
 }
 
 ImagePtr CreateImageFromPixels(formats::RgbaImage pixels, int flags) {

@@ -43,9 +43,10 @@ class Image {
     handleX_ = cellWidth_ / 2.0f;
     handleY_ = cellHeight_ / 2.0f;
   }
-  // Pixels of the whole strip; kept for collision tests and read-back. Empty for a picture made
-  // by CreateImagesInSheets: its pixels are its sheet's.
-  const formats::RgbaImage& Pixels() const { return pixels_; }
+  // Pixels of the whole strip, for read-back (read again from the file when they were let go
+  // after the texture was made). Empty for a picture made by CreateImagesInSheets: its pixels
+  // are its sheet's.
+  const formats::RgbaImage& Pixels() const;
   // Alpha of a pixel of a frame (0 outside).
   uint8_t AlphaAt(int frame, int x, int y) const;
 

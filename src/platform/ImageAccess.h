@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,7 @@ class ImageImpl : public Image {
   SDL_Texture* Texture(bool alphaTested);
   // Pixels may be rewritten (screen captures); textures are then rebuilt on next use.
   formats::RgbaImage& MutablePixels() {
+    HoldPixels(true);
     dirty_ = true;
     uniform_ = opaque_ = covered_ = -1;
     return pixels_;
@@ -51,9 +53,25 @@ class ImageImpl : public Image {
   // then hold every pixel that is not fully transparent with a pixel of margin (all a filtered
   // draw reads), and may be empty for a picture with nothing to see.
   bool Cover(const std::vector<SDL_Rect>*& rects);
+  // How to make the pixels again (a picture's file read anew), so that they need not be held once
+  // the texture is made. Only loaders that can set it; other pictures hold their pixels.
+  void SetRefetch(std::function<bool(formats::RgbaImage&)> refetch) {
+    refetch_ = std::move(refetch);
+  }
+  // The pixels in hand, read again when they were let go; false when that failed. Held `forGood`,
+  // they are never let go again.
+  bool HoldPixels(bool forGood = false) const;
 
  private:
   void DropTextures();
+  // Lets the pixels go once a texture holds them, when they can be had again and no overlap
+  // test or drawing into the picture wants them; what drawing asks of them is settled first.
+  void ReleasePixels();
+  // The magnified copy at least (fx, fy) from the pixels in hand; false when it would be too big.
+  bool MakeMagnified(int fx, int fy);
+  std::function<bool(formats::RgbaImage&)> refetch_;
+  mutable bool released_ = false;    // the pixels are let go; their size stays
+  mutable bool keepPixels_ = false;  // asked for by an overlap test or a change: held for good
   std::shared_ptr<ImageImpl> sheet_;
   int sheetX_ = 0, sheetY_ = 0;
   SDL_Texture* magnified_ = nullptr;
