@@ -89,7 +89,8 @@ void ImageImpl::ReleasePixels() {
 
 uint8_t ImageImpl::AlphaAtImpl(int frame, int x, int y) const {
   // Tested for overlaps (an object under the pointer): tested again and again, so held for good.
-  if (released_ && !HoldPixels(true)) return 0;
+  const ImageImpl& owner = sheet_ ? *sheet_ : *this;
+  if (owner.released_ && !owner.HoldPixels(true)) return 0;
   int cx, cy;
   if (x < 0 || y < 0 || x >= cellWidth_ || y >= cellHeight_ || !CellOrigin(frame, cx, cy)) return 0;
   return Source().At(cx + x, cy + y)[3];
@@ -136,8 +137,21 @@ SDL_Texture* ImageImpl::MagnifiedTexture(int fx, int fy, int& madeX, int& madeY)
   // Through Texture() first: it forgets textures of an earlier renderer and of changed pixels.
   if (sheet_ || frames_ != 1 || fx < 1 || fy < 1 || !Texture(false)) return nullptr;
   if (!magnified_ || fx > magX_ || fy > magY_) {
+    // Whole powers of two: a picture whose drawn size wavers (the mist breathes between 9 and 15
+    // times its height) is magnified once, not again at every larger factor, each a hitch.
+    auto pow2 = [](int v) {
+      int p = 1;
+      while (p < v) p *= 2;
+      return p;
+    };
+    const int mx = pow2(std::max(fx, magX_)), my = pow2(std::max(fy, magY_));
+    // Too large a copy is never made: the picture is then drawn as it is (checked before its
+    // pixels are read again, which would be in vain at every draw).
+    constexpr long long kMaxPixels = 4 << 20;
+    if (static_cast<long long>(pixels_.width) * mx * pixels_.height * my > kMaxPixels)
+      return nullptr;
     if (!HoldPixels()) return nullptr;
-    const bool made = MakeMagnified(fx, fy);
+    const bool made = MakeMagnified(mx, my);
     ReleasePixels();
     if (!made) return nullptr;
   }
@@ -146,19 +160,9 @@ SDL_Texture* ImageImpl::MagnifiedTexture(int fx, int fy, int& madeX, int& madeY)
   return magnified_;
 }
 
-bool ImageImpl::MakeMagnified(int fx, int fy) {
+bool ImageImpl::MakeMagnified(int mx, int my) {
   auto& st = detail::State();
   const int w = pixels_.width, h = pixels_.height;
-  constexpr long long kMaxPixels = 4 << 20;
-  // Whole powers of two: a picture whose drawn size wavers (the mist breathes between 9 and 15
-  // times its height) is magnified once, not again at every larger factor, each a hitch.
-  auto pow2 = [](int v) {
-    int p = 1;
-    while (p < v) p *= 2;
-    return p;
-  };
-  const int mx = pow2(std::max(fx, magX_)), my = pow2(std::max(fy, magY_));
-  if (static_cast<long long>(w) * mx * h * my > kMaxPixels) return false;
   const int W = w * mx, H = h * my;
   // Bilinear between texel centres, as a renderer's linear filter samples them, in two passes
   // (rows widened, then stretched downwards) with weights in 1/256ths: a few milliseconds for

@@ -67,8 +67,8 @@ class ImageImpl : public Image {
   // Lets the pixels go once a texture holds them, when they can be had again and no overlap
   // test or drawing into the picture wants them; what drawing asks of them is settled first.
   void ReleasePixels();
-  // The magnified copy at least (fx, fy) from the pixels in hand; false when it would be too big.
-  bool MakeMagnified(int fx, int fy);
+  // The copy magnified (mx, my) times from the pixels in hand; false when no texture was made.
+  bool MakeMagnified(int mx, int my);
   std::function<bool(formats::RgbaImage&)> refetch_;
   mutable bool released_ = false;    // the pixels are let go; their size stays
   mutable bool keepPixels_ = false;  // asked for by an overlap test or a change: held for good
