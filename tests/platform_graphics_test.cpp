@@ -212,22 +212,32 @@ TEST_F(GraphicsTest, AMagnifiedFilteredPictureBlendsBetweenItsTexels) {
   ramp.rgba = {0, 40, 200, 255, 240, 40, 0, 255};
   plat::ImagePtr img = plat::CreateImageFromPixels(ramp, plat::FILTEREDIMAGE);
   ASSERT_TRUE(img);
+  // Drawn at (x, y), mirrored or not; partly off the surface, only what is on it is drawn.
   const struct {
     float factor;
     int tolerance;
-  } cases[] = {{8, 2}, {3, 16}, {16, 2}, {5.5f, 8}};
-  for (const auto [factor, tolerance] : cases) {
+    float x, y;
+    bool mirrored;
+  } cases[] = {{8, 2, 10, 10, false},   {3, 16, 10, 10, false},
+               {16, 2, 10, 10, false},  {5.5f, 8, 10, 10, false},
+               {16, 2, -13, -5, false}, {16, 2, kWidth - 20, kHeight - 6, false},
+               {16, 2, 19, 10, true}};
+  for (const auto& c : cases) {
     plat::SetClsColor(0, 0, 0);
     plat::Cls();
-    plat::SetScale(factor, factor);
-    plat::DrawImage(img, 10, 10);
+    plat::SetScale(c.mirrored ? -c.factor : c.factor, c.factor);
+    plat::DrawImage(img, c.x, c.y);
     plat::SetScale(1, 1);
     const formats::RgbaImage pm = plat::GrabPixels();
-    // Texel centres at 10 + factor / 2 and 10 + factor * 1.5; flat outside them.
-    for (int x = 10; x < 10 + int(2 * factor); ++x) {
-      const float u = std::clamp((x + 0.5f - 10) / factor - 0.5f, 0.0f, 1.0f);
+    // Texel centres half a texel in from either end of the drawn span; flat outside them.
+    const float left = c.mirrored ? c.x - 2 * c.factor : c.x;
+    const int row = std::clamp(int(c.y + c.factor / 2), 0, kHeight - 1);
+    for (int x = std::max(0, int(left)); x < std::min(kWidth, int(left + 2 * c.factor)); ++x) {
+      float u = std::clamp((x + 0.5f - left) / c.factor - 0.5f, 0.0f, 1.0f);
+      if (c.mirrored) u = 1 - u;
       const Rgb want{int(240 * u + 0.5f), 40, int(200 * (1 - u) + 0.5f)};
-      EXPECT_TRUE(Near(pm, x, 10 + int(factor / 2), want, tolerance)) << "magnified " << factor;
+      EXPECT_TRUE(Near(pm, x, row, want, c.tolerance))
+          << "magnified " << c.factor << " at " << c.x << ", " << c.y;
     }
   }
 }

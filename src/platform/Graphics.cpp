@@ -122,6 +122,32 @@ void ApplyClip() {
   }
 }
 
+// Cuts a scaled copy of `src` to `dst` down to what lands on the surface: the software renderer
+// scales a copy that reaches past the surface's edge through a scratch surface of its whole size,
+// made anew at every draw (the mist, larger than the screen: megabytes a frame), and blits one
+// that stays on it straight. Whole texels are kept, the one cut by an edge squeezed inside it (a
+// fraction of a pixel). False when nothing lands on the surface.
+bool KeepOnSurface(SDL_Rect& src, SDL_FRect& dst, SDL_RendererFlip flip) {
+  // Along one axis: texels [s, s + n) drawn over [d, d + dn), the last first when mirrored.
+  auto cut = [](int& s, int& n, float& d, float& dn, float limit, bool mirrored) {
+    const float scale = dn / float(n);
+    const float v0 = std::max(d, 0.0f), v1 = std::min(d + dn, limit);
+    if (n <= 0 || v1 <= v0) return false;
+    // Texels counted in drawing order.
+    const int i0 = std::clamp(int(std::floor((v0 - d) / scale)), 0, n - 1);
+    const int i1 = std::clamp(int(std::ceil((v1 - d) / scale)), i0 + 1, n);
+    const float e0 = std::max(d + float(i0) * scale, 0.0f);
+    const float e1 = std::min(d + float(i1) * scale, limit);
+    s += mirrored ? n - i1 : i0;
+    n = i1 - i0;
+    d = e0;
+    dn = e1 - e0;
+    return dn > 0;
+  };
+  return cut(src.x, src.w, dst.x, dst.w, float(SurfaceWidth()), flip & SDL_FLIP_HORIZONTAL) &&
+         cut(src.y, src.h, dst.y, dst.h, float(SurfaceHeight()), flip & SDL_FLIP_VERTICAL);
+}
+
 // Fills a convex polygon given in local coordinates, as a fan around its centre. (SDL's software
 // renderer turns two triangles that form an upright rectangle into a rectangle fill that ignores
 // the additive and multiplicative modes; a centre fan never takes that path.)
@@ -195,11 +221,13 @@ void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr
       int mx = 0, my = 0;
       if (SDL_Texture* big =
               img.MagnifiedTexture(int(std::ceil(zoomX)), int(std::ceil(zoomY)), mx, my)) {
-        const SDL_Rect bigSrc{0, 0, src.w * mx, src.h * my};
+        SDL_Rect bigSrc{0, 0, src.w * mx, src.h * my};
+        SDL_FRect onSurface = dst;
+        if (!KeepOnSurface(bigSrc, onSurface, flip)) return;
         SDL_SetTextureBlendMode(big, SdlBlend(s.blend));
         SDL_SetTextureColorMod(big, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(big, col.a);
-        SDL_RenderCopyExF(R(), big, &bigSrc, &dst, 0, nullptr, flip);
+        SDL_RenderCopyExF(R(), big, &bigSrc, &onSurface, 0, nullptr, flip);
         return;
       }
     }
