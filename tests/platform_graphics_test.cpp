@@ -198,6 +198,40 @@ TEST_F(GraphicsTest, PicturesInASheetDrawAndCollideAsTheirOwn) {
   EXPECT_FALSE(plat::ImagesCollide(probe, 13, 14, 0, images[1], 10, 10, 0));
 }
 
+// A sheet that can make its pictures again lets its pixels go once drawn; the pictures in it then
+// collide and draw as before, on a new renderer too.
+TEST_F(GraphicsTest, PicturesInASheetLetGoAreMadeAgainForOverlapsAndANewRenderer) {
+  int asked = 0;
+  std::vector<plat::ImagePtr> images =
+      plat::CreateImagesInSheets(kessa2test::OneColourPictures(), plat::FILTEREDIMAGE,
+                                 [&asked](size_t i, formats::RgbaImage& pm) {
+                                   ++asked;
+                                   pm = kessa2test::OneColourPictures()[i];
+                                   return true;
+                                 });
+  ASSERT_EQ(images.size(), 4u);
+  auto drawsGreen = [&](const char* when) {
+    plat::SetClsColor(0, 0, 0);
+    plat::Cls();
+    plat::DrawImage(images[1], 10, 10);  // green, 3 x 9
+    const formats::RgbaImage pm = plat::GrabPixels();
+    EXPECT_TRUE(Near(pm, 11, 12, Rgb{0, 255, 0})) << when;
+    EXPECT_TRUE(Near(pm, 13, 12, Rgb{0, 0, 0})) << when;
+  };
+  drawsGreen("first drawn");
+  EXPECT_EQ(asked, 0) << "nothing was needed again yet";
+  formats::RgbaImage dot(1, 1);
+  dot.rgba = {255, 255, 255, 255};
+  plat::ImagePtr probe = plat::CreateImageFromPixels(dot, 0);
+  EXPECT_EQ(images[1]->AlphaAt(0, 1, 4), 0);
+  EXPECT_FALSE(plat::ImagesCollide(probe, 11, 14, 0, images[1], 10, 10, 0));
+  EXPECT_TRUE(plat::ImagesCollide(probe, 12, 14, 0, images[1], 10, 10, 0));
+  EXPECT_EQ(asked, 4) << "the sheet's pictures made again, once, for the overlap tests";
+  TearDown();
+  SetUp();
+  drawsGreen("on a new renderer");
+}
+
 // A mostly clear picture is drawn by its visible parts, which must look as the whole.
 TEST_F(GraphicsTest, AFrameDrawnByItsVisiblePartsLooksAsDrawnWhole) {
   EXPECT_TRUE(kessa2test::ClearPartsChangeNothing(2));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,9 +75,11 @@ ImagePtr CreateImageFromPixels(formats::RgbaImage pixels, int flags = DEFAULT_IM
 // Many small pictures (a font's glyphs) packed into shared sheets, one texture each, so that a
 // run of them drawn one after another keeps to one texture and the renderer can queue the draws.
 // One image per picture, in order; null for a picture that is not whole. A large picture gets a
-// texture of its own.
-std::vector<ImagePtr> CreateImagesInSheets(std::vector<formats::RgbaImage> pictures,
-                                           int flags = DEFAULT_IMAGE_FLAGS);
+// texture of its own. Given `readAgain`, which makes picture i anew as it was given, a sheet lets
+// its pixels go once its texture holds them.
+std::vector<ImagePtr> CreateImagesInSheets(
+    std::vector<formats::RgbaImage> pictures, int flags = DEFAULT_IMAGE_FLAGS,
+    std::function<bool(size_t, formats::RgbaImage&)> readAgain = {});
 // Empty dynamic image (for screen captures).
 ImagePtr CreateImage(int w, int h, int flags = DYNAMICIMAGE | FILTEREDIMAGE);
 

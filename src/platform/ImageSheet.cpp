@@ -18,6 +18,11 @@ constexpr int kLargest = 256;
 // which must be transparent, never the next picture.
 constexpr int kGutter = 1;
 
+void CopyInto(formats::RgbaImage& sheet, const formats::RgbaImage& p, int x, int y) {
+  for (int row = 0; row < p.height; ++row)
+    std::copy_n(p.At(0, row), static_cast<size_t>(p.width) * 4, sheet.At(x, y + row));
+}
+
 struct Placement {
   size_t index;
   int sheet, x, y;
@@ -25,7 +30,9 @@ struct Placement {
 
 }  // namespace
 
-std::vector<ImagePtr> CreateImagesInSheets(std::vector<formats::RgbaImage> pictures, int flags) {
+std::vector<ImagePtr> CreateImagesInSheets(
+    std::vector<formats::RgbaImage> pictures, int flags,
+    std::function<bool(size_t, formats::RgbaImage&)> readAgain) {
   std::vector<ImagePtr> images(pictures.size());
   std::vector<size_t> order;
   for (size_t i = 0; i < pictures.size(); ++i) {
@@ -62,22 +69,54 @@ std::vector<ImagePtr> CreateImagesInSheets(std::vector<formats::RgbaImage> pictu
     shelf = std::max(shelf, p.height);
     x += p.width + kGutter;
   }
-  std::vector<std::shared_ptr<ImageImpl>> sheets;
+  // Filled before they become images: an image's pixels written through it would be held for good.
+  std::vector<formats::RgbaImage> sheetPixels;
   for (int h : sheetHeights) {
     // Only as wide as a single shelf needs, for a font of few glyphs.
     int w = kGutter;
     for (const Placement& pl : placed)
-      if (pl.sheet == static_cast<int>(sheets.size()))
+      if (pl.sheet == static_cast<int>(sheetPixels.size()))
         w = std::max(w, pl.x + pictures[pl.index].width + kGutter);
-    sheets.push_back(std::make_shared<ImageImpl>(formats::RgbaImage(w, h), w, h, 0, 1, flags));
+    sheetPixels.emplace_back(w, h);
+  }
+  for (const Placement& pl : placed)
+    CopyInto(sheetPixels[static_cast<size_t>(pl.sheet)], pictures[pl.index], pl.x, pl.y);
+  std::vector<std::shared_ptr<ImageImpl>> sheets;
+  for (formats::RgbaImage& pm : sheetPixels) {
+    const int w = pm.width, h = pm.height;
+    sheets.push_back(std::make_shared<ImageImpl>(std::move(pm), w, h, 0, 1, flags));
   }
   for (const Placement& pl : placed) {
     const formats::RgbaImage& p = pictures[pl.index];
-    formats::RgbaImage& sheet = ImageAccess::Impl(*sheets[pl.sheet]).MutablePixels();
-    for (int row = 0; row < p.height; ++row)
-      std::copy_n(p.At(0, row), static_cast<size_t>(p.width) * 4, sheet.At(pl.x, pl.y + row));
     images[pl.index] =
         std::make_shared<ImageImpl>(sheets[pl.sheet], pl.x, pl.y, p.width, p.height, flags);
+  }
+  if (!readAgain) return images;
+  auto again = std::make_shared<const decltype(readAgain)>(std::move(readAgain));
+  for (size_t n = 0; n < sheets.size(); ++n) {
+    // A sheet made again holds the same pictures at the same places, or is not made.
+    struct Spot {
+      size_t index;
+      int x, y, w, h;
+    };
+    std::vector<Spot> spots;
+    for (const Placement& pl : placed)
+      if (pl.sheet == static_cast<int>(n))
+        spots.push_back(
+            {pl.index, pl.x, pl.y, pictures[pl.index].width, pictures[pl.index].height});
+    const formats::RgbaImage& sheet = sheets[n]->Source();
+    sheets[n]->SetRefetch(
+        [again, spots, w = sheet.width, h = sheet.height, flags](formats::RgbaImage& pm) {
+          pm = formats::RgbaImage(w, h);
+          for (const Spot& spot : spots) {
+            formats::RgbaImage p;
+            if (!(*again)(spot.index, p) || !p.Whole() || p.width != spot.w || p.height != spot.h)
+              return false;
+            detail::ApplyMask(p, flags);
+            CopyInto(pm, p, spot.x, spot.y);
+          }
+          return true;
+        });
   }
   return images;
 }

@@ -3,9 +3,12 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "formats/Fmf.h"
+#include "formats/Png.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
 
@@ -50,6 +53,9 @@ int TBitmapFont::Load(const std::string& path) {
   // The pictures are packed into shared sheets once all are read; a character's layer given twice
   // keeps its last picture.
   std::vector<formats::RgbaImage> pictures;
+  // Each picture's PNG as it stands in the file: the sheets read their pixels again from these, so
+  // they need not hold them once drawn.
+  auto encoded = std::make_shared<std::vector<std::string>>();
   std::vector<TBitMapChar*> owners;
   std::vector<bool> faceLayer;
   std::map<TBitMapChar*, size_t> slotOf;
@@ -78,10 +84,12 @@ int TBitmapFont::Load(const std::string& path) {
     auto [slot, fresh] = slotOf.try_emplace(glyph, pictures.size());
     if (fresh) {
       pictures.push_back(std::move(pixels));
+      encoded->push_back(std::move(record.png));
       owners.push_back(glyph);
       faceLayer.push_back(isFace);
     } else {
       pictures[slot->second] = std::move(pixels);
+      (*encoded)[slot->second] = std::move(record.png);
     }
 
     if (PrivateData.Progress && reader.Size() > 0) {
@@ -89,8 +97,12 @@ int TBitmapFont::Load(const std::string& path) {
     }
   }
 
-  std::vector<plat::ImagePtr> images =
-      plat::CreateImagesInSheets(std::move(pictures), plat::FILTEREDIMAGE | plat::MIPMAPPEDIMAGE);
+  std::vector<plat::ImagePtr> images = plat::CreateImagesInSheets(
+      std::move(pictures), plat::FILTEREDIMAGE | plat::MIPMAPPEDIMAGE,
+      [encoded](size_t i, formats::RgbaImage& pm) {
+        const std::string& png = (*encoded)[i];
+        return formats::DecodePng(reinterpret_cast<const uint8_t*>(png.data()), png.size(), pm);
+      });
   for (size_t i = 0; i < owners.size(); ++i) {
     if (!images[i]) ThrowCorrupt(*this);
     TBitMapChar* glyph = owners[i];
