@@ -136,8 +136,10 @@ bool KeepOnSurface(SDL_Rect& src, SDL_FRect& dst, SDL_RendererFlip flip) {
     // Texels counted in drawing order.
     const int i0 = std::clamp(int(std::floor((v0 - d) / scale)), 0, n - 1);
     const int i1 = std::clamp(int(std::ceil((v1 - d) / scale)), i0 + 1, n);
-    const float e0 = std::max(d + float(i0) * scale, 0.0f);
-    const float e1 = std::min(d + float(i1) * scale, limit);
+    // Edges on whole pixels, each rounded by itself: two copies side by side (the mist's tiles)
+    // meet without a column drawn twice or left out.
+    const float e0 = std::floor(std::max(d + float(i0) * scale, 0.0f) + 0.5f);
+    const float e1 = std::floor(std::min(d + float(i1) * scale, limit) + 0.5f);
     s += mirrored ? n - i1 : i0;
     n = i1 - i0;
     d = e0;
