@@ -1,5 +1,4 @@
 // Tests of sound decoding and channel handles (stale ones included), and of the Linux services.
-#include <SDL_mixer.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -195,36 +194,32 @@ TEST_F(AudioTest, SoundsAreReportedWhenTheyBeginWithTheirVolumeAndPan) {
   EXPECT_FLOAT_EQ(played[1].volume, 1.0f);
 }
 
-// Every sample the mixer hands to the device while `ms` pass after `start` runs.
+// Every sample the mixer hands to the device while `ms` pass after `start` runs, from the first
+// sound on: the device's silence before it says nothing.
 std::vector<int16_t> Hear(const std::function<void()>& start, int ms) {
-  struct Ear {
-    std::mutex lock;
-    std::vector<int16_t> samples;
-  } ear;
-  Mix_SetPostMix(
-      [](void* data, Uint8* stream, int len) {
-        auto* e = static_cast<Ear*>(data);
-        const auto* s = reinterpret_cast<const int16_t*>(stream);
-        std::lock_guard<std::mutex> hold(e->lock);
-        e->samples.insert(e->samples.end(), s, s + len / 2);
+  std::mutex lock;
+  std::vector<int16_t> samples;
+  int rate = 0, channels = 0;
+  EXPECT_TRUE(plat::detail::HearMixer(
+      [&](const int16_t* s, size_t n) {
+        std::lock_guard<std::mutex> hold(lock);
+        samples.insert(samples.end(), s, s + n);
       },
-      &ear);
+      rate, channels))
+      << "the comparison reads 16-bit samples";
   start();
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-  Mix_SetPostMix(nullptr, nullptr);
-  std::lock_guard<std::mutex> hold(ear.lock);
-  // From the first sound on: the device's silence before it says nothing.
-  auto first = std::find_if(ear.samples.begin(), ear.samples.end(), [](int16_t v) { return v; });
-  return std::vector<int16_t>(first, ear.samples.end());
+  plat::detail::HearMixer({}, rate, channels);
+  std::lock_guard<std::mutex> hold(lock);
+  auto first = std::find_if(samples.begin(), samples.end(), [](int16_t v) { return v; });
+  return std::vector<int16_t>(first, samples.end());
 }
 
 // A looping sound (the music) is decoded as it plays, not held whole: it must sound exactly as
 // the same sound decoded whole, and start over at its end without a gap.
 TEST_F(AudioTest, ALoopingSoundDecodedAsItPlaysSoundsAsDecodedWholeAndStartsOver) {
   int rate = 0, channels = 0;
-  Uint16 format = 0;
-  ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
-  ASSERT_EQ(format, AUDIO_S16SYS) << "the comparison reads 16-bit samples";
+  ASSERT_TRUE(plat::detail::HearMixer({}, rate, channels)) << "the mixer gives 16-bit samples";
   const char* path = "embed::Sounds\\KeyStroke.ogg";
   plat::SoundPtr whole = plat::LoadSound(path, false), looping = plat::LoadSound(path, true);
   ASSERT_TRUE(whole && looping);

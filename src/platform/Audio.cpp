@@ -262,6 +262,26 @@ void AudioInit() {
   ++m.openCount;
 }
 
+bool HearMixer(std::function<void(const int16_t*, size_t)> ear, int& rate, int& channels) {
+  // Kept here while the mixer may call it; swapped only while the mixer is told to stop.
+  static std::function<void(const int16_t*, size_t)> listening;
+  Mixer& m = M();
+  if (!m.open) return false;
+  Mix_SetPostMix(nullptr, nullptr);
+  listening = std::move(ear);
+  if (m.format != AUDIO_S16SYS) return false;
+  rate = m.freq;
+  channels = m.channels;
+  if (listening)
+    Mix_SetPostMix(
+        [](void* data, Uint8* stream, int len) {
+          (*static_cast<std::function<void(const int16_t*, size_t)>*>(data))(
+              reinterpret_cast<const int16_t*>(stream), static_cast<size_t>(len) / 2);
+        },
+        &listening);
+  return true;
+}
+
 void AudioShutdown() {
   Mixer& m = M();
   if (!m.open) return;

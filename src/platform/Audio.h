@@ -1,6 +1,9 @@
 // Sound effects and music: Ogg Vorbis decoded with libvorbisfile, mixed on SDL_mixer channels.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,5 +60,14 @@ class Channel {
 Channel PlaySound(const SoundPtr& s, const Channel* reuse = nullptr);
 // Prepares a sound paused (volume 1, centred); Resume() starts it.
 Channel CueSound(const SoundPtr& s, const Channel* reuse = nullptr);
+
+namespace detail {
+// Hands `ear` every block of samples the mixer sends to the device, on the mixer's thread, until
+// called again (with an empty one to stop): what a player would hear, for checks. False when no
+// device is open or its samples are not signed 16-bit, interleaved, in this machine's order;
+// `rate` and `channels` then tell nothing.
+bool HearMixer(std::function<void(const int16_t* samples, size_t count)> ear, int& rate,
+               int& channels);
+}  // namespace detail
 
 }  // namespace plat
