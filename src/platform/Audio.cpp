@@ -285,6 +285,7 @@ bool HearMixer(std::function<void(const int16_t*, size_t)> ear, int& rate, int& 
 void AudioShutdown() {
   Mixer& m = M();
   if (!m.open) return;
+  Mix_SetPostMix(nullptr, nullptr);  // a listener left behind must not hear the next opening
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
