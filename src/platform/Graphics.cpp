@@ -130,9 +130,9 @@ void ApplyClip() {
 bool KeepOnSurface(SDL_Rect& src, SDL_FRect& dst, SDL_RendererFlip flip) {
   // Along one axis: texels [s, s + n) drawn over [d, d + dn), the last first when mirrored.
   auto cut = [](int& s, int& n, float& d, float& dn, float limit, bool mirrored) {
-    const float scale = dn / float(n);
     const float v0 = std::max(d, 0.0f), v1 = std::min(d + dn, limit);
     if (n <= 0 || v1 <= v0) return false;
+    const float scale = dn / float(n);
     // Texels counted in drawing order.
     const int i0 = std::clamp(int(std::floor((v0 - d) / scale)), 0, n - 1);
     const int i1 = std::clamp(int(std::ceil((v1 - d) / scale)), i0 + 1, n);
