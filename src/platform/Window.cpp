@@ -1,6 +1,9 @@
 // The game window and its renderer, windowed and desktop full screen, and window-system events.
 #include "platform/Window.h"
 
+#include <cctype>
+#include <string>
+
 #include "platform/Backend.h"
 #include "platform/PlatformState.h"
 #include "platform/System.h"
@@ -21,8 +24,28 @@ namespace {
 
 bool terminateRequested = false;
 
+// True when the current OpenGL context is drawn by the CPU (Mesa's llvmpipe, softpipe or swrast):
+// the machine has no graphics card, and SDL's own software renderer draws the game's frames with a
+// third to a half of that CPU time.
+bool OpenGLDrawsOnTheCpu() {
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  std::string lower(reinterpret_cast<const char*>(name));
+  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* cpu : {"llvmpipe", "softpipe", "software rasterizer", "swrast"})
+    if (lower.find(cpu) != std::string::npos) return true;
+  return false;
+}
+
 SDL_Renderer* MakeRenderer(SDL_Window* w) {
   const Uint32 accel = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+  // Left to itself, SDL shows the software renderer's frames through an OpenGL texture, which
+  // without a graphics card doubles the CPU a frame costs and adds about 90 MB; the window
+  // system's own shared-memory images show them for a copy. (The environment still outranks this.)
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // SDL queues draws only for a renderer it picked itself; one picked by name flushes at every
   // draw, a round trip per glyph. Nothing here draws behind SDL's back, so queueing is safe. (A
   // player's own SDL_RENDER_BATCHING still wins: a hint from the environment outranks this one.)
@@ -35,6 +58,11 @@ SDL_Renderer* MakeRenderer(SDL_Window* w) {
           SDL_RendererInfo info;
           if (SDL_GetRenderDriverInfo(i, &info) == 0 && SDL_strcmp(info.name, "opengl") == 0)
             r = SDL_CreateRenderer(w, i, accel);
+        }
+        if (r && OpenGLDrawsOnTheCpu()) {
+          DebugLog("OpenGL draws on the CPU here: drawing with the software renderer instead");
+          SDL_DestroyRenderer(r);
+          r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
         }
         break;
       case RendererKind::Accelerated:
@@ -116,9 +144,21 @@ bool OpenWindow(const std::string& title, int w, int h) {
     return false;
   }
   detail::OnRendererChanged();
+  DebugLog("Drawing with the " + RendererName() + " renderer");
   st.fullscreen = false;
   SDL_StartTextInput();
   return true;
+}
+
+std::string RendererName() {
+  SDL_RendererInfo info{};
+  if (!State().renderer || SDL_GetRendererInfo(State().renderer, &info) != 0 || !info.name)
+    return {};
+  return info.name;
+}
+
+bool detail::OpenGLContextInUse() {
+  return SDL_GL_GetCurrentContext() != nullptr;
 }
 
 void SetWindowTitle(const std::string& title) {

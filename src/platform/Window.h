@@ -23,6 +23,12 @@ bool SetWindowed(int w, int h);
 bool SetFullscreen(int w, int h, int depth);
 bool IsFullscreen();
 void ShowWindow();
+// The name of SDL's renderer that draws the frames ("opengl", "software"), empty without one.
+std::string RendererName();
+namespace detail {
+// True while an OpenGL context is current: the software renderer shows its frames without one.
+bool OpenGLContextInUse();
+}  // namespace detail
 
 // Window-system events, returned one by one by PollEvent (input events are
 // consumed into the polled input state on the way).

@@ -111,14 +111,38 @@ TEST_F(RealWindow, FullScreenKeepsTheCursorUnderThePointer) {
   EXPECT_EQ(ScreenWidth, 800);
 }
 
+// Xvfb's OpenGL is Mesa's, drawn on the CPU, as on a machine without a graphics card: the game
+// draws with SDL's software renderer there, and shows its frames without an OpenGL detour.
+TEST_F(RealWindow, WithoutAGraphicsCardTheSoftwareRendererDrawsAndShowsTheFrames) {
+  ASSERT_EQ(std::getenv("SDL_RENDER_DRIVER"), nullptr) << "a renderer named outranks the choice";
+  EXPECT_EQ(plat::RendererName(), "software");
+  Pump(3);
+  EXPECT_FALSE(plat::detail::OpenGLContextInUse());
+}
+
+// A renderer named in SDL's variable (here OpenGL, which a graphics card would give) is used.
+class RealWindowWithOpenGL : public RealWindow {
+ protected:
+  void SetUp() override {
+    setenv("SDL_RENDER_DRIVER", "opengl", 1);
+    RealWindow::SetUp();
+  }
+  void TearDown() override {
+    RealWindow::TearDown();
+    unsetenv("SDL_RENDER_DRIVER");
+  }
+};
+
 // OpenGL samples beyond a picture's rectangle when it filters; the software renderer never does,
 // so only a real renderer shows a neighbour in the sheet bleeding in.
-TEST_F(RealWindow, PackedPicturesShowNothingOfTheirNeighbours) {
+TEST_F(RealWindowWithOpenGL, PackedPicturesShowNothingOfTheirNeighbours) {
+  ASSERT_EQ(plat::RendererName(), "opengl");
   EXPECT_TRUE(kessa2test::PackedPicturesShowOnlyThemselves());
 }
 
 // The same with OpenGL, which also draws the visible parts of a scaled picture.
-TEST_F(RealWindow, AFrameDrawnByItsVisiblePartsLooksAsDrawnWhole) {
+TEST_F(RealWindowWithOpenGL, AFrameDrawnByItsVisiblePartsLooksAsDrawnWhole) {
+  ASSERT_EQ(plat::RendererName(), "opengl");
   EXPECT_TRUE(kessa2test::ClearPartsChangeNothing(2));
 }
 
