@@ -176,6 +176,29 @@ TEST_F(GraphicsTest, ImagesLandScaledRotatedAndMirroredAboutTheirHandle) {
   }
 }
 
+// Pictures scaled to a fractional size and laid edge to edge (a text's glyphs on a full screen,
+// tiles) meet without a seam: no column or row of the background shows between them.
+TEST_F(GraphicsTest, ScaledPicturesLaidEdgeToEdgeMeetWithoutASeam) {
+  formats::RgbaImage pm;
+  pm.width = pm.height = 10;
+  pm.rgba.assign(400, 255);
+  pm.At(0, 0)[0] = 200;  // two colours, so that it is drawn as a picture, not as a filled rectangle
+  for (int flags : {0, int(plat::FILTEREDIMAGE)}) {
+    plat::ImagePtr tile = plat::CreateImageFromPixels(pm, flags);
+    ASSERT_TRUE(tile);
+    plat::SetClsColor(0, 0, 0);
+    plat::Cls();
+    plat::SetScale(1.25f, 1.3f);
+    for (int i = 0; i < 8; ++i)
+      for (int j = 0; j < 3; ++j) plat::DrawImage(tile, 10.3f + 12.5f * i, 20.6f + 13.0f * j);
+    plat::SetScale(1, 1);
+    const formats::RgbaImage shot = plat::GrabPixels();
+    for (int y = 23; y < 55; ++y)
+      for (int x = 12; x < 108; ++x)
+        ASSERT_GT(shot.At(x, y)[1], 100) << "a seam at (" << x << "," << y << "), flags " << flags;
+  }
+}
+
 // Pictures packed side by side into a sheet look and collide exactly as pictures of their own.
 TEST_F(GraphicsTest, PicturesInASheetDrawAndCollideAsTheirOwn) {
   EXPECT_TRUE(kessa2test::PackedPicturesShowOnlyThemselves());

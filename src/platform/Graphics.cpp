@@ -262,6 +262,17 @@ void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr
       }
       return;
     }
+    if (SoftwareRenderer() && !oneToOne) {
+      // The software renderer cuts a scaled copy's position and its size to whole pixels apart,
+      // so a text's glyphs, scaled to a full screen, stood a pixel closer or further at random.
+      // Each edge falls on its own pixel, where the pixel grid puts it.
+      const float x0 = std::floor(dst.x), y0 = std::floor(dst.y);
+      const SDL_FRect snapped{x0, y0, std::floor(dst.x + dst.w) - x0,
+                              std::floor(dst.y + dst.h) - y0};
+      if (snapped.w > 0 && snapped.h > 0)
+        SDL_RenderCopyExF(R(), tex, &src, &snapped, 0, nullptr, flip);
+      return;
+    }
     SDL_RenderCopyExF(R(), tex, &src, &dst, 0, nullptr, flip);
     return;
   }
