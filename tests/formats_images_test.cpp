@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/GamePath.h"
@@ -155,6 +156,31 @@ TEST(PngDecode, TruncatedOrCorruptDataFailsCleanly) {
       EXPECT_LE(consumed, bad.size());
     }
   }
+}
+
+// Many pictures decoded at once come out each as decoded alone, the damaged ones told apart by
+// their place in the list.
+TEST(PngDecode, ManyAtOnceDecodeAsOneAtATime) {
+  std::vector<std::string> files;
+  for (int i = 0; i < 60; ++i) {
+    RgbaImage img(3 + i % 7, 2 + i % 5);
+    for (size_t k = 0; k < img.rgba.size(); ++k) img.rgba[k] = static_cast<uint8_t>(k * 7 + i);
+    files.push_back(formats::EncodePng(img, i % 10).value());
+    if (i % 9 == 4) files.back().resize(files.back().size() / 2);  // cut short
+    if (i % 13 == 6) files.back()[45] ^= 0x5a;                     // damaged image data
+  }
+  const std::vector<std::string_view> views(files.begin(), files.end());
+  std::vector<RgbaImage> many;
+  const std::vector<bool> ok = formats::DecodePngs(views, many);
+  ASSERT_EQ(ok.size(), files.size());
+  ASSERT_EQ(many.size(), files.size());
+  for (size_t i = 0; i < files.size(); ++i) {
+    RgbaImage alone;
+    EXPECT_EQ(ok[i], formats::DecodePng(Data(files[i]), files[i].size(), alone)) << i;
+    if (ok[i]) EXPECT_EQ(many[i].rgba, alone.rgba) << i;
+  }
+  EXPECT_FALSE(ok[4]);
+  EXPECT_TRUE(ok[5]);
 }
 
 TEST(PngEncode, SamePixelsGiveTheSameBytesAndOnlyWholePicturesEncode) {

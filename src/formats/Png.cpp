@@ -3,8 +3,12 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 namespace formats {
 
@@ -68,6 +72,34 @@ size_t PngExtent(const uint8_t* data, size_t size) {
     pos += 12 + static_cast<size_t>(len);
     if (std::memcmp(type, "IEND", 4) == 0) return pos;
   }
+}
+
+std::vector<bool> DecodePngs(const std::vector<std::string_view>& pngs,
+                             std::vector<RgbaImage>& out) {
+  out.assign(pngs.size(), RgbaImage{});
+  // vector<bool> packs its flags into shared words: each worker writes bytes of its own.
+  std::vector<char> decoded(pngs.size(), 0);
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < pngs.size();)
+      decoded[i] =
+          DecodePng(reinterpret_cast<const uint8_t*>(pngs[i].data()), pngs[i].size(), out[i]);
+  };
+  // A few pictures are not worth a thread; the worker count stays small, as the rest of the
+  // game's start-up shares the machine.
+  const size_t helpers =
+      pngs.size() < 16 ? 0 : std::min<size_t>(std::thread::hardware_concurrency(), 4);
+  std::vector<std::thread> threads;
+  for (size_t t = 1; t < helpers; ++t) {
+    try {
+      threads.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // no thread to be had: the ones there are do it all
+    }
+  }
+  work();
+  for (std::thread& t : threads) t.join();
+  return std::vector<bool>(decoded.begin(), decoded.end());
 }
 
 bool DecodePng(const uint8_t* data, size_t size, RgbaImage& out, size_t* consumed) {

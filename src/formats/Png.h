@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "formats/RgbaImage.h"
 
@@ -18,6 +20,10 @@ size_t PngExtent(const uint8_t* data, size_t size);
 // `consumed` gets its length. False, with `out` untouched, on any damage and on pictures larger
 // than any the game uses.
 bool DecodePng(const uint8_t* data, size_t size, RgbaImage& out, size_t* consumed = nullptr);
+// Decodes every datastream as DecodePng does, several at a time on the machine's cores, into
+// `out` (resized to match); an entry of the result is false where that one did not decode.
+std::vector<bool> DecodePngs(const std::vector<std::string_view>& pngs,
+                             std::vector<RgbaImage>& out);
 // 8-bit RGBA PNG bytes with zlib compression 0..9 and no time chunk, so the same pixels always
 // give the same bytes; nullopt when the picture is not whole.
 std::optional<std::string> EncodePng(const RgbaImage& img, int compression);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/Fmf.h"
@@ -40,16 +41,62 @@ std::shared_ptr<TDrawingPoint> OffsetOf(const TBitMapChar* g) {
 
 }  // namespace
 
+namespace {
+
+// Reads a damaged file again as the game always did, a record at a time with its picture decoded
+// as soon as it is reached, so that a damaged picture before the damage is reported as before.
+void ReportDamage(std::string_view bytes) {
+  formats::FmfReader reader(bytes);
+  formats::FmfRecord record;
+  formats::RgbaImage pixels;
+  while (!reader.AtEnd() && reader.Next(record, &pixels) && pixels.Whole()) {
+  }
+  if (reader.Error() == formats::FmfError::BadImage) {
+    std::printf("ERROR LOADING PNG\n");
+    std::fflush(stdout);
+  }
+}
+
+}  // namespace
+
 int TBitmapFont::Load(const std::string& path) {
   plat::StreamPtr stream = plat::OpenRead(path);
   if (!stream) return 0;
   formats::FmfReader reader(stream->Bytes());
 
+  // The records first, their pictures left encoded; then every picture decoded at once, on the
+  // machine's cores (a font holds hundreds: the largest part of the game's start).
+  std::vector<formats::FmfRecord> records;
+  while (!reader.AtEnd()) {
+    formats::FmfRecord record;
+    if (!reader.Next(record)) {
+      ReportDamage(stream->Bytes());
+      ThrowCorrupt(*this);
+    }
+    records.push_back(std::move(record));
+    if (PrivateData.Progress && reader.Size() > 0) {
+      PrivateData.Progress(static_cast<float>(reader.Pos()) / static_cast<float>(reader.Size()));
+    }
+  }
+  std::vector<formats::RgbaImage> decoded;
+  {
+    std::vector<std::string_view> pngs;
+    pngs.reserve(records.size());
+    for (const formats::FmfRecord& r : records) pngs.emplace_back(r.png);
+    const std::vector<bool> ok = formats::DecodePngs(pngs, decoded);
+    for (size_t i = 0; i < records.size(); ++i) {
+      if (!ok[i]) {
+        std::printf("ERROR LOADING PNG\n");
+        std::fflush(stdout);
+        ThrowCorrupt(*this);
+      }
+      if (!decoded[i].Whole()) ThrowCorrupt(*this);
+    }
+  }
+
   // Records go into fresh tables that replace the font's only once the whole
   // file has been read, so a damaged file never leaves a half-filled font.
   TPrivateBitmapFont::GlyphTable shadow, border, face;
-  formats::FmfRecord record;
-  formats::RgbaImage pixels;
   // The pictures are packed into shared sheets once all are read; a character's layer given twice
   // keeps its last picture.
   std::vector<formats::RgbaImage> pictures;
@@ -59,15 +106,8 @@ int TBitmapFont::Load(const std::string& path) {
   std::vector<TBitMapChar*> owners;
   std::vector<bool> faceLayer;
   std::map<TBitMapChar*, size_t> slotOf;
-  while (!reader.AtEnd()) {
-    if (!reader.Next(record, &pixels)) {
-      if (reader.Error() == formats::FmfError::BadImage) {
-        std::printf("ERROR LOADING PNG\n");
-        std::fflush(stdout);
-      }
-      ThrowCorrupt(*this);
-    }
-    if (!pixels.Whole()) ThrowCorrupt(*this);
+  for (size_t i = 0; i < records.size(); ++i) {
+    formats::FmfRecord& record = records[i];
     const int code = record.code;
     for (auto* table : {&shadow, &border, &face}) {
       if (!(*table)[code]) (*table)[code] = std::make_unique<TBitMapChar>();
@@ -83,17 +123,13 @@ int TBitmapFont::Load(const std::string& path) {
     glyph->Charwidth = record.charWidth;
     auto [slot, fresh] = slotOf.try_emplace(glyph, pictures.size());
     if (fresh) {
-      pictures.push_back(std::move(pixels));
+      pictures.push_back(std::move(decoded[i]));
       encoded->push_back(std::move(record.png));
       owners.push_back(glyph);
       faceLayer.push_back(isFace);
     } else {
-      pictures[slot->second] = std::move(pixels);
+      pictures[slot->second] = std::move(decoded[i]);
       (*encoded)[slot->second] = std::move(record.png);
-    }
-
-    if (PrivateData.Progress && reader.Size() > 0) {
-      PrivateData.Progress(static_cast<float>(reader.Pos()) / static_cast<float>(reader.Size()));
     }
   }
 
