@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "app/EmbeddedResources.h"
@@ -196,6 +197,62 @@ TEST_F(GraphicsTest, ScaledPicturesLaidEdgeToEdgeMeetWithoutASeam) {
     for (int y = 23; y < 55; ++y)
       for (int x = 12; x < 108; ++x)
         ASSERT_GT(shot.At(x, y)[1], 100) << "a seam at (" << x << "," << y << "), flags " << flags;
+  }
+}
+
+// A veil (a picture of one colour) large enough to be blended on the CPU darkens every shade
+// exactly as SDL's own fill does a small one, and stays inside the viewport.
+TEST_F(GraphicsTest, ALargeVeilBlendsAsSdlsOwnFillAndKeepsToTheViewport) {
+  formats::RgbaImage ramp;
+  ramp.width = 256;
+  ramp.height = 8;
+  ramp.rgba.resize(256 * 8 * 4);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 256; ++x) {
+      uint8_t* p = ramp.At(x, y);
+      p[0] = uint8_t(x);
+      p[1] = uint8_t(255 - x);
+      p[2] = uint8_t(x * 37 + y * 11);
+      p[3] = 255;
+    }
+  plat::ImagePtr background = plat::CreateImageFromPixels(ramp, 0);
+  struct Veil {
+    uint8_t r, g, b, a;
+  } veils[] = {{0, 0, 0, 89}, {255, 128, 7, 200}, {255, 255, 255, 1}, {10, 20, 30, 254}};
+  for (const Veil& v : veils) {
+    formats::RgbaImage one;
+    one.width = one.height = 4;
+    one.rgba.resize(64);
+    for (int i = 0; i < 16; ++i) {
+      one.rgba[i * 4] = v.r;
+      one.rgba[i * 4 + 1] = v.g;
+      one.rgba[i * 4 + 2] = v.b;
+      one.rgba[i * 4 + 3] = v.a;
+    }
+    plat::ImagePtr veil = plat::CreateImageFromPixels(one, 0);
+    plat::SetClsColor(0, 0, 0);
+    plat::Cls();
+    plat::DrawImage(background, 0, 0);
+    plat::DrawImage(background, 0, 100);
+    plat::SetScale(64, 2.25f);  // 256 x 9: SDL fills it
+    plat::DrawImage(veil, 0, 0);
+    plat::SetViewport(0, 104, 320, 136);
+    plat::SetScale(64, 30);  // 256 x 120: blended on the CPU, the viewport from row 104
+    plat::DrawImage(veil, 0, 100);
+    plat::SetViewport(0, 0, 0, 0);
+    plat::SetScale(1, 1);
+    const formats::RgbaImage shot = plat::GrabPixels();
+    const std::string what = "veil alpha " + std::to_string(v.a);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 256; ++x) {
+        const uint8_t* small = shot.At(x, y);
+        const uint8_t* large = shot.At(x, 100 + y);
+        const uint8_t* plain = ramp.At(x, y);
+        for (int ch = 0; ch < 3; ++ch) {
+          const int want = y < 4 ? plain[ch] : small[ch];
+          ASSERT_EQ(large[ch], want) << what << " at (" << x << "," << y << ") channel " << ch;
+        }
+      }
   }
 }
 

@@ -150,6 +150,69 @@ bool KeepOnSurface(SDL_Rect& src, SDL_FRect& dst, SDL_RendererFlip flip) {
          cut(src.y, src.h, dst.y, dst.h, float(SurfaceHeight()), flip & SDL_FLIP_VERTICAL);
 }
 
+// Blends a rectangle of one colour over the software renderer's surface itself, with the same
+// arithmetic as SDL's own rectangle fill (each channel: below * (255 - a) / 255 + colour * a /
+// 255, rounded down; an unused fourth byte cleared). SDL's fill takes each pixel apart through
+// its format, some 3 ms for a screen's veil on a slow machine; this looks each byte up. False where
+// it does not apply (another format or a render target), for SDL to fill. Smaller fills stay SDL's,
+// whose per-fill cost is lower.
+constexpr float kCpuVeilPixels = 16384;
+
+bool BlendFillOnSurface(const SDL_FRect& dst, SDL_Color c) {
+  if (SDL_GetRenderTarget(R())) return false;
+  SDL_Surface* surface = SDL_GetWindowSurface(detail::State().window);
+  if (!surface || !surface->format || surface->format->BytesPerPixel != 4 ||
+      surface->format->BitsPerPixel < 24)
+    return false;
+  const SDL_PixelFormat& f = *surface->format;
+  // Whole pixels as SDL takes them: the corner and the size each cut towards zero.
+  SDL_Rect rc{int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1)};
+  SDL_Rect clip{0, 0, surface->w, surface->h};
+  if (SDL_RenderIsClipEnabled(R())) {
+    SDL_Rect set;
+    SDL_RenderGetClipRect(R(), &set);
+    if (!SDL_IntersectRect(&clip, &set, &clip)) return true;
+  }
+  if (!SDL_IntersectRect(&rc, &clip, &rc)) return true;
+  // What SDL has queued lands first.
+  if (SDL_RenderFlush(R()) != 0) return false;
+  // Per byte of a pixel: what the byte below keeps (of 255) and what the colour adds.
+  uint16_t keep[4] = {0, 0, 0, 0};
+  uint8_t add[4] = {0, 0, 0, 0};
+  const unsigned inva = 255u - c.a;
+  auto channel = [&](uint32_t mask, unsigned shift, uint8_t value) {
+    if (!mask || shift % 8 != 0) return false;
+    // Bytes in memory order on this machine (little-endian: the lowest byte first).
+    const unsigned byte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? shift / 8 : 3 - shift / 8;
+    keep[byte] = static_cast<uint16_t>(inva);
+    add[byte] = static_cast<uint8_t>(unsigned(value) * c.a / 255u);
+    return true;
+  };
+  if (!channel(f.Rmask, f.Rshift, c.r) || !channel(f.Gmask, f.Gshift, c.g) ||
+      !channel(f.Bmask, f.Bshift, c.b))
+    return false;
+  if (f.Amask && !channel(f.Amask, f.Ashift, 255)) return false;
+  // Each byte's 256 outcomes worked out once: a look-up per byte, where a division per byte took
+  // longer than SDL's own fill.
+  uint8_t outcome[4][256];
+  for (int b = 0; b < 4; ++b)
+    for (unsigned v = 0; v < 256; ++v)
+      outcome[b][v] = static_cast<uint8_t>(v * keep[b] / 255u + add[b]);
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  for (int y = rc.y; y < rc.y + rc.h; ++y) {
+    uint8_t* p = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch +
+                 static_cast<size_t>(rc.x) * 4;
+    for (int x = 0; x < rc.w; ++x, p += 4) {
+      p[0] = outcome[0][p[0]];
+      p[1] = outcome[1][p[1]];
+      p[2] = outcome[2][p[2]];
+      p[3] = outcome[3][p[3]];
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return true;
+}
+
 // Fills a convex polygon given in local coordinates, as a fan around its centre. (SDL's software
 // renderer turns two triangles that form an upright rectangle into a rectangle fill that ignores
 // the additive and multiplicative modes; a centre fan never takes that path.)
@@ -199,8 +262,13 @@ void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr
     ApplyClip();
     const SDL_FRect dst = UprightRect(p0, p2);
     auto mod = [](int a, int b) { return static_cast<Uint8>((a * b + 127) / 255); };
-    SDL_SetRenderDrawColor(R(), mod(uniform.r, col.r), mod(uniform.g, col.g), mod(uniform.b, col.b),
-                           mod(uniform.a, col.a));
+    const SDL_Color veil{mod(uniform.r, col.r), mod(uniform.g, col.g), mod(uniform.b, col.b),
+                         mod(uniform.a, col.a)};
+    // A large veil (the darkened scene behind the mist, a dialog's backdrop) on the CPU.
+    if (SoftwareRenderer() && s.blend == ALPHABLEND && veil.a > 0 && veil.a < 255 &&
+        dst.w * dst.h >= kCpuVeilPixels && BlendFillOnSurface(dst, veil))
+      return;
+    SDL_SetRenderDrawColor(R(), veil.r, veil.g, veil.b, veil.a);
     SDL_SetRenderDrawBlendMode(R(), SdlBlend(s.blend));
     SDL_RenderFillRectF(R(), &dst);
     return;
