@@ -43,12 +43,15 @@ bool OpenGLDrawsOnTheCpu() {
 SDL_Renderer* MakeRenderer(SDL_Window* w) {
   const Uint32 accel = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
   // Left to itself, SDL shows the software renderer's frames through an OpenGL texture, which
-  // without a graphics card doubles the CPU a frame costs and adds about 90 MB; the window
-  // system's own shared-memory images show them for a copy. (The environment still outranks this.)
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // without a graphics card doubles the CPU a frame costs and adds about 90 MB; X's own
+  // shared-memory images show them for a copy. (Only on X: SDL has no other way to show them on
+  // Wayland, where the software renderer would not start. The environment outranks this.)
+  const char* video = SDL_GetCurrentVideoDriver();
+  if (video && SDL_strcmp(video, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // SDL queues draws only for a renderer it picked itself; one picked by name flushes at every
-  // draw, a round trip per glyph. Nothing here draws behind SDL's back, so queueing is safe. (A
-  // player's own SDL_RENDER_BATCHING still wins: a hint from the environment outranks this one.)
+  // draw, a round trip per glyph. What draws behind SDL's back (a veil on the software surface)
+  // flushes the queue first, so queueing is safe. (A player's own SDL_RENDER_BATCHING still wins:
+  // a hint from the environment outranks this one.)
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   for (RendererKind kind : detail::Current().Renderers()) {
     SDL_Renderer* r = nullptr;
