@@ -150,14 +150,15 @@ bool KeepOnSurface(SDL_Rect& src, SDL_FRect& dst, SDL_RendererFlip flip) {
          cut(src.y, src.h, dst.y, dst.h, float(SurfaceHeight()), flip & SDL_FLIP_VERTICAL);
 }
 
+// Veils from this many pixels up are blended by BlendFillOnSurface; smaller fills stay SDL's,
+// whose cost per fill is lower.
+constexpr float kCpuVeilPixels = 16384;
+
 // Blends a rectangle of one colour over the software renderer's surface itself, with the same
 // arithmetic as SDL's own rectangle fill (each channel: below * (255 - a) / 255 + colour * a /
 // 255, rounded down; an unused fourth byte cleared). SDL's fill takes each pixel apart through
 // its format, some 3 ms for a screen's veil on a slow machine; this looks each byte up. False where
-// it does not apply (another format or a render target), for SDL to fill. Smaller fills stay SDL's,
-// whose per-fill cost is lower.
-constexpr float kCpuVeilPixels = 16384;
-
+// it does not apply (another format or a render target), for SDL to fill.
 bool BlendFillOnSurface(const SDL_FRect& dst, SDL_Color c) {
   if (SDL_GetRenderTarget(R())) return false;
   SDL_Surface* surface = SDL_GetWindowSurface(detail::State().window);

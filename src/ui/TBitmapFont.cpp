@@ -39,9 +39,10 @@ std::shared_ptr<TDrawingPoint> OffsetOf(const TBitMapChar* g) {
   throw TBitmapFontLoadException(kCorruptFont, font.weak_from_this());
 }
 
-}  // namespace
-
-namespace {
+void SayPngDamaged() {
+  std::printf("ERROR LOADING PNG\n");
+  std::fflush(stdout);
+}
 
 // Reads a damaged file again as the game always did, a record at a time with its picture decoded
 // as soon as it is reached, so that a damaged picture before the damage is reported as before.
@@ -51,10 +52,7 @@ void ReportDamage(std::string_view bytes) {
   formats::RgbaImage pixels;
   while (!reader.AtEnd() && reader.Next(record, &pixels) && pixels.Whole()) {
   }
-  if (reader.Error() == formats::FmfError::BadImage) {
-    std::printf("ERROR LOADING PNG\n");
-    std::fflush(stdout);
-  }
+  if (reader.Error() == formats::FmfError::BadImage) SayPngDamaged();
 }
 
 }  // namespace
@@ -86,8 +84,7 @@ int TBitmapFont::Load(const std::string& path) {
     const std::vector<bool> ok = formats::DecodePngs(pngs, decoded);
     for (size_t i = 0; i < records.size(); ++i) {
       if (!ok[i]) {
-        std::printf("ERROR LOADING PNG\n");
-        std::fflush(stdout);
+        SayPngDamaged();
         ThrowCorrupt(*this);
       }
       if (!decoded[i].Whole()) ThrowCorrupt(*this);
