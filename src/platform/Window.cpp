@@ -2,7 +2,9 @@
 #include "platform/Window.h"
 
 #include <cctype>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/Backend.h"
 #include "platform/PlatformState.h"
@@ -40,6 +42,15 @@ bool OpenGLDrawsOnTheCpu() {
   return false;
 }
 
+// A graphics card's driver shows itself as a device: a DRM node (Mesa's drivers, NVIDIA's of
+// today) or NVIDIA's own control device. Without either, OpenGL can only be drawn on the CPU, and
+// trying it would load Mesa's rasteriser for nothing (on a test machine: half a second of the
+// start and 60 MB kept after the renderer was gone).
+bool GraphicsDevicePresent() {
+  std::error_code ec;
+  return std::filesystem::exists("/dev/dri", ec) || std::filesystem::exists("/dev/nvidiactl", ec);
+}
+
 SDL_Renderer* MakeRenderer(SDL_Window* w) {
   const Uint32 accel = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
   // Left to itself, SDL shows the software renderer's frames through an OpenGL texture, which
@@ -57,6 +68,11 @@ SDL_Renderer* MakeRenderer(SDL_Window* w) {
     SDL_Renderer* r = nullptr;
     switch (kind) {
       case RendererKind::OpenGL:
+        if (!GraphicsDevicePresent()) {
+          DebugLog("No graphics device: drawing with the software renderer");
+          r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+          break;
+        }
         for (int i = 0; i < SDL_GetNumRenderDrivers() && !r; ++i) {
           SDL_RendererInfo info;
           if (SDL_GetRenderDriverInfo(i, &info) == 0 && SDL_strcmp(info.name, "opengl") == 0)
