@@ -1,6 +1,7 @@
 // The generated scenes pass the content checker, and each check fires on a small broken game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -237,6 +238,56 @@ TEST_F(SceneChecker, CountsTheClueBookPages) {
   // Only the motel note is a clue here; the book has 22 pages.
   auto ps = ProblemsOf("");
   EXPECT_TRUE(Mentions(ps, "1 clue pages")) << Describe(ps);
+}
+
+// A picture of grey bands from top to bottom (or left to right), dark ones growing lighter.
+formats::RgbaImage Bands(bool across, int levels, double gain, double offset) {
+  formats::RgbaImage img(1024, 768);
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1024; ++x) {
+      int band = across ? x * levels / 1024 : y * levels / 768;
+      int v = static_cast<int>(offset + gain * (band % 2 ? 200 : 40 + band * 3));
+      uint8_t* p = img.At(x, y);
+      p[0] = p[1] = p[2] = static_cast<uint8_t>(std::clamp(v, 0, 255)), p[3] = 255;
+    }
+  return img;
+}
+
+TEST_F(SceneChecker, HiddenObjectBackgroundsThatLookAlikeAreReported) {
+  struct Case {
+    const char* what;
+    formats::RgbaImage second;
+    bool reported;
+  } cases[] = {
+      {"the same picture", Bands(false, 6, 1.0, 0), true},
+      {"the same layout, paler and brighter", Bands(false, 6, 0.5, 90), true},
+      {"bands the other way", Bands(true, 6, 1.0, 0), false},
+      {"a finer pattern", Bands(false, 24, 1.0, 0), false},
+  };
+  for (const Case& c : cases) {
+    content::WriteJpeg(Path("media\\Scene1\\Scene1.jpg"), Bands(false, 6, 1.0, 0));
+    content::WriteJpeg(Path("media\\Scene2\\Scene2.jpg"), c.second);
+    EXPECT_EQ(Mentions(ProblemsOf("Scene2"), "look alike"), c.reported) << c.what;
+    EXPECT_FALSE(Mentions(ProblemsOf("Scene1"), "look alike")) << c.what << ": reported twice";
+  }
+}
+
+// The last episode's finds against the first episode's 40 x 40 squares (1,600 pixels each).
+TEST_F(SceneChecker, TheLastEpisodesFindsMustBeAtMostHalfTheFirsts) {
+  for (int side : {40, 29, 28, 20}) {
+    std::vector<std::string> list;
+    for (int i = 0; i < 15; ++i) {
+      std::string name = "^Thing" + std::to_string(i);
+      std::string base = "media\\Scene45\\" + name;
+      content::WritePng(Path(base + ".png"), Square(side));
+      content::WritePng(Path(base + "(cropped).png"), Square(side));
+      list.push_back(name + "|Thing|" + std::to_string(60 + i * 60) + "|300");
+    }
+    content::WriteTextLines(Path("media\\Scene45\\ObjectList.TXT"), list);
+    content::WriteJpeg(Path("media\\Scene45\\Scene45.jpg"), formats::RgbaImage(1024, 768));
+    // 29 x 29 is 841 pixels, just over half; 28 x 28 is 784, just under.
+    EXPECT_EQ(Mentions(ProblemsOf(""), "does not get harder"), side >= 29) << side;
+  }
 }
 
 TEST_F(SceneChecker, CommandExitsNonZeroOnProblems) {

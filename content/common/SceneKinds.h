@@ -40,4 +40,11 @@ constexpr SceneKind KindOfScene(int scene) {
   }
 }
 
+// The episode a scene is played in: level i plays scene i, and the episodes are six levels long
+// but for the last, which has five.
+constexpr int EpisodeOfScene(int scene) {
+  return scene < 42 ? scene / 6 + 1 : 8;
+}
+constexpr int kFirstEpisode = 1, kLastEpisode = 8;
+
 }  // namespace content

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <stdexcept>
 
 #include "common/Random.h"
 #include "scenes/ObjectPlacer.h"
 #include "scenes/Sprite.h"
 #include "scenes/Vocabulary.h"
+#include "scenes/places/Places.h"
 #include "texts/Story.h"
 
 namespace content::scenes {
@@ -121,11 +123,15 @@ formats::RgbaImage InkBlot(SceneRandom& rng) {
 
 }  // namespace
 
-void GenerateDifferenceScene(const OutputDirs& out, const PairSceneDef& def, EmojiSource& emoji) {
+void GenerateDifferenceScene(const OutputDirs& out, const DifferenceSceneDef& def,
+                             EmojiSource& emoji) {
   const std::string folder = story::kScenes[static_cast<size_t>(def.scene)].folder;
   const Layout L = LayoutOf(KindOfScene(def.scene));
   SceneRandom rng(static_cast<uint64_t>(def.scene) * 104729 + 3);
-  Painting painting = PaintPlace(def.theme, L.copyW, L.copyH, L.minY, L.maxY, rng, emoji);
+  std::set<uint32_t> thingGlyphs;
+  for (const std::string& n : def.things) thingGlyphs.insert(GlyphOf(n));
+  Painting painting =
+      places::PaintScenePlace(def.scene, L.copyW, L.copyH, L.minY, L.maxY, rng, emoji, thingGlyphs);
   formats::RgbaImage& pic = painting.image;
   const double scale = L.kind == SceneKind::Horizontal ? 0.62 : 0.9;
 

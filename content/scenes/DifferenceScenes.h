@@ -8,6 +8,7 @@
 
 namespace content::scenes {
 
-void GenerateDifferenceScene(const OutputDirs& out, const PairSceneDef& def, EmojiSource& emoji);
+void GenerateDifferenceScene(const OutputDirs& out, const DifferenceSceneDef& def,
+                             EmojiSource& emoji);
 
 }  // namespace content::scenes

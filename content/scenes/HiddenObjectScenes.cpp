@@ -2,15 +2,18 @@
 #include "scenes/HiddenObjectScenes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <stdexcept>
 
 #include "common/Random.h"
+#include "scenes/HuntDifficulty.h"
 #include "scenes/ObjectPlacer.h"
 #include "scenes/SceneTables.h"
 #include "scenes/Sprite.h"
 #include "scenes/ToolArt.h"
 #include "scenes/Vocabulary.h"
+#include "scenes/places/Places.h"
 #include "texts/Story.h"
 
 namespace content::scenes {
@@ -18,6 +21,9 @@ namespace content::scenes {
 namespace {
 
 constexpr int kListedCount = 15;
+// The smallest side and solid area a listed find is drawn with, with room to spare above what
+// the checker calls too small to click.
+constexpr int kFairSide = 18, kFairSolid = 400;
 
 // The tutorial's help arrows point at fixed places of the motel room (their tips, worked out
 // from the arrow's position and turn); the objects they ask for lie just beyond the tips.
@@ -39,6 +45,32 @@ bool Vanishes(ToolArt a) {
          a == ToolArt::StrongBox;
 }
 
+// Leans the colours of each listed find towards the picture under it, so that late in the story
+// a find blends into its surroundings rather than standing out in its own bright colours.
+void Camouflage(std::vector<SceneObject>& objects, const formats::RgbaImage& picture,
+                double share) {
+  if (share <= 0) return;
+  for (SceneObject& o : objects) {
+    if (!o.listed || o.fileName[0] != '^') continue;
+    double sum[3] = {0, 0, 0};
+    int n = 0;
+    for (int y = 0; y < o.cropped.height; ++y)
+      for (int x = 0; x < o.cropped.width; ++x) {
+        int px = o.x + x, py = o.y + y;
+        if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) continue;
+        const uint8_t* p = &picture.rgba[(static_cast<size_t>(py) * picture.width + px) * 4];
+        for (int c = 0; c < 3; ++c) sum[c] += p[c];
+        ++n;
+      }
+    if (n == 0) continue;
+    for (formats::RgbaImage* img : {&o.image, &o.cropped})
+      for (size_t i = 0; i < img->rgba.size(); i += 4)
+        for (int c = 0; c < 3; ++c)
+          img->rgba[i + c] = static_cast<uint8_t>(
+              std::lround(img->rgba[i + c] * (1 - share) + sum[c] / n * share));
+  }
+}
+
 }  // namespace
 
 void GenerateHiddenObjectScene(const OutputDirs& out, const HiddenSceneDef& def,
@@ -52,11 +84,16 @@ void GenerateHiddenObjectScene(const OutputDirs& out, const HiddenSceneDef& def,
   for (const auto& n : def.clutter) sceneGlyphs.insert(GlyphOf(n));
   for (const ClueDef& c : Clues())
     if (c.scene == def.scene) sceneGlyphs.insert(GlyphOf(c.glyph));
-  Theme theme = def.theme;
-  if (def.scene == 0) theme.tableX = kTutorialTableX;
-  std::erase_if(theme.decor,
-                [&](const std::string& d) { return sceneGlyphs.count(GlyphOf(d)) > 0; });
-  Painting painting = PaintPlace(theme, 1024, 768, 40, 625, rng, emoji);
+  Painting painting;
+  if (def.scene == 0) {
+    Theme theme = MotelRoomTheme();
+    theme.tableX = kTutorialTableX;
+    std::erase_if(theme.decor,
+                  [&](const std::string& d) { return sceneGlyphs.count(GlyphOf(d)) > 0; });
+    painting = PaintPlace(theme, 1024, 768, 40, 625, rng, emoji);
+  } else {
+    painting = places::PaintScenePlace(def.scene, 1024, 768, 40, 625, rng, emoji, sceneGlyphs);
+  }
 
   // What the tools used here look like before they are used.
   std::vector<const ToolDef*> usedHere;
@@ -79,7 +116,16 @@ void GenerateHiddenObjectScene(const OutputDirs& out, const HiddenSceneDef& def,
     listed.push_back(MakeObject(file, display, pic, true));
     names.insert(display);
   };
-  auto size = [&] { return rng.Int(54, 72); };
+  const HuntDifficulty hunt = HuntDifficultyOf(def.scene);
+  auto scaled = [&](int px) { return static_cast<int>(std::lround(px * hunt.sizeScale)); };
+  auto size = [&] { return scaled(rng.Int(54, 72)); };
+  // Shrunk thin things (glasses, candles) grow back until they are still a fair click.
+  auto render = [&](const std::string& name, int px) {
+    formats::RgbaImage img = emoji.Render(GlyphOf(name), px);
+    while ((std::min(img.width, img.height) < kFairSide || SolidCount(img) < kFairSolid) && px < 96)
+      img = emoji.Render(GlyphOf(name), px += 4);
+    return img;
+  };
   if (def.scene == 0) {
     add("^Backpack", "Backpack", emoji.Render(GlyphOf("Backpack"), 74));
     add("^Clue Book", "Clue Book", emoji.Render(GlyphOf("Clue Book"), 64));
@@ -93,7 +139,7 @@ void GenerateHiddenObjectScene(const OutputDirs& out, const HiddenSceneDef& def,
     }
   for (const ClueDef& c : Clues())
     if (c.scene == def.scene) {
-      add(c.fileName, c.displayName, emoji.Render(GlyphOf(c.glyph), 60));
+      add(c.fileName, c.displayName, render(c.glyph, scaled(60)));
       listedGlyphs.insert(GlyphOf(c.glyph));
     }
   // When the finds run short, a few clutter things become finds.
@@ -102,7 +148,7 @@ void GenerateHiddenObjectScene(const OutputDirs& out, const HiddenSceneDef& def,
   for (const std::string& n : candidates) {
     if (static_cast<int>(listed.size()) >= kListedCount) break;
     if (names.count(n) || listedGlyphs.count(GlyphOf(n))) continue;
-    add("^" + n, n, emoji.Render(GlyphOf(n), size()));
+    add("^" + n, n, render(n, size()));
     listedGlyphs.insert(GlyphOf(n));
   }
   if (static_cast<int>(listed.size()) != kListedCount)
@@ -110,6 +156,7 @@ void GenerateHiddenObjectScene(const OutputDirs& out, const HiddenSceneDef& def,
                              " listed objects");
 
   ObjectPlacer placer(1024, 768);
+  placer.SetMinVisibleShare(hunt.minVisibleShare);
   std::vector<Rect> obstacles;
   for (const ToolDef* t : usedHere) {
     Rect r{t->x, t->y, t->w, t->h};
@@ -178,13 +225,31 @@ void GenerateHiddenObjectScene(const OutputDirs& out, const HiddenSceneDef& def,
     if (ci < clutter.size() && rng.Chance(0.5)) order.push_back(std::move(clutter[ci++]));
   }
   while (ci < clutter.size()) order.push_back(std::move(clutter[ci++]));
+  // Look-alikes of the finds come last, so they may lie over the finds themselves.
+  std::set<std::string> clutterNames(def.clutter.begin(), def.clutter.end());
+  std::set<uint32_t> decoyGlyphs;
+  std::vector<SceneObject> decoys;
+  for (const SceneObject& o : order) {
+    if (static_cast<int>(decoyGlyphs.size()) >= hunt.decoys) break;
+    if (!o.listed || o.fileName[0] != '^') continue;
+    std::string alike = LookAlikeOf(o.displayName);
+    if (alike.empty() || names.count(alike) || listedGlyphs.count(GlyphOf(alike)) ||
+        !decoyGlyphs.insert(GlyphOf(alike)).second)
+      continue;
+    std::string file = clutterNames.count(alike) ? alike + " 3" : alike;
+    int side = std::max(o.cropped.width, o.cropped.height);
+    decoys.push_back(MakeObject(file, alike, emoji.Render(GlyphOf(alike), side), false));
+  }
+  for (SceneObject& d : decoys) order.push_back(std::move(d));
   for (SceneObject& o : order) {
     bool listedObj = o.listed;
     std::string name = o.fileName;
     if (!placer.Place(std::move(o), painting.surfaces, rng) && listedObj)
       throw std::runtime_error(folder + ": no room for " + name);
   }
-  WriteObjects(out, folder, placer.Objects());
+  std::vector<SceneObject> placed = placer.Objects();
+  Camouflage(placed, painting.image, hunt.camouflage);
+  WriteObjects(out, folder, placed);
 }
 
 }  // namespace content::scenes

@@ -34,7 +34,7 @@ bool ObjectPlacer::Fits(const SceneObject& obj, int x, int y, bool ignoreKeepOut
   }
   for (const auto& [j, n] : hidden) {
     int left = visible_[j] - n;
-    if (left < kMinVisibleShare * solid_[j] || left < 200) return false;
+    if (left < minVisibleShare_ * solid_[j] || left < 200) return false;
   }
   // A listed object must not be hidden behind many others itself: refuse spots that are
   // already crowded, so that it does not vanish into a pile even if nothing covers it.

@@ -35,6 +35,8 @@ constexpr int kAreaTop = 30, kAreaBottom = 630;
 class ObjectPlacer {
  public:
   ObjectPlacer(int width, int height);
+  // A harder hunt lets later objects cover more of a listed one (never below the fair minimum).
+  void SetMinVisibleShare(double share) { minVisibleShare_ = share; }
   // Listed objects must keep clear of these (tool pictures that block clicks).
   void AddKeepOut(const Rect& r) { keepOut_.push_back(r); }
   // No object at all may cover these (the painted places where tools are used).
@@ -51,6 +53,7 @@ class ObjectPlacer {
   bool Fits(const SceneObject& obj, int x, int y, bool ignoreKeepOut) const;
   void Commit(SceneObject obj, int x, int y);
   int width_, height_;
+  double minVisibleShare_ = kMinVisibleShare;
   std::vector<int> owner_;  // index of the topmost object with a solid pixel there, or -1
   std::vector<int> solid_, visible_;
   std::vector<SceneObject> objects_;

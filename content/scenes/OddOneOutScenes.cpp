@@ -43,7 +43,7 @@ void PaintRows(cairo_t* cr, bool outdoor, int top, int rowH) {
 
 }  // namespace
 
-void GenerateOddOneOutScene(const OutputDirs& out, const PairSceneDef& def, EmojiSource& emoji) {
+void GenerateOddOneOutScene(const OutputDirs& out, const OddSceneDef& def, EmojiSource& emoji) {
   const std::string folder = story::kScenes[static_cast<size_t>(def.scene)].folder;
   SceneRandom rng(static_cast<uint64_t>(def.scene) * 15485863 + 11);
   Theme theme = def.theme;

@@ -7,6 +7,6 @@
 
 namespace content::scenes {
 
-void GenerateOddOneOutScene(const OutputDirs& out, const PairSceneDef& def, EmojiSource& emoji);
+void GenerateOddOneOutScene(const OutputDirs& out, const OddSceneDef& def, EmojiSource& emoji);
 
 }  // namespace content::scenes

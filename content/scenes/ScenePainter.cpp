@@ -1,5 +1,5 @@
-// Paints the background pictures of the scenes: rooms and outdoor places, with the surfaces
-// on which objects can be laid.
+// Paints the rooms and yards made from a kit of furniture: the tutorial's motel room, whose help
+// arrows point into its layout, and the backdrops of the odd-one-out boards.
 #include "scenes/ScenePainter.h"
 
 #include <cairo.h>
@@ -10,39 +10,18 @@
 #include "common/Random.h"
 #include "scenes/Sprite.h"
 #include "scenes/Vocabulary.h"
+#include "scenes/places/SetPieces.h"
 
 namespace content::scenes {
 
 namespace {
 
-void SetRgb(cairo_t* cr, Rgb c, double k = 1.0, double a = 1.0) {
-  cairo_set_source_rgba(cr, std::clamp(c.r * k, 0.0, 1.0), std::clamp(c.g * k, 0.0, 1.0),
-                        std::clamp(c.b * k, 0.0, 1.0), a);
-}
-
-void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-  cairo_rectangle(cr, x, y, w, h);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-}
+using places::Board;
+using places::Pine;
+using places::SetRgb;
+using places::VerticalGradient;
 
 const Rgb kWood{0.52, 0.34, 0.18};
-
-void Board(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
-  SetRgb(cr, c);
-  cairo_rectangle(cr, x, y, w, h);
-  cairo_fill(cr);
-  SetRgb(cr, c, 1.25);
-  cairo_rectangle(cr, x, y, w, std::min(3.0, h / 3));
-  cairo_fill(cr);
-  SetRgb(cr, c, 0.6);
-  cairo_rectangle(cr, x, y + h - 2, w, 2);
-  cairo_fill(cr);
-}
 
 void PaintWall(cairo_t* cr, const Theme& t, int w, int horizon, SceneRandom& rng) {
   VerticalGradient(cr, 0, 0, w, horizon, t.wall,
@@ -211,22 +190,6 @@ void PaintTable(cairo_t* cr, double x, double y, double w, Rgb c) {
   cairo_fill(cr);
 }
 
-void PaintPine(cairo_t* cr, double x, double base, double h, double shade) {
-  cairo_set_source_rgb(cr, 0.3 * shade, 0.2 * shade, 0.1 * shade);
-  cairo_rectangle(cr, x - h * 0.04, base - h * 0.2, h * 0.08, h * 0.2);
-  cairo_fill(cr);
-  for (int i = 0; i < 4; ++i) {
-    double ty = base - h * 0.15 - i * h * 0.2;
-    double tw = h * (0.36 - i * 0.07);
-    cairo_set_source_rgb(cr, 0.1 * shade, (0.35 + 0.04 * i) * shade, 0.18 * shade);
-    cairo_move_to(cr, x - tw, ty);
-    cairo_line_to(cr, x, ty - h * 0.32);
-    cairo_line_to(cr, x + tw, ty);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-  }
-}
-
 void PaintOutdoor(cairo_t* cr, const Theme& t, int w, int h, int top, int bottom, SceneRandom& rng,
                   std::vector<Surface>& surfaces) {
   int horizon = top + (bottom - top) * 45 / 100;
@@ -254,8 +217,8 @@ void PaintOutdoor(cairo_t* cr, const Theme& t, int w, int h, int top, int bottom
                    Rgb{t.floor.r * 0.75, t.floor.g * 0.75, t.floor.b * 0.75}, t.floor);
   double treeScale = (bottom - top) / 600.0;
   for (int i = 0; i < t.bookcases * 10; ++i)
-    PaintPine(cr, rng.Real(-20, w + 20), horizon + rng.Real(0, 20), rng.Real(90, 180) * treeScale,
-              rng.Real(0.6, 0.9));
+    Pine(cr, rng.Real(-20, w + 20), horizon + rng.Real(0, 20), rng.Real(90, 180) * treeScale,
+         rng.Real(0.6, 0.9));
   if (t.rug) {  // a river across the lower ground
     double ry = horizon + (h - horizon) * 0.28;
     cairo_set_source_rgb(cr, 0.25, 0.45, 0.7);

@@ -1,5 +1,5 @@
-// Paints the background pictures of the scenes: rooms and outdoor places, with the surfaces
-// on which objects can be laid.
+// Paints the rooms and yards made from a kit of furniture: the tutorial's motel room, whose help
+// arrows point into its layout, and the backdrops of the odd-one-out boards.
 #pragma once
 
 #include <cstdint>

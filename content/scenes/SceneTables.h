@@ -45,17 +45,20 @@ struct ClueDef {
 
 struct HiddenSceneDef {
   int scene;
-  Theme theme;
   std::vector<std::string> finds;    // ordinary "^" finds, in preference order
   std::vector<std::string> clutter;  // never listed; make the search a search
 };
 
-struct PairSceneDef {  // spot-the-difference and odd-one-out places
+struct DifferenceSceneDef {
   int scene;
-  Theme theme;
-  std::vector<std::string> things;  // spot-the-difference: objects of the picture
-  std::string alike;                // odd-one-out: the many alike things
-  std::vector<std::string> odd;     // odd-one-out: the twelve odd ones
+  std::vector<std::string> things;  // objects of the picture
+};
+
+struct OddSceneDef {
+  int scene;
+  Theme theme;                   // the room or yard behind the rows of things
+  std::string alike;             // the many alike things
+  std::vector<std::string> odd;  // the twelve odd ones
 };
 
 struct PuzzleDef {
@@ -69,9 +72,11 @@ struct PuzzleDef {
 
 const std::vector<ToolDef>& Tools();
 const std::vector<ClueDef>& Clues();
+// The tutorial's motel room, painted by the room painter whose layout its help arrows point into.
+Theme MotelRoomTheme();
 const std::vector<HiddenSceneDef>& HiddenScenes();
-const std::vector<PairSceneDef>& DifferenceScenes();
-const std::vector<PairSceneDef>& OddScenes();
+const std::vector<DifferenceSceneDef>& DifferenceScenes();
+const std::vector<OddSceneDef>& OddScenes();
 const std::vector<PuzzleDef>& Puzzles();
 
 using content::KindOfScene;

@@ -161,6 +161,7 @@ std::string ContentChecker::Disk(const std::string& gamePath) const {
 
 std::vector<Problem> ContentChecker::Run() {
   problems_.clear();
+  measures_.clear();
   if (!ReadCatalogue()) return problems_;
   ReadTools();
   objects_.assign(folders_.size(), {});
@@ -174,6 +175,9 @@ std::vector<Problem> ContentChecker::Run() {
     std::string jpg = "media\\" + folder + "\\" + folder + ".jpg";
     std::string disk = Disk(jpg);
     auto pic = Picture(disk);
+    SceneMeasure measure;
+    measure.scene = s, measure.folder = folder, measure.kind = kind;
+    if (pic) measure.thumbnail = GreyThumbnail(*pic);
     if (!pic)
       Report(folder, jpg, 0, "scene picture missing or unreadable");
     else if (pic->width != kScreenW || pic->height != kScreenH)
@@ -183,12 +187,14 @@ std::vector<Problem> ContentChecker::Run() {
     objects_[static_cast<size_t>(s)] = ReadObjectList(folder, problems_);
     const auto& objs = objects_[static_cast<size_t>(s)];
     if (kind == SceneKind::Hidden || kind == SceneKind::OddOneOut)
-      CheckObjectScene(s, kind, objs, formats::ObjectListPath(folder));
+      CheckObjectScene(s, kind, objs, formats::ObjectListPath(folder), measure);
     else
       CheckDifferenceScene(s, kind, objs, formats::ObjectListPath(folder));
+    measures_.push_back(std::move(measure));
   }
   CheckToolOrder();
   CheckStoryObjects();
+  CheckPlacesAndHunt();
   return problems_;
 }
 
@@ -277,7 +283,7 @@ std::vector<ListedObject> ContentChecker::ReadObjectList(const std::string& fold
 
 void ContentChecker::CheckObjectScene(int scene, SceneKind kind,
                                       const std::vector<ListedObject>& objs,
-                                      const std::string& listPath) {
+                                      const std::string& listPath, SceneMeasure& measure) {
   const std::string& folder = folders_[static_cast<size_t>(scene)];
   int listed = 0, hints = 0;
   for (const auto& o : objs) {
@@ -363,6 +369,18 @@ void ContentChecker::CheckObjectScene(int scene, SceneKind kind,
         }
         if (!blocked) ++clickable;
       }
+    if (o.Prefix() != '%') {
+      int uncovered = 0;
+      for (int y = 0; y < o.cropped.height; ++y)
+        for (int x = 0; x < o.cropped.width; ++x) {
+          int sx = px + x, sy = py + y;
+          if (Solid(o.cropped, x, y) && sx >= 0 && sy >= 0 && sx < kScreenW && sy < kScreenH &&
+              owners.At(sx, sy) == static_cast<int>(i))
+            ++uncovered;
+        }
+      measure.listedAreas.push_back(f.solid);
+      measure.listedCoveredBy.push_back(1.0 - static_cast<double>(uncovered) / f.solid);
+    }
     if (lockedByOwnTool * 2 > f.solid)
       Report(folder, listPath, o.line,
              "\"" + o.fileName + "\" lies under its own tool's picture and can never be found");
@@ -487,6 +505,26 @@ void ContentChecker::CheckDifferenceScene(int scene, SceneKind kind,
   }
   if (scene == 3 && !hasBall)
     Report(folder, listPath, 0, "the tutorial asks for the difference \"Ball\" (Ball1/Ball2)");
+}
+
+void ContentChecker::CheckPlacesAndHunt() {
+  for (size_t i = 0; i < measures_.size(); ++i)
+    for (size_t j = i + 1; j < measures_.size(); ++j) {
+      const SceneMeasure &a = measures_[i], &b = measures_[j];
+      if (a.kind != SceneKind::Hidden || b.kind != SceneKind::Hidden) continue;
+      double s = Similarity(a.thumbnail, b.thumbnail);
+      if (s > kMaxBackgroundSimilarity)
+        Report(b.folder, "media\\" + b.folder + "\\" + b.folder + ".jpg", 0,
+               "the background correlates " + Num(std::round(s * 100) / 100) +
+                   " with the background of " + a.folder + ": the two places look alike");
+    }
+  double first = EpisodeMedianArea(measures_, kFirstEpisode);
+  double last = EpisodeMedianArea(measures_, kLastEpisode);
+  if (first > 0 && last > kMaxLastToFirstArea * first)
+    Report("", "", 0,
+           "the last episode's median listed object has " + Num(last) +
+               " solid pixels, more than half the first episode's " + Num(first) +
+               ": the hunt does not get harder");
 }
 
 void ContentChecker::CheckPuzzle(int scene) {

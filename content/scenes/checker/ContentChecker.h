@@ -6,6 +6,7 @@
 
 #include "common/SceneKinds.h"
 #include "formats/RgbaImage.h"
+#include "scenes/checker/SceneMeasures.h"
 
 namespace content::check {
 
@@ -38,6 +39,8 @@ class ContentChecker {
   explicit ContentChecker(std::string gameDir) : root_(std::move(gameDir)) {}
   // Runs every check; an empty result means the game folder is sound.
   std::vector<Problem> Run();
+  // What the last Run measured of each scene that is not a puzzle.
+  const std::vector<SceneMeasure>& Measures() const { return measures_; }
 
   // Reads a scene's object list; problems with the file or its images go to `problems`.
   std::vector<ListedObject> ReadObjectList(const std::string& folder,
@@ -57,18 +60,20 @@ class ContentChecker {
   bool ReadCatalogue();
   void ReadTools();
   void CheckObjectScene(int scene, SceneKind kind, const std::vector<ListedObject>& objects,
-                        const std::string& listPath);
+                        const std::string& listPath, SceneMeasure& measure);
   void CheckDifferenceScene(int scene, SceneKind kind, const std::vector<ListedObject>& objects,
                             const std::string& listPath);
   void CheckPuzzle(int scene);
   void CheckToolOrder();
   void CheckStoryObjects();
+  void CheckPlacesAndHunt();
 
   std::string root_;
   std::vector<Problem> problems_;
   std::vector<std::string> folders_;
   std::vector<Tool> tools_;
   std::vector<std::vector<ListedObject>> objects_;  // per scene (empty for puzzles)
+  std::vector<SceneMeasure> measures_;
 };
 
 // Game path of clue-book page p ("media\\Clue Book\\Page07.png").
