@@ -1,12 +1,15 @@
 // Lays screen shots out side by side, shrunk, so that an author can look at many scenes at once:
-// kessa2_contact_sheet <out.png> <columns> <thumbnail width> <picture>...
+// kessa2_contact_sheet <out.png or out.jpg> <columns> <thumbnail width> <picture>...
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "formats/ImageFile.h"
+#include "formats/Jpeg.h"
 #include "formats/Png.h"
 
 namespace {
@@ -32,12 +35,23 @@ void Shrink(const formats::RgbaImage& src, formats::RgbaImage& sheet, int ox, in
     }
 }
 
+// A sheet of many screen shots is a photograph-like picture: as a JPEG it is a tenth of the PNG.
+bool Save(const formats::RgbaImage& sheet, const std::string& path) {
+  if (path.size() < 4 || path.compare(path.size() - 4, 4, ".jpg") != 0)
+    return formats::SavePng(sheet, path, 6);
+  std::optional<std::string> jpeg = formats::EncodeJpeg(sheet, 88);
+  if (!jpeg) return false;
+  std::ofstream f(path, std::ios::binary);
+  f.write(jpeg->data(), static_cast<std::streamsize>(jpeg->size()));
+  return static_cast<bool>(f.flush());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 5) {
     std::fprintf(stderr,
-                 "usage: kessa2_contact_sheet <out.png> <columns> <thumbnail width> "
+                 "usage: kessa2_contact_sheet <out.png|out.jpg> <columns> <thumbnail width> "
                  "<picture>...\n");
     return 2;
   }
@@ -64,7 +78,7 @@ int main(int argc, char** argv) {
     int c = static_cast<int>(i) % cols, r = static_cast<int>(i) / cols;
     Shrink(pictures[i], sheet, gap + c * (thumbW + gap), gap + r * (thumbH + gap), thumbW, thumbH);
   }
-  if (!formats::SavePng(sheet, argv[1], 6)) {
+  if (!Save(sheet, argv[1])) {
     std::fprintf(stderr, "kessa2_contact_sheet: cannot write %s\n", argv[1]);
     return 1;
   }

@@ -44,6 +44,10 @@ int main(int argc, char** argv) {
     tag += "-scene-" + std::to_string(ScenesList.GetCurrScene());
     save("start");
     harness::LevelTally tally;
+    // Half the list found: how the scene looks while the hunt is on.
+    if (ScenesList.SceneKind(-1) == ScenesListType::HIDDEN_OBJECT_TYPE &&
+        player.PlayLevel(tally, [&] { return tally.story >= 8; }) == harness::LevelOutcome::Stopped)
+      save("part-way");
     const harness::LevelOutcome outcome = player.PlayLevel(tally);
     if (outcome != harness::LevelOutcome::Finished) {
       save("stuck");

@@ -5,7 +5,7 @@
 
 namespace content::scenes::places {
 
-// The places of the first three episodes (EarlyPlaces.cpp).
+// The places of the first three episodes (places/early/).
 void PaintMotelOffice(PlaceCanvas& pc);     // scene 1
 void PaintMarigoldDiner(PlaceCanvas& pc);   // scene 2
 void PaintDinerTerrace(PlaceCanvas& pc);    // scene 3
@@ -19,7 +19,7 @@ void PaintReadingRoom(PlaceCanvas& pc);     // scene 13
 void PaintArchiveCellar(PlaceCanvas& pc);   // scene 14
 void PaintLisavetParlour(PlaceCanvas& pc);  // scene 16
 
-// The places of the fourth and fifth episodes (MiddlePlaces.cpp).
+// The places of the fourth and fifth episodes (places/middle/).
 void PaintBookbinderWorkshop(PlaceCanvas& pc);  // scene 17
 void PaintRangerStation(PlaceCanvas& pc);       // scene 18
 void PaintPineForest(PlaceCanvas& pc);          // scene 19
@@ -32,7 +32,7 @@ void PaintTinkerWorkshop(PlaceCanvas& pc);      // scene 27
 void PaintLanternBridge(PlaceCanvas& pc);       // scene 29
 void PaintMountainInn(PlaceCanvas& pc);         // scene 30
 
-// The places of the last three episodes (LatePlaces.cpp).
+// The places of the last three episodes (places/late/).
 void PaintFieldLaboratory(PlaceCanvas& pc);  // scene 31
 void PaintSeedVault(PlaceCanvas& pc);        // scene 32
 void PaintApothecary(PlaceCanvas& pc);       // scene 33
