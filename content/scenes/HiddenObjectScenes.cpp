@@ -71,6 +71,48 @@ void Camouflage(std::vector<SceneObject>& objects, const formats::RgbaImage& pic
   }
 }
 
+// Late in the story some finds stand partly behind a thing set down in front of them, on the same
+// line, so that only part of their outline shows; the placer still keeps enough of each find
+// uncovered to click.
+void TuckClutterAgainstFinds(ObjectPlacer& placer, const std::vector<std::string>& clutter,
+                             const std::set<uint32_t>& listedGlyphs, const HuntDifficulty& hunt,
+                             SceneRandom& rng, EmojiSource& emoji) {
+  std::vector<std::string> names;
+  for (const std::string& n : clutter)
+    if (!listedGlyphs.count(GlyphOf(n))) names.push_back(n);
+  std::set<std::string> files;
+  std::vector<size_t> finds;
+  for (size_t i = 0; i < placer.Objects().size(); ++i) {
+    const SceneObject& o = placer.Objects()[i];
+    files.insert(o.fileName);
+    if (o.listed && o.fileName[0] == '^') finds.push_back(i);
+  }
+  if (names.empty()) return;
+  for (int t = 0; t < hunt.tucks && !finds.empty(); ++t) {
+    size_t pick = static_cast<size_t>(rng.Int(0, static_cast<int>(finds.size()) - 1));
+    const SceneObject find = placer.Objects()[finds[pick]];
+    finds.erase(finds.begin() + static_cast<long>(pick));
+    const std::string& n = names[static_cast<size_t>(t) % names.size()];
+    std::string file = n;
+    for (int k = 4; files.count(file); ++k) file = n + " " + std::to_string(k);
+    int side = std::max(find.cropped.width, find.cropped.height) * rng.Int(100, 130) / 100;
+    SceneObject thing = MakeObject(file, n, emoji.Render(GlyphOf(n), side), false);
+    // In front means standing a little lower, on the same shelf or floor.
+    const int bottom = find.y + find.cropped.height + rng.Int(1, 5);
+    const int y = bottom - thing.cropped.height;
+    for (int a = 0; a < 12; ++a) {
+      double overlap = rng.Real(0.25, 0.45);
+      int x = rng.Chance(0.5)
+                  ? find.x - thing.cropped.width + static_cast<int>(overlap * find.cropped.width)
+                  : find.x + find.cropped.width - static_cast<int>(overlap * find.cropped.width);
+      if (placer.PlaceAt(thing, x, y)) {
+        files.insert(file);
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void GenerateHiddenObjectScene(const OutputDirs& out, const HiddenSceneDef& def,
@@ -247,6 +289,7 @@ void GenerateHiddenObjectScene(const OutputDirs& out, const HiddenSceneDef& def,
     if (!placer.Place(std::move(o), painting.surfaces, rng) && listedObj)
       throw std::runtime_error(folder + ": no room for " + name);
   }
+  TuckClutterAgainstFinds(placer, def.clutter, listedGlyphs, hunt, rng, emoji);
   std::vector<SceneObject> placed = placer.Objects();
   Camouflage(placed, painting.image, hunt.camouflage);
   WriteObjects(out, folder, placed);

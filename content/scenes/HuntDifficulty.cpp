@@ -22,6 +22,7 @@ HuntDifficulty HuntDifficultyOf(int scene) {
   d.minVisibleShare = kMinVisibleShare - 0.05 * d.progress;
   d.camouflage = 0.25 * d.progress;
   d.decoys = static_cast<int>(std::lround(6 * d.progress));
+  d.tucks = static_cast<int>(std::lround(8 * d.progress));
   return d;
 }
 

@@ -12,6 +12,7 @@ struct HuntDifficulty {
   double minVisibleShare = 0;  // of a listed object's solid pixels that others leave uncovered
   double camouflage = 0;       // how far a listed object's colours lean to what lies under it
   int decoys = 0;              // look-alikes of listed objects laid about as clutter
+  int tucks = 0;               // finds with something set down partly in front of them
 };
 
 HuntDifficulty HuntDifficultyOf(int scene);
