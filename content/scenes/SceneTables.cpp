@@ -25,11 +25,8 @@ Theme Outside(Rgb sky, Rgb sky2, Rgb ground, bool mountains, int rocks, int pine
 }
 
 const Rgb kCream{0.93, 0.86, 0.7}, kSage{0.62, 0.72, 0.6}, kRose{0.85, 0.68, 0.66},
-    kBlue{0.6, 0.7, 0.82}, kOak{0.55, 0.38, 0.22}, kDarkOak{0.36, 0.23, 0.13},
-    kStoneGrey{0.55, 0.55, 0.52}, kTeal{0.4, 0.62, 0.62}, kMustard{0.86, 0.72, 0.38},
-    kWhite{0.9, 0.92, 0.92}, kSky{0.42, 0.66, 0.92}, kSkyLow{0.82, 0.9, 0.98},
-    kGrass{0.38, 0.6, 0.3}, kDusk{0.35, 0.3, 0.55}, kDuskLow{0.95, 0.65, 0.45},
-    kSand{0.72, 0.62, 0.45};
+    kOak{0.55, 0.38, 0.22}, kDarkOak{0.36, 0.23, 0.13}, kSky{0.42, 0.66, 0.92},
+    kSkyLow{0.82, 0.9, 0.98}, kSand{0.72, 0.62, 0.45};
 
 }  // namespace
 

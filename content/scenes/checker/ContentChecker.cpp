@@ -348,13 +348,16 @@ void ContentChecker::CheckObjectScene(int scene, SceneKind kind,
              "\"" + o.fileName +
                  "\" lies partly off screen, under the top bar or under the panel (" +
                  std::to_string(f.outside) + " of " + std::to_string(f.solid) + " pixels)");
-    int visible = 0, clickable = 0, lockedByOwnTool = 0;
+    // On top: not covered by another object; visible: on top and where clicks reach the scene.
+    int onTop = 0, visible = 0, clickable = 0, lockedByOwnTool = 0;
     for (int y = 0; y < o.cropped.height; ++y)
       for (int x = 0; x < o.cropped.width; ++x) {
         int sx = px + x, sy = py + y;
-        if (!Solid(o.cropped, x, y) || !InSceneArea(sx, sy) ||
+        if (!Solid(o.cropped, x, y) || sx < 0 || sy < 0 || sx >= kScreenW || sy >= kScreenH ||
             owners.At(sx, sy) != static_cast<int>(i))
           continue;
+        ++onTop;
+        if (!InSceneArea(sx, sy)) continue;
         ++visible;
         bool blocked = false;
         for (const Blocker& b : blockers) {
@@ -370,16 +373,8 @@ void ContentChecker::CheckObjectScene(int scene, SceneKind kind,
         if (!blocked) ++clickable;
       }
     if (o.Prefix() != '%') {
-      int uncovered = 0;
-      for (int y = 0; y < o.cropped.height; ++y)
-        for (int x = 0; x < o.cropped.width; ++x) {
-          int sx = px + x, sy = py + y;
-          if (Solid(o.cropped, x, y) && sx >= 0 && sy >= 0 && sx < kScreenW && sy < kScreenH &&
-              owners.At(sx, sy) == static_cast<int>(i))
-            ++uncovered;
-        }
       measure.listedAreas.push_back(f.solid);
-      measure.listedCoveredBy.push_back(1.0 - static_cast<double>(uncovered) / f.solid);
+      measure.listedCoveredBy.push_back(1.0 - static_cast<double>(onTop) / f.solid);
     }
     if (lockedByOwnTool * 2 > f.solid)
       Report(folder, listPath, o.line,

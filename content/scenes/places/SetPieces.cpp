@@ -52,14 +52,18 @@ void StrokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, double 
   cairo_stroke(cr);
 }
 
-void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
+void FillPathVertically(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
   cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
   cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-  cairo_rectangle(cr, x, y, w, h);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
+}
+
+void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
+  cairo_rectangle(cr, x, y, w, h);
+  FillPathVertically(cr, y, y + h, top, bottom);
 }
 
 void HorizontalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb left, Rgb right) {

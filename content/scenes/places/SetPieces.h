@@ -24,6 +24,9 @@ void FillEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c,
 void StrokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c,
                 double k = 1.0, double a = 1.0);
 
+// Fills the current path with colours running from `top` at y0 to `bottom` at y1.
+void FillPathVertically(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
+
 // Fills and patterns over a rectangle.
 void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom);
 void HorizontalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb left, Rgb right);

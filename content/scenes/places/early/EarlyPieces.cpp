@@ -231,12 +231,7 @@ void RowingBoat(cairo_t* cr, double x0, double x1, double gunwale, double keel, 
     cairo_close_path(cr);
   };
   hullPath();
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, gunwale, 0, keel);
-  cairo_pattern_add_color_stop_rgb(p, 0, hull.r, hull.g, hull.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, hull.r * 0.55, hull.g * 0.55, hull.b * 0.55);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  FillPathVertically(cr, gunwale, keel, hull, Shade(hull, 0.55));
   cairo_save(cr);
   hullPath();
   cairo_clip(cr);

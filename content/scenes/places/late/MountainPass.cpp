@@ -47,12 +47,7 @@ void PaintMountainPass(PlaceCanvas& pc) {
   cairo_line_to(cr, W, H);
   cairo_line_to(cr, 0, H);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, pc.Y(0.6), 0, H);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.5, 0.47, 0.44);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.62, 0.57, 0.5);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  FillPathVertically(cr, pc.Y(0.6), H, Rgb{0.5, 0.47, 0.44}, Rgb{0.62, 0.57, 0.5});
   for (int i = 0; i < 260; ++i) {
     double fy = rng.Real(0.6, 1.2);
     double r = pc.S(rng.Real(2, 7)) * (0.5 + fy);

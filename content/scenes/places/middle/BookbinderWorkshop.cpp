@@ -44,12 +44,7 @@ void PaintBookbinderWorkshop(PlaceCanvas& pc) {
   cairo_line_to(cr, bx1, sBot);
   cairo_line_to(cr, bx0, sBot);
   cairo_close_path(cr);
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, sBot);
-  cairo_pattern_add_color_stop_rgb(sky, 0, 0.55, 0.75, 0.95);
-  cairo_pattern_add_color_stop_rgb(sky, 1, 0.92, 0.95, 1.0);
-  cairo_set_source(cr, sky);
-  cairo_fill(cr);
-  cairo_pattern_destroy(sky);
+  FillPathVertically(cr, 0, sBot, Rgb{0.55, 0.75, 0.95}, Rgb{0.92, 0.95, 1.0});
   for (int i = 1; i < 4; ++i) {
     double t = i / 4.0;
     StrokeLine(cr, sx0 + (sx1 - sx0) * t, 0, bx0 + (bx1 - bx0) * t, sBot, pc.S(7), beam);

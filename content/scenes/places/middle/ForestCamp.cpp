@@ -47,12 +47,7 @@ void PaintForestCamp(PlaceCanvas& pc) {
   cairo_line_to(cr, W, H);
   cairo_line_to(cr, 0, H);
   cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, horizon, 0, H);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.3, 0.3, 0.2);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.14, 0.13, 0.1);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  FillPathVertically(cr, horizon, H, Rgb{0.3, 0.3, 0.2}, Rgb{0.14, 0.13, 0.1});
 
   // Two trees with the clothes line between them.
   const Rgb bark{0.28, 0.2, 0.14};

@@ -43,12 +43,7 @@ void PaintPineForest(PlaceCanvas& pc) {
   cairo_line_to(cr, W, H);
   cairo_line_to(cr, 0, H);
   cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, ground, 0, H);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.36, 0.46, 0.22);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.2, 0.3, 0.14);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  FillPathVertically(cr, ground, H, Rgb{0.36, 0.46, 0.22}, Rgb{0.2, 0.3, 0.14});
   FillEllipse(cr, W * 0.5, pc.Y(0.8), W * 0.28, pc.Y(0.16) - pc.Y(0), Rgb{0.55, 0.68, 0.3}, 1.0,
               0.6);
   // Near trunks framing the clearing.
