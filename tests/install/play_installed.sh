@@ -22,44 +22,62 @@ fail() {
 }
 
 # A player's session: a home, no XDG variable, no shared folder made by an administrator, no sound
-# card. The developer word lets F5 take a screen shot at the menu, which shows it was reached.
+# card. The developer word lets F5 take screen shots, which show what the game has reached: the
+# main menu, then the name dialog over it, then the menu once more after the name.
+[ -n "${DISPLAY:-}" ] || fail "no X display (run under tests/window/on-own-display)"
 data="$home/.local/share/kessa2"
-shot="$data/ScreenShots/Main Menu.png"
+shots="$data/ScreenShots"
+shot="$shots/Main Menu.png"
+dialog="$shots/Enter Player Name.png"
 (
   cd "$elsewhere"
   export HOME="$home" KESSA2_DATA_ROOT="$work/no-shared/" SDL_AUDIODRIVER=dummy
   unset XDG_DATA_HOME
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    "$1" tavik >"$2/game.out" 2>&1 &
-    pid=$!
-    exec 2>>"$2/driver.log"
-    key() { xdotool windowfocus --sync "$wid" key "$@" || echo "xdotool key $* failed" >&2; }
-    typ() { xdotool windowfocus --sync "$wid" type "$@" || echo "xdotool type $* failed" >&2; }
-    wid=
-    for i in $(seq 1 150); do
-      [ -f "$3" ] && break
-      kill -0 "$pid" 2>/dev/null || break
-      [ -n "$wid" ] || wid=$(xdotool search --pid "$pid" 2>/dev/null | head -n 1 || true)
-      # Past the logos, then a shot of the menu.
-      [ -n "$wid" ] && key space F5
-      sleep 1
+  "$prefix/games/kessa2" tavik >"$work/game.out" 2>&1 &
+  pid=$!
+  exec 2>>"$work/driver.log"
+  wid=
+  key() { xdotool windowfocus --sync "$wid" key "$@" || echo "xdotool key $* failed" >&2; }
+  typ() { xdotool windowfocus --sync "$wid" type "$@" || echo "xdotool type $* failed" >&2; }
+  # Runs a step (keys to press) again and again until a file exists, for at most 120 s: a busy
+  # machine may take seconds to start the game or to draw a frame.
+  until_file() {
+    local file="$1" deadline=$((SECONDS + 120))
+    shift
+    while [ ! -f "$file" ]; do
+      kill -0 "$pid" 2>/dev/null || { echo "the game ended waiting for $file" >&2; return 1; }
+      [ "$SECONDS" -lt "$deadline" ] || { echo "no $file after 120 s" >&2; return 1; }
+      "$@"
+      sleep 0.2
     done
-    echo "menu shot after $i tries, window ${wid:-none}" >&2
-    if [ -f "$3" ]; then
-      # With no player yet, the name dialog follows the title: a name, then the menu once more. A
-      # space meant for the logos may have landed in the dialog before the shot: clear it first.
-      sleep 2
-      key BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+  }
+  click_corner() {
+    xdotool mousemove --window "$wid" 4 4 click 1 || echo "xdotool click failed" >&2
+    key F5
+  }
+  find_window() { wid=$(xdotool search --pid "$pid" 2>/dev/null | head -n 1 || true); }
+  deadline=$((SECONDS + 120))
+  while [ -z "$wid" ] && kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+    find_window
+    [ -n "$wid" ] || sleep 0.2
+  done
+  echo "window ${wid:-none}" >&2
+  if [ -n "$wid" ]; then
+    # Past the logos to the menu with clicks in a corner where no button is (a key would also
+    # be typed into the name dialog later), and a shot of it.
+    until_file "$shot" click_corner &&
+      # With no player yet, the name dialog opens once the title has slid in.
+      until_file "$dialog" key F5 && {
       typ Ann
       key Return
-      sleep 2
-      key F5
-      sleep 1
-    fi
-    # The window system asks the game to close, as a desktop would: it saves and ends.
-    kill -TERM "$pid" 2>/dev/null || true
-    wait "$pid"
-' _ "$prefix/games/kessa2" "$work" "$shot"
+      # The menu again, with the new player.
+      rm -f "$shot"
+      until_file "$shot" key F5
+    }
+  fi
+  # The window system asks the game to close, as a desktop would: it saves and ends.
+  kill -TERM "$pid" 2>/dev/null || true
+  wait "$pid"
 ) || fail "the game did not end cleanly (status $?)"
 
 [ -f "$shot" ] || fail "the main menu was not reached"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -40,14 +41,23 @@ void Pump(int frames = 20) {
   }
 }
 
-// Pumps until the cursor reads (x, y) or about three seconds pass: the
-// window server delivers pointer motion in its own time.
-void PumpUntilCursorAt(float x, float y) {
-  for (int i = 0; i < 180; ++i) {
+// Pumps frames until `done` holds or the deadline passes: the window server maps windows and
+// delivers pointer motion in its own time, which on a busy machine can be seconds.
+template <typename Done>
+bool PumpUntil(Done done, std::chrono::seconds deadline = std::chrono::seconds(30)) {
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
     Pump(1);
-    Mouse.Draw();
-    if (std::abs(Mouse.X - x) <= 2 && std::abs(Mouse.Y - y) <= 2) return;
   }
+  return true;
+}
+
+void PumpUntilCursorAt(float x, float y) {
+  PumpUntil([&] {
+    Mouse.Draw();
+    return std::abs(Mouse.X - x) <= 2 && std::abs(Mouse.Y - y) <= 2;
+  });
 }
 
 class RealWindow : public ::testing::Test {
@@ -61,11 +71,11 @@ class RealWindow : public ::testing::Test {
     const plat::DesktopMode d = plat::DesktopSize();
     App::Create("KessaWindowTest", d.width, d.height, 0, 0);
     Mouse.Load();
-    // The window server may take a while to map the window on a busy machine.
-    for (int attempt = 0; attempt < 50 && window_.empty(); ++attempt) {
-      Pump(6);
+    // The display is this test's own (tests/window/on-own-display): the one window named so is ours.
+    PumpUntil([&] {
       window_ = Shell("xdotool search --onlyvisible --name KessaWindowTest | head -n 1");
-    }
+      return !window_.empty();
+    });
     ASSERT_FALSE(window_.empty()) << "the window is not on the display";
   }
   void TearDown() override { plat::Shutdown(); }
@@ -85,20 +95,18 @@ TEST_F(RealWindow, ThePointerMapsOntoTheVirtualScreen) {
   EXPECT_NEAR(Mouse.X, 128, 2);
   EXPECT_NEAR(Mouse.Y, 576, 2);
   int hits = 0;
-  for (int i = 0; i < 180 && hits == 0; ++i) {
-    Pump(1);
-    hits += plat::MouseHit(1);
-  }
+  PumpUntil([&] { return (hits += plat::MouseHit(1)) > 0; });
+  // A second count would come with the next frames, if at all.
   Pump();
   hits += plat::MouseHit(1);
   EXPECT_EQ(hits, 1) << "a click counts once";
 }
 
 TEST_F(RealWindow, FullScreenKeepsTheCursorUnderThePointer) {
-  App::ToggleFullscreen();
-  Pump();
-  ASSERT_EQ(Fullscreen, 1);
   const plat::DesktopMode d = plat::DesktopSize();
+  App::ToggleFullscreen();
+  PumpUntil([&] { return Fullscreen == 1 && ScreenWidth == d.width; });
+  ASSERT_EQ(Fullscreen, 1);
   EXPECT_EQ(ScreenWidth, d.width);
   // The middle of the screen is the middle of the letterboxed picture.
   Shell("xdotool mousemove " + std::to_string(d.width / 2) + " " + std::to_string(d.height / 2));
@@ -106,7 +114,7 @@ TEST_F(RealWindow, FullScreenKeepsTheCursorUnderThePointer) {
   EXPECT_NEAR(Mouse.X, 512, 2);
   EXPECT_NEAR(Mouse.Y, 384, 2);
   App::ToggleFullscreen();
-  Pump();
+  PumpUntil([] { return Fullscreen == 0 && ScreenWidth == 800; });
   EXPECT_EQ(Fullscreen, 0);
   EXPECT_EQ(ScreenWidth, 800);
 }
