@@ -71,7 +71,8 @@ class RealWindow : public ::testing::Test {
     const plat::DesktopMode d = plat::DesktopSize();
     App::Create("KessaWindowTest", d.width, d.height, 0, 0);
     Mouse.Load();
-    // The display is this test's own (tests/window/on-own-display): the one window named so is ours.
+    // The display is this test's own (tests/window/on-own-display): the one window so named is
+    // ours.
     PumpUntil([&] {
       window_ = Shell("xdotool search --onlyvisible --name KessaWindowTest | head -n 1");
       return !window_.empty();
