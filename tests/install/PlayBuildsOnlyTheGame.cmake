@@ -1,0 +1,33 @@
+# The play command builds the game and its content and nothing else: no test, tool or benchmark
+# stands between a newcomer and the window. Reads the targets from scripts/play and asks Ninja
+# what building them from nothing would run.
+# Usage: cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DNINJA=... -P PlayBuildsOnlyTheGame.cmake
+file(READ "${SOURCE_DIR}/scripts/play" play)
+string(REGEX MATCHALL "--target[ =]+[A-Za-z0-9_.+-]+" targets "${play}")
+if(NOT targets)
+  message(FATAL_ERROR "scripts/play names no target: it builds everything")
+endif()
+set(names)
+foreach(t IN LISTS targets)
+  string(REGEX REPLACE "--target[ =]+" "" t "${t}")
+  list(APPEND names "${t}")
+endforeach()
+execute_process(COMMAND "${NINJA}" -C "${BUILD_DIR}" -t commands ${names}
+                OUTPUT_VARIABLE commands RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ninja does not know the targets of scripts/play: ${names}")
+endif()
+foreach(needed "/src/app/Main.cpp" "/content/Main.cpp")
+  string(FIND "${commands}" "${SOURCE_DIR}${needed}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "scripts/play (${names}) does not build ${needed}")
+  endif()
+endforeach()
+foreach(unneeded "${SOURCE_DIR}/tests/" "${SOURCE_DIR}/tools/" "/scenes/checker/")
+  string(FIND "${commands}" "${unneeded}" at)
+  if(NOT at EQUAL -1)
+    string(SUBSTRING "${commands}" ${at} 160 what)
+    message(FATAL_ERROR "scripts/play (${names}) also builds ${what}...")
+  endif()
+endforeach()
+message(STATUS "scripts/play builds ${names}: the game and its content only")
