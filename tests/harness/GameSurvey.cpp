@@ -124,7 +124,11 @@ int LevelScoreFromData(int level) {
          sd.charms * kCharmScore + kLevelScore - (level == 0 ? kHintCost : 0);
 }
 
-Standing StandingAt(int level) {
+namespace {
+
+// The standing before `level` begins; a teaching scene that speaks as soon as it opens has not
+// spoken yet.
+Standing StandingBefore(int level) {
   Standing st;
   st.level = level;
   for (int l = 0; l < level && l < LEVEL_COUNT; ++l) {
@@ -138,10 +142,6 @@ Standing StandingAt(int level) {
       st.helpDone = 1;
     }
   }
-  if (auto teaches = kTeachesAtOnce.find(level); teaches != kTeachesAtOnce.end()) {
-    st.help = teaches->second.message;
-    st.helpDone = 0;
-  }
   st.clueBookFound = level > 0 ? 1 : 0;
   for (size_t i = 0; i < Data().tools.size(); ++i) {
     const ToolData& t = Data().tools[i];
@@ -149,6 +149,21 @@ Standing StandingAt(int level) {
                 (t.usedIn < level ? "1" : "0");
   }
   return st;
+}
+
+}  // namespace
+
+Standing StandingAt(int level) {
+  Standing st = StandingBefore(level);
+  if (auto teaches = kTeachesAtOnce.find(level); teaches != kTeachesAtOnce.end()) {
+    st.help = teaches->second.message;
+    st.helpDone = 0;
+  }
+  return st;
+}
+
+Standing StandingAfter(int level) {
+  return StandingBefore(level + 1);
 }
 
 // The level's line of a profile saved as the level begins: nothing found yet.
@@ -168,7 +183,9 @@ std::string ProfileAt(const Standing& st, const std::string& playerName) {
                              std::to_string(st.helpDone) + "|-1|0|" + std::to_string(st.cluePage) +
                              "|" + std::to_string(st.score) + "|" +
                              std::to_string(st.clueBookFound);
-  return "0\r\n" + player + "\r\n" + FreshLevelLine(st.level) + "\r\n" + st.tools + "\r\n";
+  const std::string levelLine =
+      st.level < PlayerConstsType::GAME_COMPLETED_LEVEL ? FreshLevelLine(st.level) + "\r\n" : "";
+  return "0\r\n" + player + "\r\n" + levelLine + st.tools + "\r\n";
 }
 
 }  // namespace harness

@@ -65,9 +65,13 @@ struct Standing {
 // What a level's objects and pieces give a player who finds them all.
 int LevelScoreFromData(int level);
 Standing StandingAt(int level);
+// What the same player has once `level` is finished and the mist rises over it: the next level
+// not begun yet, and the help of the finished one (a teaching scene's own lesson comes with it).
+Standing StandingAfter(int level);
 // The level's line of a profile saved as the level begins: nothing found yet.
 std::string FreshLevelLine(int level);
-// A profile of one player, named `player`, standing at the start of a level.
+// A profile of one player, named `player`, standing at the start of a level (or at the game's
+// end, with no level line).
 std::string ProfileAt(const Standing& st, const std::string& player);
 
 }  // namespace harness

@@ -1,9 +1,10 @@
 // What a player does with the mouse in a session: clicking buttons and reaching scene objects.
 #include "harness/PlayerMoves.h"
 
-#include "app/MouseType.h"
+#include <optional>
+
+#include "harness/ScenePoints.h"
 #include "play/ItemListType.h"
-#include "progress/ScenesListType.h"
 #include "ui/ButtonType.h"
 #include "ui/ImageButton.h"
 
@@ -36,34 +37,12 @@ int ItemNamed(GameSession& s, const std::string& fileName) {
 }
 
 bool ReachablePoint(GameSession& s, int i, float& px, float& py) {
-  bool found = false;
-  s.OnGameThread([&] {
-    if (i < 0 || i >= ItemList.ItemCount) return;
-    const ItemType& item = ItemList.Items[i];
-    const int tipW = Mouse.TipImage ? Mouse.TipImage->Width() : 1;
-    const int tipH = Mouse.TipImage ? Mouse.TipImage->Height() : 1;
-    for (int y = int(item.Y); y < int(item.Y) + item.Height && !found; y += 2) {
-      for (int x = int(item.X); x < int(item.X) + item.Width && !found; x += 2) {
-        if (!ScenesListType::MouseInSceneArea(float(x), float(y))) continue;
-        if (!item.TipCovers(Mouse.TipImage, float(x), float(y))) continue;
-        bool covered = false;
-        for (int j = i + 1; j < ItemList.ItemCount && !covered; ++j) {
-          const ItemType& above = ItemList.Items[j];
-          // The box first: the pixel test is dear under the sanitizers.
-          covered = above.Selectable && !above.Selected && above.SelectedTime == 0 &&
-                    x + tipW > int(above.X) && x < int(above.X) + above.Width &&
-                    y + tipH > int(above.Y) && y < int(above.Y) + above.Height &&
-                    above.TipCovers(Mouse.TipImage, float(x), float(y));
-        }
-        if (!covered) {
-          px = float(x);
-          py = float(y);
-          found = true;
-        }
-      }
-    }
-  });
-  return found;
+  std::optional<Point> at;
+  s.OnGameThread([&] { at = ObjectPoint(i); });
+  if (!at) return false;
+  px = at->x;
+  py = at->y;
+  return true;
 }
 
 bool ClickObject(GameSession& s, int i) {

@@ -16,8 +16,8 @@ void ClickTextButton(GameSession& s, int index);
 void ClickImageButton(GameSession& s, const ImageButton& b);
 // Number of the object with this file name in the loaded scene, or -1.
 int ItemNamed(GameSession& s, const std::string& fileName);
-// A point of the scene area where a click reaches object i: a solid pixel
-// under the cursor tip that no findable object drawn above it covers.
+// A point of the scene area where a click reaches object i: a pixel of it that the player sees
+// and that the game's hit test gives to it (harness/ScenePoints.h).
 bool ReachablePoint(GameSession& s, int i, float& x, float& y);
 // Clicks object i where it can be reached; false when nowhere.
 bool ClickObject(GameSession& s, int i);
