@@ -109,4 +109,34 @@ TEST(ClueBookScenario, AfterAChangeOfPlayerTheBookShowsOnlyWhatThatPlayerEarned)
   EXPECT_TRUE(s.RunUntil([] { return ClueBook.IsOn() == 0; }, 10));
 }
 
+// The book is set up after the profiles are read: it still opens where the player's profile says,
+// from play and, for a finished game, from the main menu.
+TEST(ClueBookScenario, AfterAStartTheBookOpensAtThePlayersNewestPage) {
+  std::string entries;
+  for (int i = 0; i < 16; ++i) entries += std::string(i ? "|" : "") + "-1|-1|0";
+  // A player in the weaver's house with twenty-one pages, and one who has finished the game.
+  for (const int level : {40, 47}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const int newest = level == 47 ? 21 : 20;
+    GameSession s;
+    s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2",
+                       "0\r\nAnn|" + std::to_string(level) + "|0|0|0|20|1|-1|0|" +
+                           std::to_string(newest) + "|0|1\r\n" +
+                           (level < 47 ? entries + "\r\n" : "") + "\r\n");
+    s.StartToMenu();
+    ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+    harness::ClickTextButton(s, BUTTON_PLAY);
+    if (level < 47) {
+      ASSERT_TRUE(
+          s.RunUntil([] { return GameState == GameStateId::PLAY && SceneLoaded == 1; }, 1200));
+      s.RunFrames(200);  // the mist clears
+      harness::ClickTextButton(s, BUTTON_CLUE_BOOK);
+    }
+    ASSERT_TRUE(s.RunUntil([] { return ClueBook.IsOn() == 1; }, 10));
+    EXPECT_EQ(CurrPageOf(s), newest);
+    ClickAt(s, 513, 722);  // done
+    EXPECT_TRUE(s.RunUntil([] { return ClueBook.IsOn() == 0; }, 10));
+  }
+}
+
 }  // namespace

@@ -113,6 +113,9 @@ void StartUp(int argc, char** argv) {
   ItemList.Create();
   SpotDiffList.Create();
   ClueBook.CreateClueBook();
+  // The profiles were read before the book was set up, which turned it back to page 0: the page a
+  // player sees only before the first clue. The book opens where the current player left it.
+  if (PlayersList.GetClueBookPage() >= 0) ClueBook.SetCurrPage(PlayersList.GetClueBookPage());
 
   // Each effect is replaced by a fresh, initialised instance.
   MistFX = MistFX.Create();
