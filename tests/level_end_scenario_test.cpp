@@ -145,6 +145,10 @@ TEST(LevelEnd, TheLastLevelCountsOnceAndANewPlayerStartsAtTheBeginning) {
   const std::string saved = s.Game().ReadFile(kProfile);
   EXPECT_EQ(Ann(saved).p.at(1), "47") << saved;
   EXPECT_EQ(Ann(saved).p.at(10), "120") << "the last level's 20 points, once";
+  // No level is in progress any more: no tablet entries and no time of one, as a quit during the
+  // last level's mist saves it.
+  EXPECT_EQ(Ann(saved).p.at(3), "0") << saved;
+  EXPECT_EQ(Ann(saved).p.at(4), "0") << saved;
   EXPECT_NE(saved.find("\r\nBob|0|"), std::string::npos) << saved;
 }
 

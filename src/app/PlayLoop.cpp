@@ -99,6 +99,11 @@ bool MoveToNextLevel() {
   // The finished level is behind the player now: a save from here on must not count it again.
   LevelFinished = 0;
   PlayersList.Current().PuzzleBoard.clear();
+  // Nothing of it stays in progress either, the game's last level included: a finished game
+  // keeps no tablet and no play time of a level, as a save during the last mist writes it.
+  PlayersList.ClearTabletEntries();
+  PlayersList.SetRestoreTime(0);
+  PlayersList.SetRestoreNeeded(0);
   if (PlayersList.GetCurrLevel() > LEVEL_COUNT - 1) {
     StoryBoard.Draw();
     GameState = GameStateId::MAIN_MENU;
@@ -106,9 +111,6 @@ bool MoveToNextLevel() {
     return false;
   }
   StartLevelPending = 1;
-  PlayersList.ClearTabletEntries();
-  PlayersList.SetRestoreTime(0);
-  PlayersList.SetRestoreNeeded(0);
   return true;
 }
 
