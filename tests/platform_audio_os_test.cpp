@@ -194,8 +194,9 @@ TEST_F(AudioTest, SoundsAreReportedWhenTheyBeginWithTheirVolumeAndPan) {
   EXPECT_FLOAT_EQ(played[1].volume, 1.0f);
 }
 
-// Every sample the mixer hands to the device while `ms` pass after `start` runs, from the first
-// sound on: the device's silence before it says nothing.
+// Every sample the mixer hands to the device in the `ms` of sound after `start` runs, from the
+// first sound on: the device's silence before it says nothing. The device plays in its own time,
+// slower on a busy machine: the wait is for the samples, within a deadline.
 std::vector<int16_t> Hear(const std::function<void()>& start, int ms) {
   std::mutex lock;
   std::vector<int16_t> samples;
@@ -207,11 +208,20 @@ std::vector<int16_t> Hear(const std::function<void()>& start, int ms) {
       },
       rate, channels))
       << "the comparison reads 16-bit samples";
+  const size_t wanted = size_t(rate) * size_t(channels) * size_t(ms) / 1000;
+  auto heard = [&] {
+    std::lock_guard<std::mutex> hold(lock);
+    auto first = std::find_if(samples.begin(), samples.end(), [](int16_t v) { return v; });
+    return size_t(samples.end() - first);
+  };
   start();
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (heard() < wanted && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   plat::detail::HearMixer({}, rate, channels);
   std::lock_guard<std::mutex> hold(lock);
   auto first = std::find_if(samples.begin(), samples.end(), [](int16_t v) { return v; });
+  EXPECT_GE(size_t(samples.end() - first), wanted) << "the device played too little in 30 s";
   return std::vector<int16_t>(first, samples.end());
 }
 
@@ -294,7 +304,8 @@ TEST(OpenUrl, OnlyHttpAddressesStartTheHandlerWithoutAShell) {
 
   const std::string url = "HTTPS://example.org/a?b=1&c=$(touch x);d";
   ASSERT_TRUE(plat::OpenUrl(url));
-  for (int i = 0; i < 500 && !std::filesystem::exists(seen); ++i)
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!std::filesystem::exists(seen) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   std::ifstream in(seen);
   std::string got((std::istreambuf_iterator<char>(in)), {});
