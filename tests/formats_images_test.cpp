@@ -177,7 +177,9 @@ TEST(PngDecode, ManyAtOnceDecodeAsOneAtATime) {
   for (size_t i = 0; i < files.size(); ++i) {
     RgbaImage alone;
     EXPECT_EQ(ok[i], formats::DecodePng(Data(files[i]), files[i].size(), alone)) << i;
-    if (ok[i]) EXPECT_EQ(many[i].rgba, alone.rgba) << i;
+    if (ok[i]) {
+      EXPECT_EQ(many[i].rgba, alone.rgba) << i;
+    }
   }
   EXPECT_FALSE(ok[4]);
   EXPECT_TRUE(ok[5]);

@@ -32,6 +32,7 @@ namespace {
 // A driver a backend names is set in SDL's variable only while that backend runs: a later start on
 // another backend (a benchmark's real window after a headless survey) must not inherit it.
 struct SavedVariable {
+  explicit SavedVariable(const char* variable) : name(variable) {}
   const char* name;
   bool changed = false, had = false;
   std::string old;

@@ -238,11 +238,11 @@ struct GameRun {
   int shots = 0;
 
   // `profile` empty: a first start, with no player yet.
-  GameRun(const GameFiles& files) {
-    harness::SessionOptions o;
-    // Frames cost pixels: a small window unless screen shots are wanted.
-    if (!ShotsDir()) o.desktopWidth = 800, o.desktopHeight = 600;
-    session = std::make_unique<GameSession>(o);
+  explicit GameRun(const GameFiles& files) {
+    // A window of the virtual screen's own size, where every picture is drawn pixel for pixel: a
+    // smaller one costs more, as the software renderer scales a picture through a scratch copy
+    // made anew at every draw (a fifth of the run under the sanitizers).
+    session = std::make_unique<GameSession>();
     if (!files.profile.empty()) session->Game().WriteFile(kProfile, files.profile);
     session->Game().WriteFile(kBestTimes, files.catalogue);
     player = std::make_unique<ScriptedPlayer>(*session, [this](const std::string& what) {
