@@ -102,7 +102,7 @@ TEST(DataFolder, ThePlayersOwnFolderFollowsXdgDataHomeOrTheHome) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.xdg ? c.xdg : "(unset)");
     EnvVar xdg("XDG_DATA_HOME", c.xdg);
-    EXPECT_EQ(DataFolderPath(), c.expected);
+    EXPECT_EQ(ChooseDataFolder(), c.expected);
   }
   // Made with every missing parent, the folder itself private to the player.
   EnvVar xdg("XDG_DATA_HOME", nullptr);

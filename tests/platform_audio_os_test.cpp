@@ -17,6 +17,7 @@
 #include "harness/PlatformFixture.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/Audio.h"
+#include "platform/DataFiles.h"
 #include "platform/Files.h"
 #include "platform/OsServices.h"
 #include "platform/System.h"
@@ -264,22 +265,24 @@ int InChild(F body) {
 }
 
 TEST(InstanceLock, SecondHolderIsRefusedUntilReleaseOrDeath) {
-  const std::string name = "platform test " + std::to_string(getpid());
-  // The child starts as a new process would: its inherited copy of our socket is closed first
-  // (the socket stays bound, since we still hold it).
+  TempDir dir;
+  const std::string name = ".test.lock";
+  // The child starts as a new process would: its inherited copy of our lock is closed first
+  // (the lock stays, since we still hold it).
   auto otherProcessGetsIt = [&] {
     return InChild([&] {
-             plat::ReleaseInstanceLock();
-             return plat::AcquireInstanceLock(name) ? 0 : 1;
+             plat::UnlockDataFolder();
+             std::string why;
+             return plat::LockDataFolder(dir.Path(), name, why) == plat::DataLock::TAKEN ? 0 : 1;
            }) == 0;
   };
-
-  ASSERT_TRUE(plat::AcquireInstanceLock(name));
+  std::string why;
+  ASSERT_EQ(plat::LockDataFolder(dir.Path(), name, why), plat::DataLock::TAKEN) << why;
   EXPECT_FALSE(otherProcessGetsIt());
-  plat::ReleaseInstanceLock();
+  plat::UnlockDataFolder();
   EXPECT_TRUE(otherProcessGetsIt());  // and the child's death freed it again
-  ASSERT_TRUE(plat::AcquireInstanceLock(name));
-  plat::ReleaseInstanceLock();
+  ASSERT_EQ(plat::LockDataFolder(dir.Path(), name, why), plat::DataLock::TAKEN) << why;
+  plat::UnlockDataFolder();
 }
 
 TEST(OpenUrl, OnlyHttpAddressesStartTheHandlerWithoutAShell) {
@@ -314,26 +317,13 @@ TEST(OpenUrl, OnlyHttpAddressesStartTheHandlerWithoutAShell) {
   setenv("PATH", oldPath.c_str(), 1);
 }
 
-TEST(CommonDataRoot, TheEnvironmentNamesTheFolderAndDataMovesWithoutReplacing) {
+TEST(CommonDataRoot, TheEnvironmentNamesTheFolderAndUnameTheSystem) {
   TempDir dir;
   {
     kessa2test::DataRootOverride root(dir.Path());
     EXPECT_EQ(plat::CommonDataRoot(), dir.Path() + "/");
   }
   EXPECT_EQ(plat::CommonDataRoot(), "/var/games/");
-
-  // A copy of the game elsewhere (another build) moves data over without replacing any.
-  const std::string from = dir / "from", to = dir / "to";
-  std::ofstream(from) << "old";
-  std::ofstream(dir / "there") << "new";
-  EXPECT_EQ(plat::MoveFileNoReplace(from, dir / "there"), plat::MoveResult::TARGET_EXISTS);
-  EXPECT_EQ(plat::MoveFileNoReplace(dir / "missing", to), plat::MoveResult::FAILED);
-  EXPECT_EQ(plat::MoveFileNoReplace(from, to), plat::MoveResult::MOVED);
-  EXPECT_FALSE(std::filesystem::exists(from));
-  std::ifstream moved(to);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(moved), {}), "old");
-  std::ifstream kept(dir / "there");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "new");
 
   EXPECT_EQ(plat::SystemName().rfind("Linux ", 0), 0u) << plat::SystemName();
 }

@@ -527,22 +527,22 @@ std::string ReadListWithoutTheRightToRead(const std::string& folder) {
   return out;
 }
 
-TEST_F(ProfileTest, AProfileThatCannotBeOpenedIsSetAsideNotOverwritten) {
+TEST_F(ProfileTest, AProfileThatCannotBeOpenedIsSetAsideOrLeftAloneButNeverOverwritten) {
   MakeTypicalList();
   const std::string original = PlayersList.FormatProfile();
   namespace fs = std::filesystem;
   {
-    SCOPED_TRACE("a file without the right to read it");
+    SCOPED_TRACE("a file without the right to read it: another player's, left as it is");
     TempDir dir;
     PlayersList.ProfileFolder = dir.Path();
     WriteAll(dir / "Profile.KD2", original);
     fs::permissions(dir / "Profile.KD2", fs::perms::none);
     const std::string out = ReadListWithoutTheRightToRead(dir.Path());
-    EXPECT_NE(out.find("Profile.KD2.bad"), std::string::npos) << out;
-    ASSERT_TRUE(fs::exists(dir / "Profile.KD2.bad"));
-    fs::permissions(dir / "Profile.KD2.bad", fs::perms::owner_read);
-    EXPECT_EQ(ReadAll(dir / "Profile.KD2.bad"), original);
-    EXPECT_EQ(ReadAll(dir / "Profile.KD2"), "0\r\n");
+    EXPECT_NE(out.find("left as it is"), std::string::npos) << out;
+    EXPECT_NE(out.find("not saved"), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(dir / "Profile.KD2.bad"));
+    fs::permissions(dir / "Profile.KD2", fs::perms::owner_read);
+    EXPECT_EQ(ReadAll(dir / "Profile.KD2"), original);
   }
   {
     SCOPED_TRACE("a folder where the file should be");
@@ -558,13 +558,27 @@ TEST_F(ProfileTest, AProfileThatCannotBeOpenedIsSetAsideNotOverwritten) {
     EXPECT_EQ(ReadAll(dir / "Profile.KD2"), "0\r\n");
   }
   {
-    SCOPED_TRACE("a folder that cannot be set aside either");
+    SCOPED_TRACE("an earlier damaged profile kept already: the next takes the next free name");
     TempDir dir;
     PlayersList.ProfileFolder = dir.Path();
     fs::create_directory(dir / "Profile.KD2");
     WriteAll(dir / "Profile.KD2/inside", original);
-    fs::create_directory(dir / "Profile.KD2.bad");
-    WriteAll(dir / "Profile.KD2.bad/older", "older");
+    WriteAll(dir / "Profile.KD2.bad", "older");
+    testing::internal::CaptureStdout();
+    PlayersList.ReadList();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Profile.KD2.bad.2"), std::string::npos) << out;
+    EXPECT_EQ(ReadAll(dir / "Profile.KD2.bad"), "older");
+    EXPECT_EQ(ReadAll(dir / "Profile.KD2.bad.2/inside"), original);
+  }
+  {
+    SCOPED_TRACE("every name it could be kept under taken: left as it is, not saved over");
+    TempDir dir;
+    PlayersList.ProfileFolder = dir.Path();
+    fs::create_directory(dir / "Profile.KD2");
+    WriteAll(dir / "Profile.KD2/inside", original);
+    WriteAll(dir / "Profile.KD2.bad", "older");
+    for (int n = 2; n < 100; ++n) WriteAll(dir / ("Profile.KD2.bad." + std::to_string(n)), "older");
     testing::internal::CaptureStdout();
     PlayersList.ReadList();
     PlayersList.Add("Eve");
@@ -572,7 +586,8 @@ TEST_F(ProfileTest, AProfileThatCannotBeOpenedIsSetAsideNotOverwritten) {
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("left as it is"), std::string::npos) << out;
     EXPECT_EQ(ReadAll(dir / "Profile.KD2/inside"), original);
-    EXPECT_EQ(ReadAll(dir / "Profile.KD2.bad/older"), "older");
+    EXPECT_EQ(ReadAll(dir / "Profile.KD2.bad"), "older");
+    EXPECT_NE(PlayersList.SaveList().find("Profile.KD2 was not saved"), std::string::npos);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "headless/TestInput.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
+#include "platform/DataFiles.h"
 #include "platform/OsServices.h"
 #include "progress/PlayersListType.h"
 
@@ -46,7 +47,7 @@ class OtherCopy {
     if (pid_ == 0) {
       close(fds[0]);
       // A lock this test process held earlier must not be inherited as "ours".
-      plat::ReleaseInstanceLock();
+      plat::UnlockDataFolder();
       const char ok = SingleInstance(GameName + " Pellam Vantorum") ? 1 : 0;
       (void)!write(fds[1], &ok, 1);
       pause();

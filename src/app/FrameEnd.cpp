@@ -1,6 +1,7 @@
 // The end of every frame (mode switch, focus, letterbox, flip, pacing, music fade) and the shell's
 // small screens.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/DataFolder.h"
@@ -13,6 +14,7 @@
 #include "formats/GamePath.h"
 #include "formats/Png.h"
 #include "platform/Clock.h"
+#include "platform/DataFiles.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -105,15 +107,22 @@ std::string SafeFileName(const std::string& name) {
 
 void TakeScreenShot(const std::string& name) {
   if (!DeveloperMode) return;
-  // The game's own folder may be read-only (an installed copy): shots go with the player's data.
-  const std::string folder = DataFolderPath() + "/ScreenShots";
-  if (!plat::IsDirectory(folder)) {
-    std::printf("Creating ScreenShots folder: %s\n", folder.c_str());
+  // The game's own folder may be read-only (an installed copy): shots go with the player's data,
+  // into a folder of the game's that is no link, as files that replace a link planted in their
+  // place rather than writing through it.
+  const std::string data = DataFolderPath();
+  if (!plat::IsDirectory(data + "/ScreenShots")) {
+    std::printf("Creating ScreenShots folder: %s/ScreenShots\n", data.c_str());
     std::fflush(stdout);
-    if (!plat::CreateDirectories(folder)) return;
   }
-  formats::SavePng(plat::GrabPixels(),
-                   formats::ResolveGamePath(folder + "/" + SafeFileName(name) + ".png"), 5);
+  std::string why = plat::MakeDataSubfolder(data, "ScreenShots");
+  const std::optional<std::string> png = formats::EncodePng(plat::GrabPixels(), 5);
+  if (why.empty() && !png) why = "the picture could not be encoded";
+  if (why.empty()) why = plat::SaveDataFile(data, "ScreenShots/" + SafeFileName(name) + ".png", *png);
+  if (!why.empty()) {
+    std::printf("The screen shot %s was not saved: %s.\n", name.c_str(), why.c_str());
+    std::fflush(stdout);
+  }
 }
 
 void DrawLoadingProgress(int total, int current) {

@@ -1,6 +1,7 @@
 // The one place where the game's globals are defined, and where they get their initial values.
 #include "app/Globals.h"
 
+#include "app/DataFolder.h"
 #include "app/Display.h"
 #include "app/GameSound.h"
 #include "app/MouseType.h"
@@ -210,6 +211,8 @@ void ResetGlobals() {
   PuzzleActive = 0;
 
   RenderStateStack.clear();
+  // A new start chooses its data folder again.
+  ForgetDataFolder();
 }
 
 namespace {

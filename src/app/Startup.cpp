@@ -79,8 +79,9 @@ void StartUp(int argc, char** argv) {
   StartLoadingSounds();
   AlertMessage.Create();
 
-  // One copy of the game per data folder; the developer word on the command line. Only the copy
-  // that holds the lock moves what earlier builds left in the folder the game ran in.
+  // One copy of the game per data folder, which is chosen here once for the whole run; the
+  // developer word on the command line. Only the copy that holds the lock moves what earlier
+  // builds left in the folder the game ran in.
   if (!SingleInstance(GameName + " Pellam Vantorum")) plat::ExitProcess(0);
   MoveEarlierDataFolder(plat::WorkingDirectory());
   if (!startedIn.empty() && !plat::SameDirectory(startedIn, plat::WorkingDirectory()))
@@ -168,9 +169,16 @@ void RunGame(int argc, char** argv) {
 }
 
 void QuitGame() {
-  SaveOptions();
-  PlayersList.WriteList();
-  ScenesList.Write();
+  // Every save is tried, whatever became of the one before: the options failing must not cost
+  // the player their profile.
+  std::string failed;
+  for (const std::string& why :
+       {TrySaveOptions(), PlayersList.SaveList(), ScenesList.SaveBestTimes()}) {
+    if (why.empty()) continue;
+    if (!failed.empty()) failed += "\n";
+    failed += why;
+  }
+  if (!failed.empty()) plat::ExitProcess(-1, failed);
   plat::ExitProcess(0);
 }
 

@@ -12,10 +12,10 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <random>
 
 #include "formats/GamePath.h"
 #include "formats/TextLines.h"
+#include "platform/SafeWrite.h"
 
 namespace plat {
 
@@ -142,10 +142,12 @@ StreamPtr OpenRead(const std::string& gamePath) {
     return std::make_unique<Stream>(it->second.data, it->second.size);
   }
   std::string disk = formats::ResolveGamePath(gamePath);
-  int fd = open(disk.c_str(), O_RDONLY | O_CLOEXEC);
+  // A pipe in the game folder would hold the start forever: nothing waits on opening.
+  int fd = open(disk.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return nullptr;
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      static_cast<uint64_t>(st.st_size) > GAME_FILE_MAX_BYTES) {
     close(fd);
     return nullptr;
   }
@@ -155,7 +157,8 @@ StreamPtr OpenRead(const std::string& gamePath) {
   for (;;) {
     ssize_t n = read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
+    // A file that grows while it is read is cut at the bound, never held whole.
+    if (n < 0 || bytes.size() + static_cast<size_t>(n) > GAME_FILE_MAX_BYTES) {
       close(fd);
       return nullptr;
     }
@@ -176,111 +179,17 @@ bool ReadLines(const std::string& gamePath, std::vector<std::string>& lines) {
 
 // ---------------------------------------------------------------- Crash-safe writing
 
-namespace {
-
-bool WriteAll(int fd, const char* p, size_t n) {
-  while (n > 0) {
-    ssize_t w = write(fd, p, n);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    p += w;
-    n -= static_cast<size_t>(w);
-  }
-  return true;
-}
-
-// Temporary files are named ".<target name>.<16 hex digits>.tmp", hidden beside their target.
-std::string TempName(const std::string& dir, const std::string& base) {
-  static std::mt19937_64 tempNames{std::random_device{}()};
-  char suffix[17];
-  std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(tempNames()));
-  return dir + "/." + base + "." + suffix + ".tmp";
-}
-
-bool IsTempOf(const std::string& entry, const std::string& base) {
-  const std::string head = "." + base + ".";
-  static constexpr size_t kDigits = 16;
-  static const std::string tail = ".tmp";
-  if (entry.size() != head.size() + kDigits + tail.size()) return false;
-  if (entry.compare(0, head.size(), head) != 0) return false;
-  if (entry.compare(entry.size() - tail.size(), tail.size(), tail) != 0) return false;
-  for (size_t i = head.size(); i < head.size() + kDigits; ++i) {
-    if (!std::isxdigit(static_cast<unsigned char>(entry[i]))) return false;
-  }
-  return true;
-}
-
-// A process killed between naming its temporary file and renaming it leaves the file behind; the
-// next write of the same target clears such leftovers so that they never pile up. Only one game
-// runs at a time, so no other writer's file is taken.
-void SweepStaleTemps(const std::string& dir, const std::string& base) {
-  DIR* d = opendir(dir.c_str());
-  if (!d) return;
-  while (const dirent* e = readdir(d)) {
-    if (IsTempOf(e->d_name, base)) unlinkat(dirfd(d), e->d_name, 0);
-  }
-  closedir(d);
-}
-
-// O_EXCL|O_NOFOLLOW: a planted file or link at the temporary name is never written through.
-int CreateNamedTemp(const std::string& dir, const std::string& base, std::string& temp) {
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    temp = TempName(dir, base);
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0) return fd;
-    if (errno != EEXIST) break;
-  }
-  temp.clear();
-  return -1;
-}
-
-// Gives an unnamed file a temporary name; link() never follows a link planted at the new name.
-bool NameUnnamed(int fd, const std::string& dir, const std::string& base, std::string& temp) {
-  const std::string self = "/proc/self/fd/" + std::to_string(fd);
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    temp = TempName(dir, base);
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
-    if (errno != EEXIST) break;
-  }
-  temp.clear();
-  return false;
-}
-
-}  // namespace
-
 bool WriteFileAtomic(const std::string& gamePath, const std::string& bytes) {
   std::string target = formats::ResolveGamePath(gamePath);
   if (target.empty() || target.back() == '/') return false;
   size_t slash = target.rfind('/');
   std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
   std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-
-  SweepStaleTemps(dir, base);
-  // An unnamed file gets its temporary name only once its bytes are on disk, so a process killed
-  // while writing leaves nothing behind in the folder.
-  int fd = open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-  const bool unnamed = fd >= 0;
-  std::string temp;
-  if (!unnamed) {
-    fd = CreateNamedTemp(dir, base, temp);
-    if (fd < 0) return false;
-  }
-  bool ok = WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
-  if (ok && unnamed) ok = NameUnnamed(fd, dir, base, temp);
-  ok = (close(fd) == 0) && ok;
-  // rename() replaces a symbolic link at the target itself rather than the file it points to.
-  if (ok) ok = rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    if (!temp.empty()) unlink(temp.c_str());
-    return false;
-  }
-  // The rename lives in the folder: until the folder is synced, a power loss may undo it.
-  int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    fsync(dfd);
-    close(dfd);
-  }
-  return true;
+  const int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return false;
+  const bool ok = detail::WriteReplacing(dirFd, base, bytes, detail::NewFileMode{}).empty();
+  close(dirFd);
+  return ok;
 }
 
 bool RenamePath(const std::string& fromGamePath, const std::string& toGamePath, bool* missing) {

@@ -36,9 +36,12 @@ class Stream {
 };
 using StreamPtr = std::unique_ptr<Stream>;
 
+// The largest file of the game folder that is read: a larger one reads as missing.
+inline constexpr uint64_t GAME_FILE_MAX_BYTES = 256u << 20;
+
 // Opens a game path for reading: "embed::" + a registered name, or a path
 // relative to the working directory with "\" separators, resolved as
-// formats::ResolveGamePath does. Null if missing.
+// formats::ResolveGamePath does. Null if missing, not a regular file or larger than the bound.
 StreamPtr OpenRead(const std::string& gamePath);
 bool FileExists(const std::string& gamePath);
 bool IsDirectory(const std::string& gamePath);

@@ -1,19 +1,15 @@
-// Linux services: the data folders, the executable's place, the single-instance lock, the system
-// name, opening web addresses.
+// Linux services: the data folders, the executable's place, the system name, opening web
+// addresses.
 #include "platform/OsServices.h"
 
 #include <pwd.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -22,12 +18,6 @@
 extern char** environ;
 
 namespace plat {
-
-namespace {
-
-int lockSocket = -1;
-
-}  // namespace
 
 std::string CommonDataRoot() {
   if (const char* env = std::getenv("KESSA2_DATA_ROOT"); env && *env) {
@@ -73,24 +63,6 @@ bool CreatePrivateDirectories(const std::string& diskPath) {
   return stat(diskPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-MoveResult MoveFileNoReplace(const std::string& fromDisk, const std::string& toDisk) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (fs::exists(fs::symlink_status(toDisk, ec))) return MoveResult::TARGET_EXISTS;
-  if (!fs::is_regular_file(fs::symlink_status(fromDisk, ec))) return MoveResult::FAILED;
-  // A hard link refuses to replace what is there, so nothing of the player's is ever overwritten.
-  if (link(fromDisk.c_str(), toDisk.c_str()) == 0) {
-    unlink(fromDisk.c_str());
-    return MoveResult::MOVED;
-  }
-  if (errno == EEXIST) return MoveResult::TARGET_EXISTS;
-  // Another file system: a copy that cannot replace either, then the old file goes.
-  if (!fs::copy_file(fromDisk, toDisk, fs::copy_options::none, ec) || ec)
-    return ec == std::errc::file_exists ? MoveResult::TARGET_EXISTS : MoveResult::FAILED;
-  fs::remove(fromDisk, ec);
-  return MoveResult::MOVED;
-}
-
 bool RemoveEmptyDirectory(const std::string& diskPath) {
   return rmdir(diskPath.c_str()) == 0;
 }
@@ -115,31 +87,6 @@ std::string WorkingDirectory() {
 
 bool ChangeWorkingDirectory(const std::string& diskPath) {
   return chdir(diskPath.c_str()) == 0;
-}
-
-bool AcquireInstanceLock(const std::string& name) {
-  if (lockSocket >= 0) return true;  // this process already holds it
-  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
-  // An abstract socket name: no file to clean up, and the kernel frees it when we die.
-  sockaddr_un addr;
-  std::memset(&addr, 0, sizeof addr);
-  addr.sun_family = AF_UNIX;
-  std::string abstractName = "kessa2-lock:" + name;
-  size_t n = std::min(abstractName.size(), sizeof(addr.sun_path) - 1);
-  std::memcpy(addr.sun_path + 1, abstractName.data(), n);
-  socklen_t len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + n);
-  if (bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
-    close(fd);
-    return false;
-  }
-  lockSocket = fd;
-  return true;
-}
-
-void ReleaseInstanceLock() {
-  if (lockSocket >= 0) close(lockSocket);
-  lockSocket = -1;
 }
 
 std::string SystemName() {

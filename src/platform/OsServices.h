@@ -1,5 +1,5 @@
-// Operating-system services: the data folders, the executable's place, the single-instance lock,
-// the system name, opening web addresses.
+// Operating-system services: the data folders, the executable's place, the system name, opening
+// web addresses.
 #pragma once
 
 #include <string>
@@ -18,9 +18,6 @@ bool IsWritableDirectory(const std::string& diskPath);
 // Makes the folder and any missing parents, each new one readable and writable by the player
 // alone. True when the folder is there afterwards.
 bool CreatePrivateDirectories(const std::string& diskPath);
-// Moves a file to a new path unless something is there already, across file systems too.
-enum class MoveResult { MOVED, TARGET_EXISTS, FAILED };
-MoveResult MoveFileNoReplace(const std::string& fromDisk, const std::string& toDisk);
 // Removes a folder when it is empty; false otherwise.
 bool RemoveEmptyDirectory(const std::string& diskPath);
 // Same folder, however each path spells it (links, "..", a trailing "/").
@@ -30,11 +27,6 @@ std::string ExecutableDir();
 // The process's working folder ("" when it cannot be read) and a change of it.
 std::string WorkingDirectory();
 bool ChangeWorkingDirectory(const std::string& diskPath);
-
-// Takes a lock of this name that the kernel releases when the process dies. False if
-// another process holds it.
-bool AcquireInstanceLock(const std::string& name);
-void ReleaseInstanceLock();
 
 // "Linux 6.1.0-13-amd64" and the like, from uname.
 std::string SystemName();

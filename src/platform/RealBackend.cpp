@@ -92,6 +92,12 @@ class SdlBackend : public Backend {
   }
 
   [[noreturn]] void Exit(int status, const std::string& message) override {
+    // A player who started the game from the desktop never sees the error output: what went
+    // wrong is shown over the window before it closes.
+    if (status != 0 && !message.empty() && detail::State().window) {
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(detail::State().window),
+                               message.c_str(), detail::State().window);
+    }
     // Close the window and the audio device first, so nothing plays or shows while the game's
     // at-exit work runs.
     Shutdown();

@@ -21,4 +21,8 @@ class PlayerConstsType {
   static constexpr int MAX_PLAYERS = 6;
   // A level number at or above this means the game is completed.
   static constexpr int GAME_COMPLETED_LEVEL = 47;
+  // The longest play time a level in progress keeps: just under 100 hours, the most that its
+  // hours, minutes and seconds show in two digits each. Kept this far from the clock's limits,
+  // no sum of clock values and play times can overflow.
+  static constexpr long long MAX_RESTORE_TIME = 100LL * 60 * 60 * 1000 - 1;
 };

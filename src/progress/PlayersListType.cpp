@@ -1,6 +1,7 @@
 // The six player profiles, the current player, the profile file and the best-time celebration.
 #include "progress/PlayersListType.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "app/Drawing.h"
@@ -12,6 +13,7 @@
 #include "app/Startup.h"
 #include "formats/TextLines.h"
 #include "platform/Clock.h"
+#include "platform/DataFiles.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "play/BestTimeBurstFXType.h"
@@ -85,7 +87,7 @@ void ParsePlayerLine(const std::string& line, PlayerType& p, std::vector<std::st
   for (int i = 1; i < 12; ++i) {
     // A level is never below the first; restore time is a count of milliseconds.
     const int64_t lo = (i == 1 || i == 4) ? 0 : INT32_MIN;
-    const int64_t hi = i == 4 ? INT64_MAX : INT32_MAX;
+    const int64_t hi = i == 4 ? PlayerConstsType::MAX_RESTORE_TIME : INT32_MAX;
     if (!formats::StrictInt(f[i], v[i]) || v[i] < lo || v[i] > hi) {
       bad.push_back(f[0] + "'s " + kFieldNames[i] + " \"" + f[i] +
                     "\" is not a number it can hold; it reads as 0");
@@ -414,13 +416,12 @@ bool PlayersListType::ParseProfile(const std::string& text) {
   };
   const std::vector<std::string> lines = formats::SplitLines(text);
   // Blank lines where a record would start carry nothing when only blank lines follow
-  // (an empty tools line is a real line and is read as such before we get here).
-  auto onlyBlankFrom = [&](size_t from) {
-    for (size_t i = from; i < lines.size(); ++i) {
-      if (!lines[i].empty()) return false;
-    }
-    return true;
-  };
+  // (an empty tools line is a real line and is read as such before we get here). Where the
+  // blank lines end is found once: asked at every line, a file of blank lines took a time that
+  // grew with the square of its length.
+  size_t blankFrom = lines.size();
+  while (blankFrom > 0 && lines[blankFrom - 1].empty()) --blankFrom;
+  auto onlyBlankFrom = [&](size_t from) { return from >= blankFrom; };
 
   size_t idx = 0;
   while (idx < lines.size() && !lines[idx].empty() && lines[idx][0] == '/') ++idx;
@@ -504,9 +505,8 @@ bool PlayersListType::ParseProfile(const std::string& text) {
 void PlayersListType::ReadList() {
   ClearPlayers();
   CurrPlayer = 0;
-  ProfileDamaged = false;
   ProfileHeldBack = false;
-  ProfileOriginal.clear();
+  ProfileHeldBackWhy.clear();
   const std::string folder = ProfileDir();
   const std::string path = ProfilePath();
   if (!plat::IsDirectory(folder)) {
@@ -520,31 +520,28 @@ void PlayersListType::ReadList() {
     BuildWelcomeLines();
     return;
   }
-  plat::StreamPtr in = plat::OpenRead(path);
-  if (!in) {
+  const plat::DataRead file = plat::ReadDataFile(folder, PROFILE_FILE);
+  if (file.status != plat::DataStatus::OK) {
     std::cout << "ERROR: Could not open " << path << " for reading." << std::endl;
-    // A file that is there but cannot be read is set aside before a new one takes its place.
-    const std::string badPath = path + ".bad";
-    bool missing = false;
-    if (plat::RenamePath(path, badPath, &missing)) {
-      std::cout << "Profile.KD2 could not be read; it is kept as " << badPath
-                << " and a new one is started." << std::endl;
-    } else if (!missing) {
-      std::cout << "ERROR: the unreadable Profile.KD2 could not be kept as " << badPath
-                << "; it is left as it is and no profile is written." << std::endl;
-      ProfileHeldBack = true;
+    if (file.status == plat::DataStatus::NO_ACCESS) {
+      // Another player's profiles that this account may not read: never taken for damaged,
+      // never saved over.
+      HoldBack("it could not be read (" + file.why + ") and is left as it is");
+      std::cout << "Profile.KD2 cannot be read: " << file.why
+                << "; it is left as it is, and no profile is saved until it can be read."
+                << std::endl;
+    } else if (file.status != plat::DataStatus::MISSING) {
+      std::cout << "Profile.KD2 cannot be read: " << file.why << "." << std::endl;
+      SetAsideDamaged("could not be read");
     }
     CurrEpisodeSave = -1;
     WriteList();
     BuildWelcomeLines();
     return;
   }
-  std::string text(reinterpret_cast<const char*>(in->Data()), in->Size());
-  in.reset();
-  if (!ParseProfile(text)) {
-    ProfileDamaged = true;
-    ProfileOriginal = text;
+  if (!ParseProfile(file.bytes)) {
     for (const std::string& line : ProfileProblems) std::cout << line << std::endl;
+    SetAsideDamaged("could not be read whole");
   }
   CurrPlayerNameSave = Current().Name;
   ClueBook.SetCurrPage(GetClueBookPage());
@@ -554,17 +551,23 @@ void PlayersListType::ReadList() {
   BuildWelcomeLines();
 }
 
-void PlayersListType::KeepDamagedOriginal() {
-  if (!ProfileDamaged) return;
-  const std::string badPath = ProfilePath() + ".bad";
-  if (plat::WriteFileAtomic(badPath, ProfileOriginal)) {
-    std::cout << "Profile.KD2 could not be read whole; the original is kept as " << badPath
-              << std::endl;
-  } else {
-    std::cout << "ERROR: could not keep the unreadable Profile.KD2 as " << badPath << std::endl;
+void PlayersListType::HoldBack(const std::string& why) {
+  ProfileHeldBack = true;
+  ProfileHeldBackWhy = why;
+}
+
+void PlayersListType::SetAsideDamaged(const std::string& what) {
+  std::string keptAs;
+  const std::string why = plat::SetAsideDataFile(ProfileDir(), PROFILE_FILE, keptAs);
+  if (why.empty()) {
+    std::cout << "Profile.KD2 " << what << "; the original is kept as " << ProfileDir() << "/"
+              << keptAs << " and a new one is started." << std::endl;
+    return;
   }
-  ProfileDamaged = false;
-  ProfileOriginal.clear();
+  HoldBack("it " + what + " and could not be kept under another name (" + why +
+           "), so it is left as it is");
+  std::cout << "ERROR: the unreadable Profile.KD2 could not be kept as Profile.KD2.bad (" << why
+            << "); it is left as it is and no profile is written." << std::endl;
 }
 
 std::string PlayersListType::FormatProfile() const {
@@ -599,12 +602,21 @@ std::string PlayersListType::FormatProfile() const {
   return out;
 }
 
+std::string PlayersListType::SaveList() {
+  if (ProfileHeldBack) return "Profile.KD2 was not saved: " + ProfileHeldBackWhy + ".";
+  const std::string why = plat::SaveDataFile(ProfileDir(), PROFILE_FILE, FormatProfile());
+  if (why.empty()) return "";
+  std::cout << "Profile.KD2 could not be saved: " << why << "." << std::endl;
+  return " unable to open " + ProfileDir() + "/Profile.KD2 For writing.";
+}
+
 void PlayersListType::WriteList() {
-  if (ProfileHeldBack) return;
-  KeepDamagedOriginal();
-  if (!plat::WriteFileAtomic(ProfilePath(), FormatProfile())) {
-    FatalError(" unable to open " + ProfileDir() + "/Profile.KD2 For writing.");
+  if (ProfileHeldBack) {
+    std::cout << "Profile.KD2 is not saved: " << ProfileHeldBackWhy << "." << std::endl;
+    return;
   }
+  const std::string failed = SaveList();
+  if (!failed.empty()) FatalError(failed);
 }
 
 void PlayersListType::ClearTools() {
@@ -703,7 +715,7 @@ int64_t PlayersListType::GetRestoreTime() const {
   return Current().RestoreTime;
 }
 void PlayersListType::SetRestoreTime(int64_t ms) {
-  Current().RestoreTime = ms;
+  Current().RestoreTime = std::clamp<int64_t>(ms, 0, MAX_RESTORE_TIME);
 }
 int PlayersListType::GetCurrHelpMessage() const {
   return Current().CurrHelpMessage;

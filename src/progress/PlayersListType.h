@@ -25,13 +25,14 @@ class PlayersListType : public PlayerConstsType {
   // Tool file names of the tool list, in its order; sizes every profile's tool arrays.
   std::vector<std::string> ToolNames;
 
-  // What the last ReadList found wrong; the original bytes are kept so that
-  // they can be set aside before the file is overwritten.
-  bool ProfileDamaged = false;
-  std::string ProfileOriginal;
+  static constexpr const char* PROFILE_FILE = "Profile.KD2";
+
+  // What the last ReadList found wrong.
   std::vector<std::string> ProfileProblems;
-  // A profile file that could not be read, nor set aside: it is never written over.
+  // A profile file that this account may not read, or a damaged one that could not be kept under
+  // another name: it is never saved over, and why is told when a save is asked for.
   bool ProfileHeldBack = false;
+  std::string ProfileHeldBackWhy;
 
   void CreatePlayers();
   void SetToolNames(const std::vector<std::string>& names);
@@ -42,7 +43,11 @@ class PlayersListType : public PlayerConstsType {
   void DrawProfileList();
   int MouseOnPlayer(int slot) const;
   void ReadList();
+  // Saves the profile file; a failed save is fatal, a held-back one is only told on standard
+  // output.
   void WriteList();
+  // The save at quit: "" when saved, else what the player is told.
+  std::string SaveList();
   // Folder of the profile file; empty means the data folder.
   std::string ProfileFolder;
   std::string ProfileDir() const;
@@ -121,8 +126,10 @@ class PlayersListType : public PlayerConstsType {
 
  private:
   int CurrIndex() const { return CurrPlayer >= 0 && CurrPlayer < MAX_PLAYERS ? CurrPlayer : 0; }
-  // Sets the damaged file aside before it is overwritten.
-  void KeepDamagedOriginal();
+  // Keeps a damaged file under a name that replaces nothing, before a save replaces it; when
+  // that fails the file is held back. `what` says what was wrong, for the messages.
+  void SetAsideDamaged(const std::string& what);
+  void HoldBack(const std::string& why);
   void WriteLevelState(std::string& out, const PlayerType& p) const;
   bool ReadLevelState(PlayerType& p, const std::string& line, int slot);
   // Level kind of a player's current level (hidden objects when unknown).

@@ -1,6 +1,7 @@
 // The scene catalogue: scene kinds, play-screen drawing, the level clock and best times.
 #include "progress/ScenesListType.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include "app/Startup.h"
 #include "formats/TextLines.h"
 #include "platform/Clock.h"
+#include "platform/DataFiles.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -107,7 +109,7 @@ int ScenesListType::LoadImages() {
 }
 
 std::string ScenesListType::BestTimesPath() {
-  return DataFolderPath() + "/SceneList.TXT";
+  return DataFolderPath() + "/" + BEST_TIMES_FILE;
 }
 
 int ScenesListType::Read() {
@@ -116,16 +118,63 @@ int ScenesListType::Read() {
   return 0;
 }
 
-int ScenesListType::Write() {
+std::string ScenesListType::SaveBestTimes() {
+  if (BestTimesHeldBack) return "The best times were not saved: " + BestTimesHeldBackWhy + ".";
   CreateDataFolder();
-  return WriteFile(BestTimesPath());
+  const std::string why =
+      plat::SaveDataFile(DataFolderPath(), BEST_TIMES_FILE, FormatCatalogue());
+  if (why.empty()) return "";
+  std::cout << "The best times could not be saved: " << why << "." << std::endl;
+  return " unable to open Text Files\\SceneList.TXT For writing.";
+}
+
+int ScenesListType::Write() {
+  const std::string failed = SaveBestTimes();
+  if (!failed.empty()) FatalError(failed);
+  return 0;
 }
 
 void ScenesListType::ReadBestTimes(const std::string& path) {
-  plat::StreamPtr in = plat::OpenRead(path);
-  if (!in) return;
+  BestTimesHeldBack = false;
+  BestTimesHeldBackWhy.clear();
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const plat::DataRead file = plat::ReadDataFile(folder, name);
+  switch (file.status) {
+    case plat::DataStatus::OK:
+      ApplyBestTimes(file.bytes);
+      return;
+    case plat::DataStatus::MISSING:
+      return;
+    case plat::DataStatus::NO_ACCESS:
+      // Every player's best times are in it: a save would replace them with the game's own.
+      BestTimesHeldBack = true;
+      BestTimesHeldBackWhy = path + " could not be read (" + file.why + ") and is left as it is";
+      std::cout << "The best times in " << path << " cannot be read: " << file.why
+                << "; they are left as they are, and not saved over." << std::endl;
+      return;
+    default:
+      break;
+  }
+  std::cout << "The best times in " << path << " cannot be read: " << file.why << "."
+            << std::endl;
+  std::string keptAs;
+  const std::string why = plat::SetAsideDataFile(folder, name, keptAs);
+  if (why.empty()) {
+    std::cout << "The damaged best times are kept as " << folder << "/" << keptAs << "."
+              << std::endl;
+    return;
+  }
+  BestTimesHeldBack = true;
+  BestTimesHeldBackWhy = path + " could not be read, nor kept under another name (" + why + ")";
+  std::cout << "The damaged best times could not be kept under another name (" << why
+            << "); they are left as they are." << std::endl;
+}
+
+void ScenesListType::ApplyBestTimes(const std::string& text) {
   size_t scene = 0;
-  for (const std::string& line : formats::SplitLines(in->Bytes())) {
+  for (const std::string& line : formats::SplitLines(text)) {
     if (!line.empty() && line[0] == '/') continue;
     const size_t index = scene++;
     if (index >= Scenes.size()) break;
@@ -141,6 +190,12 @@ void ScenesListType::ReadBestTimes(const std::string& path) {
 int ScenesListType::ReadFile(const std::string& gamePath) {
   plat::StreamPtr in = plat::OpenRead(gamePath);
   if (!in) FatalError("Could not open file SceneList.TXT");
+  // Forty-seven lines: a file of megabytes is no catalogue, and would be split into millions.
+  if (in->Size() > CATALOGUE_MAX_BYTES) {
+    std::cout << "SceneList.TXT is larger than " << CATALOGUE_MAX_BYTES / 1024 << " KB."
+              << std::endl;
+    FatalError("Could not open file SceneList.TXT");
+  }
   ParseLines(formats::SplitLines(in->Bytes()), "SceneList.TXT");
   return 0;
 }
@@ -456,7 +511,7 @@ int ScenesListType::StartTimer() {
 }
 
 int ScenesListType::UpdateTimer() {
-  if (TimerRunning) PlayersList.SetRestoreTime(plat::Millis() - StartTime);
+  if (TimerRunning) PlayersList.SetRestoreTime(LevelTime());
   return 0;
 }
 
@@ -474,7 +529,9 @@ int ScenesListType::ResumeTimer() {
 }
 
 int64_t ScenesListType::LevelTime() const {
-  return TimerRunning ? plat::Millis() - StartTime : PlayersList.GetRestoreTime();
+  // Held to what a profile keeps, so that a clock left running for ever stops at its limit.
+  if (!TimerRunning) return PlayersList.GetRestoreTime();
+  return std::clamp<int64_t>(plat::Millis() - StartTime, 0, PlayerConstsType::MAX_RESTORE_TIME);
 }
 
 int ScenesListType::RecordTimer() {

@@ -56,6 +56,8 @@ class ScenesListType {
   static inline const std::string CATALOGUE_PATH = "Text Files\\SceneList.TXT";
   // The catalogue as the player's best times left it, in the data folder: the game folder may be
   // read-only and is the same for every account.
+  static constexpr const char* BEST_TIMES_FILE = "SceneList.TXT";
+  static constexpr size_t CATALOGUE_MAX_BYTES = 1u << 20;
   static std::string BestTimesPath();
 
   // Loads the play-screen images (kept out of the constructor: the global is
@@ -65,14 +67,22 @@ class ScenesListType {
   // The game's catalogue with the best times of the data folder's copy; the copy is what Write
   // writes.
   int Read();
+  // Saves the best times; a failed save is fatal.
   int Write();
+  // The save at quit: "" when saved, else what the player is told.
+  std::string SaveBestTimes();
   // The same from and to any game path; the file name in reports and errors
   // stays the catalogue's own.
   int ReadFile(const std::string& gamePath);
   int WriteFile(const std::string& gamePath);
   // Takes each scene's best time and holder from a catalogue written before, where its line
   // names the same scene folder; the rest of that file is left unused.
+  // A copy this account may not read is left alone and never saved over; a damaged one is kept
+  // under another name.
   void ReadBestTimes(const std::string& path);
+  void ApplyBestTimes(const std::string& text);
+  bool BestTimesHeldBack = false;
+  std::string BestTimesHeldBackWhy;
   // Fills the catalogue from the lines of a catalogue file. A line with fewer
   // than four fields is reported on standard output and makes a damaged scene.
   void ParseLines(const std::vector<std::string>& lines, const std::string& fileLabel);

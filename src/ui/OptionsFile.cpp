@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <vector>
 
 #include "app/DataFolder.h"
@@ -12,6 +13,7 @@
 #include "app/Globals.h"
 #include "app/Startup.h"
 #include "formats/TextLines.h"
+#include "platform/DataFiles.h"
 #include "platform/Files.h"
 
 namespace {
@@ -47,15 +49,22 @@ int ParseFullscreen(const std::string& field, int fallback) {
   return static_cast<int>(value);
 }
 
-std::string OptionsPath() {
-  return DataFolderPath() + "/Options";
-}
+constexpr const char* kOptionsFile = "Options";
 
-void UseDefaultsAndSave() {
+// Options that could not be read for want of the right to are another player's: they are left as
+// they are, and not saved over until this account may read them.
+bool optionsHeldBack = false;
+std::string optionsHeldBackWhy;
+
+void UseDefaults() {
   const OptionsValues defaults;
   MusicVolume = defaults.MusicVolume;
   SoundVolume = defaults.SoundVolume;
   Fullscreen = defaults.Fullscreen;
+}
+
+void UseDefaultsAndSave() {
+  UseDefaults();
   SaveOptions();
 }
 
@@ -80,25 +89,68 @@ OptionsValues ParseOptionsLine(const std::string& line) {
 }
 
 void LoadOptions() {
-  if (!plat::IsDirectory(DataFolderPath())) {
+  optionsHeldBack = false;
+  optionsHeldBackWhy.clear();
+  const std::string folder = DataFolderPath();
+  if (!plat::IsDirectory(folder)) {
     CreateDataFolder();
     UseDefaultsAndSave();
     return;
   }
-  std::vector<std::string> lines;
-  if (!plat::ReadLines(OptionsPath(), lines)) {
-    UseDefaultsAndSave();
+  const plat::DataRead file = plat::ReadDataFile(folder, kOptionsFile);
+  switch (file.status) {
+    case plat::DataStatus::OK: {
+      const std::vector<std::string> lines = formats::SplitLines(file.bytes);
+      const OptionsValues values = ParseOptionsLine(lines.empty() ? std::string() : lines[0]);
+      MusicVolume = values.MusicVolume;
+      SoundVolume = values.SoundVolume;
+      Fullscreen = values.Fullscreen;
+      return;
+    }
+    case plat::DataStatus::MISSING:
+      UseDefaultsAndSave();
+      return;
+    case plat::DataStatus::NO_ACCESS:
+      optionsHeldBack = true;
+      optionsHeldBackWhy = "it could not be read (" + file.why + ") and is left as it is";
+      std::cout << "Options in " << folder << " cannot be read: " << file.why
+                << "; the defaults are used, and the file is left as it is." << std::endl;
+      UseDefaults();
+      return;
+    default:
+      break;
+  }
+  // Damaged: kept under another name, and the defaults take its place.
+  std::cout << "Options in " << folder << " cannot be read: " << file.why << "." << std::endl;
+  std::string keptAs;
+  const std::string why = plat::SetAsideDataFile(folder, kOptionsFile, keptAs);
+  if (!why.empty()) {
+    optionsHeldBack = true;
+    optionsHeldBackWhy = "it could not be read, nor kept under another name (" + why + ")";
+    std::cout << "The damaged Options could not be kept under another name (" << why
+              << "); it is left as it is." << std::endl;
+    UseDefaults();
     return;
   }
-  const OptionsValues values = ParseOptionsLine(lines.empty() ? std::string() : lines[0]);
-  MusicVolume = values.MusicVolume;
-  SoundVolume = values.SoundVolume;
-  Fullscreen = values.Fullscreen;
+  std::cout << "The damaged Options is kept as " << keptAs << "." << std::endl;
+  UseDefaultsAndSave();
+}
+
+std::string TrySaveOptions() {
+  if (optionsHeldBack) return "Options was not saved: " + optionsHeldBackWhy + ".";
+  const OptionsValues values{MusicVolume, SoundVolume, Fullscreen};
+  const std::string why = plat::SaveDataFile(DataFolderPath(), kOptionsFile,
+                                             FormatOptionsLine(values));
+  if (why.empty()) return "";
+  std::cout << "Options could not be saved: " << why << "." << std::endl;
+  return " could not open " + DataFolderPath() + "/Options For writing!";
 }
 
 void SaveOptions() {
-  const OptionsValues values{MusicVolume, SoundVolume, Fullscreen};
-  if (!plat::WriteFileAtomic(OptionsPath(), FormatOptionsLine(values))) {
-    FatalError(" could not open " + DataFolderPath() + "/Options For writing!");
+  if (optionsHeldBack) {
+    std::cout << "Options is not saved: " << optionsHeldBackWhy << "." << std::endl;
+    return;
   }
+  const std::string failed = TrySaveOptions();
+  if (!failed.empty()) FatalError(failed);
 }

@@ -16,7 +16,11 @@ std::string FormatOptionsLine(const OptionsValues& values);
 OptionsValues ParseOptionsLine(const std::string& line);
 
 // Start-up: reads the file into MusicVolume, SoundVolume and Fullscreen, or
-// writes the defaults when the folder or the file is missing.
+// writes the defaults when the folder or the file is missing. A damaged file is kept under
+// another name; one this account may not read is left alone and not saved over.
 void LoadOptions();
-// Writes the current values crash-safe; a failed write is fatal.
+// Writes the current values crash-safe; a failed write is fatal. A file left alone at start-up
+// is not saved, and standard output says so.
 void SaveOptions();
+// The save at quit: "" when saved, else what the player is told.
+std::string TrySaveOptions();

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/DataFolder.h"
+
 namespace fuzzing {
 
 ScratchFolder::ScratchFolder() {
@@ -23,6 +25,7 @@ ScratchFolder::ScratchFolder() {
   setenv("KESSA2_DATA_ROOT", (path_ + "/data").c_str(), 1);
   std::filesystem::create_directories(path_ + "/data/Kessa Drevlin 2");
   std::filesystem::current_path(path_);
+  ForgetDataFolder();
 }
 
 ScratchFolder::~ScratchFolder() {
@@ -33,6 +36,7 @@ ScratchFolder::~ScratchFolder() {
   else
     unsetenv("KESSA2_DATA_ROOT");
   std::filesystem::remove_all(path_, ec);
+  ForgetDataFolder();
 }
 
 }  // namespace fuzzing

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/DataFolder.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/Graphics.h"
 #include "platform/System.h"
@@ -45,11 +46,14 @@ DataRootOverride::DataRootOverride(const std::string& root) {
   std::string home = root;
   if (home.empty() || home.back() != '/') home += '/';
   SetRemembering("XDG_DATA_HOME", home + "home-data", hadXdg_, oldXdg_);
+  // The game chooses its data folder once per start: the test starts over in the new place.
+  ForgetDataFolder();
 }
 
 DataRootOverride::~DataRootOverride() {
   Restore("XDG_DATA_HOME", hadXdg_, oldXdg_);
   Restore("KESSA2_DATA_ROOT", had_, old_);
+  ForgetDataFolder();
 }
 
 void PlatformFixture::SetUp() {
