@@ -219,17 +219,22 @@ TEST(CommandLine, TheGameAnswersOnItsStreamsWithTheExitStatusOfLinuxPrograms) {
     int status;
     const char* out;
     const char* err;
+    const char* to = "out";  // where the standard output goes
   };
   const Case cases[] = {
       {"--help", 0, "Usage: kessa2", ""},
       {"--version", 0, "kessa2 ", ""},
       {"--no-such-option", 2, "", "kessa2: unknown option '--no-such-option'"},
+      // An answer that could not be written is a failure, said where it can be read.
+      {"--help", 1, "", "kessa2: cannot write to the standard output: No space left", "/dev/full"},
+      {"--version", 1, "", "kessa2: cannot write to the standard output", "/dev/full"},
   };
   TempDir dir;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.args);
+    SCOPED_TRACE(std::string(c.args) + " >" + c.to);
+    std::filesystem::remove(dir / "out");
     const std::string cmd = std::string("cd '") + dir.Path() + "' && '" KESSA2_GAME_BINARY "' " +
-                            c.args + " >out 2>err";
+                            c.args + " >" + c.to + " 2>err";
     const int rc = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(rc));
     EXPECT_EQ(WEXITSTATUS(rc), c.status);

@@ -544,50 +544,57 @@ TEST_F(ProfileTest, AProfileThatCannotBeOpenedIsSetAsideOrLeftAloneButNeverOverw
     fs::permissions(dir / "Profile.KD2", fs::perms::owner_read);
     EXPECT_EQ(ReadAll(dir / "Profile.KD2"), original);
   }
-  {
-    SCOPED_TRACE("a folder where the file should be");
+  // A damaged profile is a folder in the file's place or a file of unreadable records; it is kept
+  // under the first free name, and when every name is taken it is left as it is and never saved
+  // over.
+  const std::string damaged = ReplaceFirst(original, "Bo|8|", "B|o|8|");
+  const struct {
+    const char* what;
+    bool asFolder;
+    int namesTaken;  // ".bad", then ".bad.2" ...
+    const char* keptAs;
+  } cases[] = {
+      {"a folder where the file should be", true, 0, "Profile.KD2.bad"},
+      {"a folder, an earlier one kept already", true, 1, "Profile.KD2.bad.2"},
+      {"unreadable records, an earlier one kept already", false, 1, "Profile.KD2.bad.2"},
+      {"a folder, every name taken", true, 99, nullptr},
+      {"unreadable records, every name taken", false, 99, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     TempDir dir;
     PlayersList.ProfileFolder = dir.Path();
-    fs::create_directory(dir / "Profile.KD2");
-    WriteAll(dir / "Profile.KD2/inside", original);
-    testing::internal::CaptureStdout();
-    PlayersList.ReadList();
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("Profile.KD2.bad"), std::string::npos) << out;
-    EXPECT_EQ(ReadAll(dir / "Profile.KD2.bad/inside"), original);
-    EXPECT_EQ(ReadAll(dir / "Profile.KD2"), "0\r\n");
-  }
-  {
-    SCOPED_TRACE("an earlier damaged profile kept already: the next takes the next free name");
-    TempDir dir;
-    PlayersList.ProfileFolder = dir.Path();
-    fs::create_directory(dir / "Profile.KD2");
-    WriteAll(dir / "Profile.KD2/inside", original);
-    WriteAll(dir / "Profile.KD2.bad", "older");
-    testing::internal::CaptureStdout();
-    PlayersList.ReadList();
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("Profile.KD2.bad.2"), std::string::npos) << out;
-    EXPECT_EQ(ReadAll(dir / "Profile.KD2.bad"), "older");
-    EXPECT_EQ(ReadAll(dir / "Profile.KD2.bad.2/inside"), original);
-  }
-  {
-    SCOPED_TRACE("every name it could be kept under taken: left as it is, not saved over");
-    TempDir dir;
-    PlayersList.ProfileFolder = dir.Path();
-    fs::create_directory(dir / "Profile.KD2");
-    WriteAll(dir / "Profile.KD2/inside", original);
-    WriteAll(dir / "Profile.KD2.bad", "older");
-    for (int n = 2; n < 100; ++n) WriteAll(dir / ("Profile.KD2.bad." + std::to_string(n)), "older");
+    const std::string file = c.asFolder ? dir / "Profile.KD2/inside" : dir / "Profile.KD2";
+    if (c.asFolder) fs::create_directory(dir / "Profile.KD2");
+    WriteAll(file, c.asFolder ? original : damaged);
+    std::vector<std::string> taken;
+    for (int n = 1; n <= c.namesTaken; ++n) {
+      taken.push_back(dir / ("Profile.KD2.bad" + (n == 1 ? "" : "." + std::to_string(n))));
+      // An earlier build could not rename onto a folder, nor write a file over it.
+      if (n == 1) {
+        fs::create_directory(taken.back());
+        WriteAll(taken.back() + "/older", "older");
+      } else {
+        WriteAll(taken.back(), "older");
+      }
+    }
     testing::internal::CaptureStdout();
     PlayersList.ReadList();
     PlayersList.Add("Eve");
     PlayersList.WriteList();
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("left as it is"), std::string::npos) << out;
-    EXPECT_EQ(ReadAll(dir / "Profile.KD2/inside"), original);
-    EXPECT_EQ(ReadAll(dir / "Profile.KD2.bad"), "older");
-    EXPECT_NE(PlayersList.SaveList().find("Profile.KD2 was not saved"), std::string::npos);
+    for (const std::string& t : taken)
+      EXPECT_EQ(ReadAll(fs::is_directory(t) ? t + "/older" : t), "older") << t;
+    if (c.keptAs) {
+      EXPECT_NE(out.find(c.keptAs), std::string::npos) << out;
+      const std::string kept = dir / c.keptAs;
+      EXPECT_EQ(ReadAll(c.asFolder ? kept + "/inside" : kept), c.asFolder ? original : damaged);
+      EXPECT_NE(ReadAll(dir / "Profile.KD2").find("Eve|"), std::string::npos);
+    } else {
+      EXPECT_NE(out.find("left as it is"), std::string::npos) << out;
+      EXPECT_EQ(ReadAll(file), c.asFolder ? original : damaged);
+      EXPECT_NE(PlayersList.SaveList().find("Profile.KD2 was not saved"), std::string::npos);
+    }
   }
 }
 

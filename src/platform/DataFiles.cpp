@@ -200,7 +200,16 @@ std::string SaveDataFile(const std::string& folder, const std::string& name,
   std::string leaf, why;
   Fd dir(OpenParentOf(folder, name, leaf, why));
   if (!dir.ok()) return why;
-  return detail::WriteReplacing(dir.get(), leaf, bytes, SharingOf(dir.get(), false));
+  why = detail::WriteReplacing(dir.get(), leaf, bytes, SharingOf(dir.get(), false));
+  // What an administrator can mend: a sticky folder lets only a file's owner replace it.
+  struct stat dirSt, fileSt;
+  if (!why.empty() && fstat(dir.get(), &dirSt) == 0 && (dirSt.st_mode & S_ISVTX) != 0 &&
+      fstatat(dir.get(), leaf.c_str(), &fileSt, AT_SYMLINK_NOFOLLOW) == 0 &&
+      fileSt.st_uid != geteuid()) {
+    why += "; " + leaf + " belongs to another account, and the folder's sticky bit lets only its "
+           "owner replace it";
+  }
+  return why;
 }
 
 std::string MakeDataSubfolder(const std::string& folder, const std::string& name) {

@@ -38,10 +38,10 @@ std::string MakeTempDir() {
 }
 }  // namespace
 
-ScratchGame::ScratchGame(bool withLogos) {
+ScratchGame::ScratchGame(bool withLogos, const std::string& dataRoot) {
   root_ = MakeTempDir();
   game_ = root_ + "/game";
-  data_ = root_ + "/data/";
+  data_ = dataRoot.empty() ? root_ + "/data/" : dataRoot;
   fs::create_directories(game_);
   fs::create_directories(data_);
   const fs::path src = KESSA2_GAME_DIR;
@@ -55,6 +55,12 @@ ScratchGame::ScratchGame(bool withLogos) {
     fs::copy(src / "Text Files", fs::path(game_) / "Text Files", fs::copy_options::recursive);
   oldCwd_ = fs::current_path().string();
   fs::current_path(game_);
+  if (!dataRoot.empty()) {
+    // The player's own folder stays with the scratch game: another account may not write in
+    // the shared root.
+    dataRoot_ = std::make_unique<kessa2test::DataRootOverride>(data_, root_ + "/home-data");
+    return;
+  }
   dataRoot_ = std::make_unique<kessa2test::DataRootOverride>(data_);
   // A shared data folder made by an administrator: the session's data is where the tests look.
   fs::create_directories(SharedDir());
@@ -80,8 +86,8 @@ std::string ScratchGame::ReadFile(const std::string& relPath) const {
 }
 
 GameSession::GameSession(SessionOptions options)
-    : options_(std::move(options)), scratch_(options_.withLogos) {
-  if (!options_.optionsLine.empty())
+    : options_(std::move(options)), scratch_(options_.withLogos, options_.dataRoot) {
+  if (!options_.optionsLine.empty() && options_.dataRoot.empty())
     scratch_.WriteFile("data/Kessa Drevlin 2/Options", options_.optionsLine + "\r\n");
 }
 

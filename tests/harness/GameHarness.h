@@ -22,7 +22,9 @@ namespace harness {
 // copy of the text files) and a private shared-data root, removed afterwards.
 class ScratchGame {
  public:
-  explicit ScratchGame(bool withLogos = false);
+  // With `dataRoot` the players' data lives there (a folder that several sessions share, made as
+  // an administrator makes it) instead of a root of the scratch game's own.
+  explicit ScratchGame(bool withLogos = false, const std::string& dataRoot = "");
   ~ScratchGame();
   const std::string& Root() const { return root_; }
   const std::string& GameDir() const { return game_; }
@@ -46,6 +48,9 @@ struct SessionOptions {
   bool realBackend = false;
   // Written to the Options file before start-up; empty = the game's defaults.
   std::string optionsLine = "0.800000012|0.800000012|0";
+  // A data root that outlives the session (with a trailing "/"); empty: the scratch game's own,
+  // with its shared folder made. With one, nothing is written there before start-up.
+  std::string dataRoot;
 };
 
 class GameSession {

@@ -40,12 +40,12 @@ void Restore(const char* name, bool had, const std::string& old) {
 }
 }  // namespace
 
-DataRootOverride::DataRootOverride(const std::string& root) {
+DataRootOverride::DataRootOverride(const std::string& root, const std::string& home) {
   SetRemembering("KESSA2_DATA_ROOT", root, had_, old_);
   // The player's own data folder inside the root too: no test writes into a real home.
-  std::string home = root;
-  if (home.empty() || home.back() != '/') home += '/';
-  SetRemembering("XDG_DATA_HOME", home + "home-data", hadXdg_, oldXdg_);
+  std::string inRoot = root;
+  if (inRoot.empty() || inRoot.back() != '/') inRoot += '/';
+  SetRemembering("XDG_DATA_HOME", home.empty() ? inRoot + "home-data" : home, hadXdg_, oldXdg_);
   // The game chooses its data folder once per start: the test starts over in the new place.
   ForgetDataFolder();
 }

@@ -28,7 +28,8 @@ class TempDir {
 // what was there before.
 class DataRootOverride {
  public:
-  explicit DataRootOverride(const std::string& root);
+  // `home`: the player's own data folder root instead of "home-data" inside `root`.
+  explicit DataRootOverride(const std::string& root, const std::string& home = "");
   ~DataRootOverride();
   DataRootOverride(const DataRootOverride&) = delete;
   DataRootOverride& operator=(const DataRootOverride&) = delete;
