@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "app/GameSound.h"
 #include "app/Globals.h"
 #include "app/Startup.h"
+#include "formats/GamePath.h"
 #include "formats/ObjectList.h"
+#include "formats/TextLines.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
@@ -64,8 +67,36 @@ void Require(bool holds, const char* what) {
   std::abort();
 }
 
+// The level lines of a profile and the best times follow the game's catalogue: its scenes give
+// every kind of level (hidden objects, the three spot-the-difference layouts, odd-one-out and the
+// torn picture) at the levels where the game has them.
+void UseTheGamesCatalogue() {
+  static const std::vector<std::string> lines = [] {
+    const std::optional<std::string> bytes =
+        formats::ReadDiskFile(std::string(KESSA2_GAME_DIR) + "/Text Files/SceneList.TXT");
+    if (!bytes) {
+      std::fprintf(stderr, "the generated game's SceneList.TXT is missing\n");
+      std::abort();
+    }
+    return formats::SplitLines(*bytes);
+  }();
+  if (ScenesList.SceneCount != LEVEL_COUNT) ScenesList.ParseLines(lines, "SceneList.TXT");
+  for (int i = 0; i < LEVEL_COUNT; ++i) LevelOrder[i] = i;
+}
+
+// Damaged files are kept under names of their own; each input starts without those of the last.
+void RemoveSetAside(const std::string& folder, const std::string& name) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+    if (e.path().filename().string().rfind(name + ".bad", 0) == 0) fs::remove_all(e.path(), ec);
+  }
+}
+
 void Profile(const uint8_t* data, size_t size) {
+  UseTheGamesCatalogue();
   PlayersList.ProfileFolder = kProfileFolder;
+  RemoveSetAside(kProfileFolder, "Profile.KD2");
   WriteInput(PlayersList.ProfilePath(), data, size);
   PlayersList.SetToolNames({"$Crow Bar", "$Board", "$Rope"});
   PlayersList.ReadList();
@@ -77,6 +108,7 @@ void Profile(const uint8_t* data, size_t size) {
 }
 
 void Options(const uint8_t* data, size_t size) {
+  RemoveSetAside(DataFolderPath(), "Options");
   WriteInput(DataFolderPath() + "/Options", data, size);
   LoadOptions();
   Require(MusicVolume >= 0 && MusicVolume <= 1 && SoundVolume >= 0 && SoundVolume <= 1,
@@ -94,6 +126,26 @@ void SceneList(const uint8_t* data, size_t size) {
     ScenesList.DamagedLine(i);
   }
   ScenesList.FormatCatalogue();
+}
+
+// The best times of the players' copy of the catalogue, laid over the game's own.
+void BestTimes(const uint8_t* data, size_t size) {
+  UseTheGamesCatalogue();
+  std::vector<int64_t> before;
+  for (const ::SceneType& scene : ScenesList.Scenes) before.push_back(scene.BestTime);
+  RemoveSetAside(DataFolderPath(), ScenesListType::BEST_TIMES_FILE);
+  WriteInput(ScenesListType::BestTimesPath(), data, size);
+  ScenesList.ReadBestTimes(ScenesListType::BestTimesPath());
+  Require(ScenesList.SceneCount == LEVEL_COUNT, "best times never add or take away a scene");
+  // What is saved reads back as the same best times.
+  const std::string saved = ScenesList.FormatCatalogue();
+  std::vector<int64_t> read;
+  for (const ::SceneType& scene : ScenesList.Scenes) read.push_back(scene.BestTime);
+  ScenesList.ApplyBestTimes(saved);
+  for (int i = 0; i < ScenesList.SceneCount; ++i) {
+    Require(ScenesList.Scenes[i].BestTime == read[i], "saved best times read back the same");
+    ScenesList.Scenes[i].BestTime = before[i];
+  }
 }
 
 void ObjectList(const uint8_t* data, size_t size) {
@@ -209,6 +261,7 @@ constexpr Entry kEntries[] = {
     {"profile", Profile},
     {"options", Options},
     {"scenelist", SceneList},
+    {"besttimes", BestTimes},
     {"objectlist", ObjectList},
     {"tools", Tools},
     {"pieces", Pieces},
