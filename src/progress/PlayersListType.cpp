@@ -398,6 +398,9 @@ bool PlayersListType::ReadLevelState(PlayerType& p, const std::string& line, int
   for (size_t i = 0; i + 1 < f.size(); i += 2) {
     int a = 0, b = 0;
     if (!formats::StrictInt32(f[i], a) || !formats::StrictInt32(f[i + 1], b)) return false;
+    // Only entries of an object are written: a pair of no object would be counted in line P
+    // but never written again, and the count would change at every save.
+    if (a < 0) return false;
     pairs.push_back({a, b});
   }
   p.ClearTabletEntries();
