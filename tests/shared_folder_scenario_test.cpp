@@ -1,7 +1,7 @@
 // Players who share a machine: what one account can do to another's files through the shared
 // data folder, and the paths that could lose a profile, each played through the real game.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -166,9 +166,9 @@ Played StartAndQuit(const Account* who, const std::string& dataRoot, const std::
       deadlineSeconds));
 }
 
-#define REQUIRE_OTHER_ACCOUNTS()                                                             \
-  if (!harness::CanBecomeOthers())                                                          \
-  GTEST_SKIP() << "becoming other accounts needs root; as one account the system's own "    \
+#define REQUIRE_OTHER_ACCOUNTS()                                                         \
+  if (!harness::CanBecomeOthers())                                                       \
+  GTEST_SKIP() << "becoming other accounts needs root; as one account the system's own " \
                   "permission checks would stand in for the game's"
 
 // Every regular file of a folder, as root reads it.
@@ -247,13 +247,12 @@ TEST(SharedFolder, ScreenShotsNeverWriteThroughAnotherPlayersLinks) {
     });
     ASSERT_EQ(planted.status, 0) << planted.out;
 
-    const Played ann = StartAndQuit(
-        &kAnn, machine.Root(), "",
-        [](GameSession& s) {
-          s.PressKey(plat::KEY_F5);
-          s.RunFrames(3);
-        },
-        {"tavik"});
+    const Played ann = StartAndQuit(&kAnn, machine.Root(), "",
+                                    [](GameSession& s) {
+                                      s.PressKey(plat::KEY_F5);
+                                      s.RunFrames(3);
+                                    },
+                                    {"tavik"});
     ASSERT_TRUE(ann.reachedMenu) << ann.run.out;
     EXPECT_EQ(ReadAll(bashrc), "alias ll='ls -l'\n");
     EXPECT_FALSE(fs::exists(home / "Main Menu.png"));
@@ -574,8 +573,7 @@ TEST(SharedFolder, TheQuitSavesWhereTheStartRead) {
   ASSERT_TRUE(run.reachedMenu) << run.run.out;
   EXPECT_EQ(run.exitStatus, 0) << run.exitMessage;
   EXPECT_TRUE(fs::is_empty(shared)) << "the saves went to a folder the start never read";
-  EXPECT_NE(run.run.out.find("[own folder's profile: 0\r\nAnn|"), std::string::npos)
-      << run.run.out;
+  EXPECT_NE(run.run.out.find("[own folder's profile: 0\r\nAnn|"), std::string::npos) << run.run.out;
 }
 
 // Data files larger than any the game writes are damaged, however large, and a file of empty
@@ -601,13 +599,16 @@ TEST(SharedFolder, HugeFilesAreDamagedNotReadWhole) {
   }
   {
     SCOPED_TRACE("a megabyte of zeros between the header and a player");
-    const ChildRun run = RunAs(nullptr, [] {
-      const std::string text = "0\r\n" + std::string(1u << 20, '\0') +
-                               "Ann|47|0|0|0|12|1|-1|0|-1|5|0\r\n\r\n";
-      PlayersList.ParseProfile(text);
-      std::cout << "[read " << PlayersList.Players[0].Name << "]" << std::endl;
-      return 0;
-    }, 60);
+    const ChildRun run = RunAs(
+        nullptr,
+        [] {
+          const std::string text =
+              "0\r\n" + std::string(1u << 20, '\0') + "Ann|47|0|0|0|12|1|-1|0|-1|5|0\r\n\r\n";
+          PlayersList.ParseProfile(text);
+          std::cout << "[read " << PlayersList.Players[0].Name << "]" << std::endl;
+          return 0;
+        },
+        60);
     EXPECT_NE(run.out.find("[read Ann]"), std::string::npos) << run.out;
   }
 }

@@ -18,8 +18,8 @@
 #include "headless/HeadlessBackend.h"
 #include "headless/TestInput.h"
 #include "platform/Audio.h"
-#include "platform/Input.h"
 #include "platform/DataFiles.h"
+#include "platform/Input.h"
 #include "platform/OsServices.h"
 #include "progress/PlayersListType.h"
 

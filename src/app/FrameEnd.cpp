@@ -118,7 +118,8 @@ void TakeScreenShot(const std::string& name) {
   std::string why = plat::MakeDataSubfolder(data, "ScreenShots");
   const std::optional<std::string> png = formats::EncodePng(plat::GrabPixels(), 5);
   if (why.empty() && !png) why = "the picture could not be encoded";
-  if (why.empty()) why = plat::SaveDataFile(data, "ScreenShots/" + SafeFileName(name) + ".png", *png);
+  if (why.empty())
+    why = plat::SaveDataFile(data, "ScreenShots/" + SafeFileName(name) + ".png", *png);
   if (!why.empty()) {
     std::printf("The screen shot %s was not saved: %s.\n", name.c_str(), why.c_str());
     std::fflush(stdout);

@@ -79,9 +79,9 @@ int OpenParentOf(const std::string& folder, const std::string& name, std::string
     if (part.empty() || part == "." || part == "..") continue;
     Fd sub(openat(dir.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!sub.ok()) {
-      why = part + (errno == ELOOP || errno == ENOTDIR ? " is not a folder of the game's"
-                                                       : " cannot be opened (" +
-                                                             ErrorText(errno) + ")");
+      why = part + (errno == ELOOP || errno == ENOTDIR
+                        ? " is not a folder of the game's"
+                        : " cannot be opened (" + ErrorText(errno) + ")");
       return -1;
     }
     dir.reset(sub.release());
@@ -134,7 +134,7 @@ DataRead ReadDataFile(const std::string& folder, const std::string& name, size_t
   DataRead r;
   Fd dir(OpenFolder(folder));
   if (!dir.ok()) {
-    r.status = errno == ENOENT ? DataStatus::MISSING
+    r.status = errno == ENOENT   ? DataStatus::MISSING
                : errno == EACCES ? DataStatus::NO_ACCESS
                                  : DataStatus::FAILED;
     r.why = "its folder cannot be opened (" + ErrorText(errno) + ")";
@@ -143,7 +143,7 @@ DataRead ReadDataFile(const std::string& folder, const std::string& name, size_t
   // Looked at before it is opened: opening a device or a pipe may already do something.
   struct stat st;
   if (fstatat(dir.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-    r.status = errno == ENOENT ? DataStatus::MISSING
+    r.status = errno == ENOENT   ? DataStatus::MISSING
                : errno == EACCES ? DataStatus::NO_ACCESS
                                  : DataStatus::FAILED;
     r.why = ErrorText(errno);
@@ -206,7 +206,8 @@ std::string SaveDataFile(const std::string& folder, const std::string& name,
   if (!why.empty() && fstat(dir.get(), &dirSt) == 0 && (dirSt.st_mode & S_ISVTX) != 0 &&
       fstatat(dir.get(), leaf.c_str(), &fileSt, AT_SYMLINK_NOFOLLOW) == 0 &&
       fileSt.st_uid != geteuid()) {
-    why += "; " + leaf + " belongs to another account, and the folder's sticky bit lets only its "
+    why += "; " + leaf +
+           " belongs to another account, and the folder's sticky bit lets only its "
            "owner replace it";
   }
   return why;
@@ -220,9 +221,9 @@ std::string MakeDataSubfolder(const std::string& folder, const std::string& name
   if (!made && errno != EEXIST) return name + " cannot be made (" + ErrorText(errno) + ")";
   Fd sub(openat(dir.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!sub.ok()) {
-    return name + (errno == ELOOP || errno == ENOTDIR ? " is not a folder of the game's"
-                                                      : " cannot be opened (" +
-                                                            ErrorText(errno) + ")");
+    return name + (errno == ELOOP || errno == ENOTDIR
+                       ? " is not a folder of the game's"
+                       : " cannot be opened (" + ErrorText(errno) + ")");
   }
   if (made) {
     // Given its sharing before anything goes in; mkdir alone would take the umask's.
@@ -296,7 +297,8 @@ DataMove MoveDataFile(const std::string& fromFolder, const std::string& name,
     why = "it belongs to another account";
     return DataMove::NOT_OURS;
   }
-  Fd fd(openat(from.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  Fd fd(
+      openat(from.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct stat opened;
   if (!fd.ok() || fstat(fd.get(), &opened) != 0) {
     why = ErrorText(errno);

@@ -87,7 +87,8 @@ void Discard(int dirFd, Temp& t) {
 int CreateNamed(int dirFd, const std::string& base, mode_t mode, std::string& name) {
   for (int attempt = 0; attempt < 16; ++attempt) {
     name = TempName(base);
-    int fd = openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    int fd =
+        openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0) return fd;
     if (errno != EEXIST) break;
   }

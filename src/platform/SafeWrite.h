@@ -10,8 +10,8 @@ namespace plat::detail {
 
 // The permissions a new file gets.
 struct NewFileMode {
-  bool exact = false;  // false: 0666 under the process's umask, as any new file
-  mode_t mode = 0600;  // with `exact`
+  bool exact = false;                    // false: 0666 under the process's umask, as any new file
+  mode_t mode = 0600;                    // with `exact`
   gid_t group = static_cast<gid_t>(-1);  // with `exact`: -1 keeps the process's group
 };
 

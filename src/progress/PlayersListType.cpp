@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/DataFolder.h"
 #include "app/Drawing.h"
 #include "app/GameFlow.h"
 #include "app/GameSound.h"
 #include "app/Globals.h"
 #include "app/MouseType.h"
-#include "app/DataFolder.h"
 #include "app/Startup.h"
 #include "formats/TextLines.h"
 #include "platform/Clock.h"

@@ -121,8 +121,7 @@ int ScenesListType::Read() {
 std::string ScenesListType::SaveBestTimes() {
   if (BestTimesHeldBack) return "The best times were not saved: " + BestTimesHeldBackWhy + ".";
   CreateDataFolder();
-  const std::string why =
-      plat::SaveDataFile(DataFolderPath(), BEST_TIMES_FILE, FormatCatalogue());
+  const std::string why = plat::SaveDataFile(DataFolderPath(), BEST_TIMES_FILE, FormatCatalogue());
   if (why.empty()) return "";
   std::cout << "The best times could not be saved: " << why << "." << std::endl;
   return " unable to open Text Files\\SceneList.TXT For writing.";
@@ -157,8 +156,7 @@ void ScenesListType::ReadBestTimes(const std::string& path) {
     default:
       break;
   }
-  std::cout << "The best times in " << path << " cannot be read: " << file.why << "."
-            << std::endl;
+  std::cout << "The best times in " << path << " cannot be read: " << file.why << "." << std::endl;
   std::string keptAs;
   const std::string why = plat::SetAsideDataFile(folder, name, keptAs);
   if (why.empty()) {

@@ -139,8 +139,8 @@ void LoadOptions() {
 std::string TrySaveOptions() {
   if (optionsHeldBack) return "Options was not saved: " + optionsHeldBackWhy + ".";
   const OptionsValues values{MusicVolume, SoundVolume, Fullscreen};
-  const std::string why = plat::SaveDataFile(DataFolderPath(), kOptionsFile,
-                                             FormatOptionsLine(values));
+  const std::string why =
+      plat::SaveDataFile(DataFolderPath(), kOptionsFile, FormatOptionsLine(values));
   if (why.empty()) return "";
   std::cout << "Options could not be saved: " << why << "." << std::endl;
   return " could not open " + DataFolderPath() + "/Options For writing!";

@@ -585,10 +585,10 @@ int KillTest(int kills, int maxDelayMs) {
       "%d saves of every file begun; %d temporary files left by a kill, each cleared by "
       "the next save\n",
       static_cast<int>(next - 1), tempsSeen);
-  std::printf("kills during the four saves %d, the move %d, the setting-aside %d\n",
-              killedIn[kProfile] + killedIn[kOptions] + killedIn[kCatalogue] +
-                  killedIn[kObjectList],
-              killedIn[kMovePrep] + killedIn[kMove], killedIn[kAsidePrep] + killedIn[kAside]);
+  std::printf(
+      "kills during the four saves %d, the move %d, the setting-aside %d\n",
+      killedIn[kProfile] + killedIn[kOptions] + killedIn[kCatalogue] + killedIn[kObjectList],
+      killedIn[kMovePrep] + killedIn[kMove], killedIn[kAsidePrep] + killedIn[kAside]);
   std::printf("%d kills, %d torn or lost files\n", kills, tornOrLost);
   return tornOrLost == 0 && problems == 0 ? 0 : 1;
 }
