@@ -272,6 +272,19 @@ TEST(SharedFolder, ScreenShotsNeverWriteThroughAnotherPlayersLinks) {
   }
 }
 
+// The one-time move of what an earlier build left in `ranIn`, by `who` with their own data
+// folder under `data`.
+ChildRun MoveAs(const Account& who, const SharedMachine& machine, const fs::path& ranIn,
+                const fs::path& data) {
+  return RunAs(&who, [&] {
+    setenv("KESSA2_DATA_ROOT", machine.Root().c_str(), 1);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    ForgetDataFolder();
+    MoveEarlierDataFolder(ranIn.string());
+    return 0;
+  });
+}
+
 // The one-time move takes only the game's own files, only the player's, from the player's own
 // folder, and each as a file of its own.
 TEST(SharedFolder, TheMoveOfEarlierDataTakesOnlyThePlayersOwnGameFiles) {
@@ -318,13 +331,7 @@ TEST(SharedFolder, TheMoveOfEarlierDataTakesOnlyThePlayersOwnGameFiles) {
     const fs::path second = machine.HomeOf(kAnn, 0755) / "second-name";
     if (fs::exists(old / "Profile.KD2")) fs::create_hard_link(old / "Profile.KD2", second);
     const fs::path data = machine.HomeOf(kAnn) / "data";
-    const ChildRun run = RunAs(&kAnn, [&] {
-      setenv("KESSA2_DATA_ROOT", machine.Root().c_str(), 1);
-      setenv("XDG_DATA_HOME", data.c_str(), 1);
-      ForgetDataFolder();
-      MoveEarlierDataFolder(ranIn.string());
-      return 0;
-    });
+    const ChildRun run = MoveAs(kAnn, machine, ranIn, data);
     ASSERT_EQ(run.status, 0) << run.out;
     const fs::path folder = data / "kessa2";
     for (const std::string& f : c.moved) {
@@ -385,13 +392,7 @@ TEST(SharedFolder, TheMoveNeverLeavesAPartialFileNorCallsACopyAMove) {
     Own(old / "Profile.KD2", kAnn, 0644);
     Own(old, kAnn, 0555);
     const fs::path data = machine.HomeOf(kAnn) / "data";
-    const ChildRun run = RunAs(&kAnn, [&] {
-      setenv("KESSA2_DATA_ROOT", machine.Root().c_str(), 1);
-      setenv("XDG_DATA_HOME", data.c_str(), 1);
-      ForgetDataFolder();
-      MoveEarlierDataFolder(ranIn.string());
-      return 0;
-    });
+    const ChildRun run = MoveAs(kAnn, machine, ranIn, data);
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("Moved"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("cannot be removed"), std::string::npos) << run.out;
@@ -400,49 +401,6 @@ TEST(SharedFolder, TheMoveNeverLeavesAPartialFileNorCallsACopyAMove) {
   }
 }
 
-// Holds the game's lock in a child, with the environment as given, until destroyed.
-class LockHolder {
- public:
-  LockHolder(const Account* who, std::function<void()> environment) {
-    int ready[2];
-    if (pipe(ready) != 0) return;
-    std::cout.flush();
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(ready[0]);
-      if (who && !harness::Become(*who)) _exit(2);
-      environment();
-      ForgetDataFolder();
-      plat::UnlockDataFolder();
-      char held = 0;
-      plat::Init(headless::Backend());
-      try {
-        held = SingleInstance(GameName + " Pellam Vantorum") ? 1 : 0;
-      } catch (const headless::ExitRequest&) {
-        held = 0;  // refused the folder
-      }
-      (void)!write(ready[1], &held, 1);
-      pause();
-      _exit(0);
-    }
-    close(ready[1]);
-    char held = 0;
-    held_ = read(ready[0], &held, 1) == 1 && held == 1;
-    close(ready[0]);
-  }
-  ~LockHolder() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  bool Held() const { return held_; }
-
- private:
-  pid_t pid_ = -1;
-  bool held_ = false;
-};
-
 // The lock is a file inside the data folder: an account that may not open the folder cannot hold
 // it, and every spelling of one folder's path meets the same lock.
 TEST(SharedFolder, OnlyThoseWhoShareTheFolderShareItsLock) {
@@ -450,7 +408,7 @@ TEST(SharedFolder, OnlyThoseWhoShareTheFolderShareItsLock) {
     SCOPED_TRACE("an account outside the group, aiming at Ann's own folder");
     SharedMachine machine(0755);
     const fs::path home = machine.HomeOf(kAnn, 0711);
-    const LockHolder outsider(&kOutsider, [&] {
+    const harness::OtherCopy outsider(&kOutsider, [&] {
       setenv("KESSA2_DATA_ROOT", "/nonexistent/", 1);
       setenv("XDG_DATA_HOME", home.c_str(), 1);
     });
@@ -484,9 +442,9 @@ TEST(SharedFolder, OnlyThoseWhoShareTheFolderShareItsLock) {
         setenv("XDG_DATA_HOME", xdg.c_str(), 1);
       };
     };
-    const LockHolder first(nullptr, env(c.first));
+    const harness::OtherCopy first(nullptr, env(c.first));
     ASSERT_TRUE(first.Held());
-    const LockHolder second(nullptr, env(c.second));
+    const harness::OtherCopy second(nullptr, env(c.second));
     EXPECT_EQ(second.Held(), c.bothRun);
   }
 }

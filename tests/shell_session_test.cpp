@@ -15,6 +15,7 @@
 #include "app/Globals.h"
 #include "app/MouseType.h"
 #include "harness/GameHarness.h"
+#include "harness/OtherAccount.h"
 #include "headless/HeadlessBackend.h"
 #include "headless/TestInput.h"
 #include "platform/Audio.h"
@@ -36,41 +37,6 @@ std::string OneProfile(const std::string& name) {
   return s;
 }
 
-// Another process that holds the game's lock for the current data folder
-// until it is killed.
-class OtherCopy {
- public:
-  OtherCopy() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      // A lock this test process held earlier must not be inherited as "ours".
-      plat::UnlockDataFolder();
-      const char ok = SingleInstance(GameName + " Pellam Vantorum") ? 1 : 0;
-      (void)!write(fds[1], &ok, 1);
-      pause();
-      _exit(0);
-    }
-    close(fds[1]);
-    char ok = 0;
-    held_ = read(fds[0], &ok, 1) == 1 && ok == 1;
-    close(fds[0]);
-  }
-  ~OtherCopy() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  bool Held() const { return held_; }
-
- private:
-  pid_t pid_ = -1;
-  bool held_ = false;
-};
-
 }  // namespace
 
 TEST(StartUp, ReachesTheMainMenuAndAsksANewPlayerForAName) {
@@ -90,7 +56,7 @@ TEST(StartUp, ReachesTheMainMenuAndAsksANewPlayerForAName) {
 
 TEST(StartUp, ASecondCopyEndsAtOnceWithoutAWindow) {
   GameSession s;
-  OtherCopy other;
+  const harness::OtherCopy other;
   ASSERT_TRUE(other.Held());
   s.Start();
   EXPECT_TRUE(s.Exited());

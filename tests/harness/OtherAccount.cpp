@@ -14,6 +14,12 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/DataFolder.h"
+#include "app/Globals.h"
+#include "headless/HeadlessBackend.h"
+#include "platform/DataFiles.h"
+#include "platform/System.h"
+
 namespace harness {
 
 bool CanBecomeOthers() {
@@ -91,6 +97,42 @@ ChildRun RunAs(const Account* who, const std::function<int()>& body, int deadlin
     run.out += "\n(ended by signal " + std::to_string(WTERMSIG(status)) + ")";
   }
   return run;
+}
+
+OtherCopy::OtherCopy(const Account* who, const std::function<void()>& environment) {
+  int ready[2];
+  if (pipe(ready) != 0) return;
+  std::cout.flush();
+  pid_ = fork();
+  if (pid_ == 0) {
+    close(ready[0]);
+    if (who && !Become(*who)) _exit(2);
+    if (environment) environment();
+    // What this test process chose or held before is not the other copy's.
+    ForgetDataFolder();
+    plat::UnlockDataFolder();
+    char held = 0;
+    plat::Init(headless::Backend());
+    try {
+      held = SingleInstance(GameName + " Pellam Vantorum") ? 1 : 0;
+    } catch (const headless::ExitRequest&) {
+      held = 0;  // the folder was refused
+    }
+    (void)!write(ready[1], &held, 1);
+    pause();
+    _exit(0);
+  }
+  close(ready[1]);
+  char held = 0;
+  held_ = read(ready[0], &held, 1) == 1 && held == 1;
+  close(ready[0]);
+}
+
+OtherCopy::~OtherCopy() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
 }
 
 }  // namespace harness

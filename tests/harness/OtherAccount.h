@@ -33,4 +33,20 @@ bool Become(const Account& who);
 // exit status. The child is killed if it has not ended by the deadline.
 ChildRun RunAs(const Account* who, const std::function<int()>& body, int deadlineSeconds = 120);
 
+// Another copy of the game in a child process, holding the game's lock of the data folder that
+// the environment names (as `environment` leaves it, and as `who` when given) until destroyed.
+class OtherCopy {
+ public:
+  explicit OtherCopy(const Account* who = nullptr, const std::function<void()>& environment = {});
+  ~OtherCopy();
+  OtherCopy(const OtherCopy&) = delete;
+  OtherCopy& operator=(const OtherCopy&) = delete;
+  // Whether it took the lock; false when another copy holds it or the folder was refused.
+  bool Held() const { return held_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool held_ = false;
+};
+
 }  // namespace harness
