@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/Backend.h"
 #include "platform/PlatformState.h"
@@ -10,6 +11,33 @@
 namespace plat {
 
 namespace {
+
+// A message box draws each line as it stands, however wide: long lines are broken between words.
+std::string WrapLines(const std::string& text, size_t width) {
+  std::string out, line;
+  auto flush = [&] {
+    if (!out.empty()) out += '\n';
+    out += line;
+    line.clear();
+  };
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    size_t word = start;
+    while (word < end) {
+      size_t next = text.find(' ', word);
+      if (next == std::string::npos || next > end) next = end;
+      const std::string w = text.substr(word, next - word);
+      if (!line.empty() && line.size() + 1 + w.size() > width) flush();
+      line += (line.empty() ? "" : " ") + w;
+      word = next + 1;
+    }
+    flush();
+    start = end + 1;
+  }
+  return out;
+}
 
 using detail::State;
 
@@ -96,7 +124,7 @@ class SdlBackend : public Backend {
     // wrong is shown over the window before it closes.
     if (status != 0 && !message.empty() && detail::State().window) {
       SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(detail::State().window),
-                               message.c_str(), detail::State().window);
+                               WrapLines(message, 72).c_str(), detail::State().window);
     }
     // Close the window and the audio device first, so nothing plays or shows while the game's
     // at-exit work runs.
