@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/DataFolder.h"
+#include "app/base/DataFolder.h"
 #include "harness/PlatformFixture.h"
 
 namespace {

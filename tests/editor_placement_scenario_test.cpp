@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/MouseType.h"
+#include "app/base/GameState.h"
+#include "app/base/MouseType.h"
 #include "formats/ImageFile.h"
 #include "formats/Png.h"
 #include "harness/GameHarness.h"

@@ -5,8 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Globals.h"
-#include "app/MouseType.h"
+#include "app/base/MouseType.h"
 #include "formats/TextLines.h"
 #include "harness/GameHarness.h"
 #include "harness/PlayerMoves.h"

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "app/MouseType.h"
+#include "app/base/MouseType.h"
 #include "harness/PlatformFixture.h"
 #include "play/ItemListType.h"
 #include "progress/PlayersListType.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Globals.h"
+#include "app/base/GameState.h"
 #include "harness/PlatformFixture.h"
 #include "play/ItemListType.h"
 #include "progress/PlayersListType.h"

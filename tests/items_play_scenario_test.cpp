@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
+#include "app/base/GameState.h"
 #include "formats/TextLines.h"
 #include "harness/GameHarness.h"
 #include "headless/TestInput.h"
@@ -18,6 +18,7 @@
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
 #include "ui/ButtonType.h"
+#include "ui/WelcomeLines.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
+#include "app/base/GameState.h"
 #include "harness/GameHarness.h"
 #include "harness/PlayerMoves.h"
 #include "headless/TestInput.h"

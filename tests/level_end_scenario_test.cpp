@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
+#include "app/base/GameState.h"
 #include "formats/TextLines.h"
 #include "harness/GameHarness.h"
 #include "harness/PlayerMoves.h"

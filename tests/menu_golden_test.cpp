@@ -2,7 +2,7 @@
 // headlessly.
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "app/base/GameState.h"
 #include "harness/GameHarness.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/GameSound.h"
+#include "app/base/GameSound.h"
 #include "headless/HeadlessBackend.h"
 #include "play/AlertMessageFXType.h"
 #include "play/BestTimeBurstFXType.h"

@@ -5,10 +5,8 @@
 #include <vector>
 
 #include "app/EmbeddedResources.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
-#include "app/MouseType.h"
-#include "app/Startup.h"
+#include "app/base/GameSound.h"
+#include "app/base/MouseType.h"
 #include "harness/PlatformFixture.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/Audio.h"
@@ -21,6 +19,7 @@
 #include "ui/ButtonType.h"
 #include "ui/GameFonts.h"
 #include "ui/HelpMessageType.h"
+#include "ui/PlayerMessages.h"
 
 namespace playtest {
 

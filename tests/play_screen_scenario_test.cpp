@@ -1,7 +1,7 @@
 // Scenarios in the running game: the opening story board and the hint charger button.
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "app/base/GameState.h"
 #include "harness/GameHarness.h"
 #include "play/HintWindowType.h"
 #include "play_fixture.h"

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "app/MouseType.h"
+#include "app/base/MouseType.h"
 #include "headless/HeadlessBackend.h"
 #include "play/ItemType.h"
 #include "play/MistFXType.h"

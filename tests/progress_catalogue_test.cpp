@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Globals.h"
+#include "app/base/GameState.h"
 #include "harness/PlatformFixture.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/Clock.h"

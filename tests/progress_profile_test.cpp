@@ -8,8 +8,8 @@
 #include <numeric>
 #include <sstream>
 
-#include "app/Globals.h"
-#include "app/MouseType.h"
+#include "app/base/GameState.h"
+#include "app/base/MouseType.h"
 #include "harness/PlatformFixture.h"
 #include "play/ItemType.h"
 #include "progress/PlayersListType.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
+#include "app/base/GameState.h"
 #include "harness/GameHarness.h"
 #include "platform/Input.h"
 #include "play/MistFXType.h"

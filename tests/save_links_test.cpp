@@ -9,10 +9,9 @@
 #include <iterator>
 #include <string>
 
-#include "app/DataFolder.h"
-#include "app/Display.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
+#include "app/base/DataFolder.h"
+#include "app/base/Display.h"
+#include "app/base/GameSound.h"
 #include "fuzz/ScratchFolder.h"
 #include "play/ItemListType.h"
 #include "progress/PlayersListType.h"

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/DataFolder.h"
-#include "app/Globals.h"
+#include "app/base/DataFolder.h"
+#include "app/base/GameState.h"
 #include "formats/TextLines.h"
 #include "harness/GameHarness.h"
 #include "harness/OtherAccount.h"

@@ -1,8 +1,8 @@
 // Clock texts, the window-size rule and the rounded-rectangle corner rule.
 #include <gtest/gtest.h>
 
-#include "app/Drawing.h"
 #include "app/Startup.h"
+#include "app/base/Drawing.h"
 
 TEST(ClockText, FormatsHoursMinutesSeconds) {
   struct Case {

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/DataFolder.h"
-#include "app/Display.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
-#include "app/MouseType.h"
+#include "app/Startup.h"
+#include "app/base/DataFolder.h"
+#include "app/base/Display.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
+#include "app/base/MouseType.h"
 #include "harness/GameHarness.h"
 #include "harness/OtherAccount.h"
 #include "headless/HeadlessBackend.h"
@@ -23,6 +24,7 @@
 #include "platform/Input.h"
 #include "platform/OsServices.h"
 #include "progress/PlayersListType.h"
+#include "ui/WelcomeLines.h"
 
 using harness::GameSession;
 using harness::SessionOptions;

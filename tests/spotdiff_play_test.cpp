@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
+#include "app/base/GameState.h"
 #include "formats/Png.h"
 #include "harness/GameHarness.h"
 #include "headless/HeadlessBackend.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "app/GameSound.h"
-#include "app/MouseType.h"
+#include "app/base/GameSound.h"
+#include "app/base/MouseType.h"
 #include "harness/PlatformFixture.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/Audio.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/Globals.h"
+#include "app/base/GameState.h"
 #include "harness/GameHarness.h"
 #include "harness/PlayerMoves.h"
 #include "play/ItemListType.h"

@@ -1,7 +1,7 @@
 // Golden pictures of the game's texts and of the options screen, drawn by the real game headlessly.
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "app/base/GameState.h"
 #include "harness/GameHarness.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "app/GameFlow.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
-#include "app/MouseType.h"
+#include "app/base/GameSound.h"
+#include "app/base/MouseType.h"
 #include "harness/PlatformFixture.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/Audio.h"
 #include "ui/CreditsScreen.h"
 #include "ui/GameFonts.h"
 #include "ui/LogoScreens.h"
+#include "ui/PlayerMessages.h"
 #include "ui/TCreditsButton.h"
 #include "ui/THelpButton.h"
 #include "ui/TOptionsButton.h"

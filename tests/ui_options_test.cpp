@@ -7,10 +7,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/DataFolder.h"
-#include "app/Display.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
+#include "app/base/DataFolder.h"
+#include "app/base/Display.h"
+#include "app/base/GameSound.h"
 #include "harness/PlatformFixture.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/OsServices.h"

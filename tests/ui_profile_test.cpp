@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSound.h"
-#include "app/Globals.h"
-#include "app/DataFolder.h"
+#include "app/base/DataFolder.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
 #include "headless/HeadlessBackend.h"
 #include "headless/TestInput.h"
 #include "platform/Image.h"

@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/Display.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
-#include "app/DataFolder.h"
+#include "app/base/DataFolder.h"
+#include "app/base/Display.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
 #include "harness/PlatformFixture.h"
 #include "headless/TestInput.h"
 #include "platform/Clock.h"

@@ -15,11 +15,10 @@
 #include <tuple>
 #include <vector>
 
-#include "app/Display.h"
+#include "app/base/Display.h"
 #include "app/EmbeddedResources.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
-#include "app/MouseType.h"
+#include "app/base/GameSound.h"
+#include "app/base/MouseType.h"
 #include "formats/Fmf.h"
 #include "formats/Png.h"
 #include "harness/PlatformFixture.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Globals.h"
+#include "app/base/GameState.h"
 #include "formats/Png.h"
 #include "harness/GameHarness.h"
 #include "platform/Image.h"

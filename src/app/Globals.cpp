@@ -1,11 +1,13 @@
-// The one place where the game's globals are defined, and where they get their initial values.
+// The one place where every global of the game gets its initial value (each is defined by its
+// owner).
 #include "app/Globals.h"
 
-#include "app/DataFolder.h"
-#include "app/Display.h"
-#include "app/GameSound.h"
-#include "app/MouseType.h"
-#include "app/RenderState.h"
+#include "app/base/DataFolder.h"
+#include "app/base/Display.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
+#include "app/base/MouseType.h"
+#include "app/base/RenderState.h"
 #include "play/AlertMessageFXType.h"
 #include "play/BestTimeBurstFXType.h"
 #include "play/ClueAtListFXType.h"
@@ -32,85 +34,10 @@
 #include "ui/ClueBookType.h"
 #include "ui/GameFonts.h"
 #include "ui/HelpMessageType.h"
+#include "ui/PlayerMessages.h"
 #include "ui/TOptionsButton.h"
 #include "ui/TStoryBoard.h"
-
-GameStateId GameState;
-int DeveloperMode;
-int Paused;
-int MenuActive;
-int StartLevelPending;
-int LevelFinished;
-int SceneLoaded;
-int AppSuspended;
-int ShowMouseCoords;
-int LightningOn;
-
-std::array<int, LEVEL_COUNT> LevelOrder;
-std::array<int, LEVEL_COUNT> LevelSelectX;
-std::array<int, LEVEL_COUNT> LevelSelectY;
-std::array<std::string, PLAYER_MESSAGE_COUNT> PlayerMessages;
-std::array<int, PLAYER_MESSAGE_COUNT> MessageX;
-int TitleX;
-float SubtitleMarkX;
-std::string UpSellText;
-std::array<WelcomeLine, 3> WelcomeLines;
-
-MouseType Mouse;
-std::shared_ptr<TBitmapFont> TitleFont, KessaFont, GameFont, HelpFont, ListFont;
-plat::ImageFontPtr PlainFont;
-ButtonType Buttons;
-std::array<ButtonType, BUTTON_COUNT> ButtonList;
-HintWindowType HintWindow;
-ItemListType ItemList;
-ToolsListType ToolsList;
-SpotDiffListType SpotDiffList;
-TornPictureType TornPicture;
-ScenesListType ScenesList;
-PlayersListType PlayersList;
-ClueBookType ClueBook;
-std::array<TOptionsButton, 6> OptionsButtons;
-HelpMessageType HelpMessage;
-AlertMessageType AlertMessage;
-TStoryBoard StoryBoard;
-
-MistFXType MistFX;
-DarkenSceneFXType DarkenSceneFX;
-ItemFoundFXType ItemFoundFX;
-AlertMessageFXType AlertMessageFX;
-ItemAtLocketFXType ItemAtLocketFX;
-ToolAtListFXType ToolAtListFX;
-ClueAtListFXType ClueAtListFX;
-HintAtBearCounterFXType HintAtBearCounterFX;
-HintSceneFXType HintSceneFX;
-ToolDroppedFXType ToolDroppedFX;
-ToolMouseOverFXType ToolMouseOverFX;
-BestTimeBurstFXType BestTimeBurstFX;
-TitleSmokeFXType TitleSmokeFX;
-
-plat::SoundPtr ItemFoundSound, ItemNotFoundSound, ToolInBasketSound, ToolGrabbedSound,
-    ToolDroppedSound, HintInBasketSound, HintRestoreSound, ClueBookPrevPageSound,
-    ClueBookNextPageSound, ButtonSelectedSound, ButtonRollOverSound, ItemNotFoundSound2,
-    SubMenuWhooshSound, LevelLoadingSound, HintInSceneHaloSound, ItemAtLocketSound,
-    LevelFinishedSound, EscapeKeyHitSound, KeyStrokeSound, BestTimeBurstSound,
-    BestTimeBurstBigSound, WyndlemarSound, MusicSound;
-plat::Channel EffectChannel, MusicChannel;
-float SoundVolume, MusicVolume, MusicFadeVolume;
-
-int WindowWidth, WindowHeight;
-int FullscreenWidth, FullscreenHeight, FullscreenDepth;
-int Fullscreen;
-int ScreenWidth, ScreenHeight, ScreenDepth;
-int ProjectionWidth, ProjectionHeight;
-int VirtualWidth, VirtualHeight;
-int LetterboxOriginX, LetterboxOriginY;
-GrabRectType GrabRect;
-plat::ImagePtr ScreenSnapshot;
-
-int EditItem;
-int ShowSceneItems;
-int PlacementsChanged;
-int PuzzleActive;
+#include "ui/WelcomeLines.h"
 
 void ResetGlobals() {
   GameState = GameStateId::STARTUP;
@@ -214,8 +141,3 @@ void ResetGlobals() {
   // A new start chooses its data folder again.
   ForgetDataFolder();
 }
-
-namespace {
-// The globals hold their initial values before anything runs, as they do after every reset.
-const bool kGlobalsInitialised = (ResetGlobals(), true);
-}  // namespace

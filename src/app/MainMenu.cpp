@@ -3,13 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "app/Display.h"
 #include "app/GameFlow.h"
-#include "app/GameSound.h"
 #include "app/Globals.h"
-#include "app/InputStringType.h"
-#include "app/MouseType.h"
 #include "app/Startup.h"
+#include "app/base/Display.h"
+#include "app/base/FrameEnd.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
+#include "app/base/MouseType.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -21,17 +22,20 @@
 #include "ui/ButtonType.h"
 #include "ui/GameFonts.h"
 #include "ui/GameText.h"
+#include "ui/InputStringType.h"
+#include "ui/PausedScreen.h"
+#include "ui/PlayerMessages.h"
 #include "ui/ProfileScreen.h"
+#include "ui/WelcomeLines.h"
+
+int LightningOn;
+int TitleX;
+float SubtitleMarkX;
+std::string UpSellText;
 
 namespace {
 int64_t LightningStart = 0;
 
-void CentreWelcomeLines() {
-  for (auto& line : WelcomeLines) {
-    const int w = ListFont ? ListFont->GetTxtWidth(line.Text) : 0;
-    line.X = int(670.0f - float(w) * 7.0f / 12.0f / 2.0f);
-  }
-}
 }  // namespace
 
 int MenuTitleSlide(int target, int y, int current) {
@@ -84,34 +88,6 @@ void LightningFlash(const plat::ImagePtr& image) {
   }
   plat::SetBlend(plat::ALPHABLEND);
   plat::SetAlpha(1);
-}
-
-void BuildWelcomeLines() {
-  if (!PlayersList.Players[0].Name.empty()) {
-    WelcomeLines[0].Text = PlayerMessages[3] + " " + PlayersList.GetName();
-    if (PlayersList.GetCurrLevel() >= LEVEL_COUNT)
-      WelcomeLines[0].Text += " (" + PlayerMessages[31] + ")";
-    WelcomeLines[1].Text = PlayerMessages[4];
-    WelcomeLines[2].Text = PlayerMessages[5];
-  } else {
-    WelcomeLines[0].Text = PlayerMessages[6];
-    WelcomeLines[1].Text = PlayerMessages[7];
-    WelcomeLines[2].Text = PlayerMessages[8];
-  }
-  CentreWelcomeLines();
-}
-
-void ShowMenuNotice(const std::string& first, const std::string& second, const std::string& third) {
-  WelcomeLines[0].Text = first;
-  WelcomeLines[1].Text = second;
-  WelcomeLines[2].Text = third;
-  CentreWelcomeLines();
-}
-
-void DrawWelcomeLines() {
-  for (int i = 0; i < 3; ++i)
-    DrawGameText(WelcomeLines[i].Text, 1, float(WelcomeLines[i].X), float(620 + 35 * i),
-                 7.0f / 12.0f, 0);
 }
 
 void MainMenuLoop() {

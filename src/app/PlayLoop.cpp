@@ -2,11 +2,13 @@
 #include <iostream>
 #include <string>
 
-#include "app/Display.h"
 #include "app/GameFlow.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
-#include "app/MouseType.h"
+#include "app/base/Display.h"
+#include "app/base/FrameEnd.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
+#include "app/base/MouseType.h"
+#include "app/base/Pause.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "play/AlertMessageFXType.h"
@@ -32,6 +34,7 @@
 #include "ui/ClueBookType.h"
 #include "ui/HelpMessageType.h"
 #include "ui/TStoryBoard.h"
+#include "ui/WelcomeLines.h"
 
 namespace {
 int LevelStartedHere = 0;
@@ -112,20 +115,6 @@ bool MoveToNextLevel() {
   }
   StartLevelPending = 1;
   return true;
-}
-
-void TogglePause(bool menuBackOnResume) {
-  PlayEffect(EscapeKeyHitSound);
-  Paused = !Paused;
-  if (Paused) {
-    ScenesList.SuspendTimer();
-    MenuActive = 0;
-    PauseAllChannels();
-  } else {
-    ScenesList.ResumeTimer();
-    if (menuBackOnResume) MenuActive = 1;
-    RestartMusic();
-  }
 }
 
 void PlayLoop() {

@@ -1,19 +1,23 @@
-// Program start-up in its fixed order, the player messages, and the orderly end of the program.
+// Program start-up in its fixed order, the layout of the interface texts, and the orderly end of
+// the program.
 #include "app/Startup.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "app/DataFolder.h"
-#include "app/Display.h"
 #include "app/EmbeddedResources.h"
 #include "app/GameFlow.h"
-#include "app/GameFolder.h"
-#include "app/GameSound.h"
 #include "app/Globals.h"
-#include "app/MouseType.h"
-#include "app/RenderState.h"
+#include "app/base/DataFolder.h"
+#include "app/base/Display.h"
+#include "app/base/FatalError.h"
+#include "app/base/GameFolder.h"
+#include "app/base/GameSound.h"
+#include "app/base/ShellHooks.h"
+#include "app/base/GameState.h"
+#include "app/base/MouseType.h"
+#include "app/base/RenderState.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -49,15 +53,16 @@
 #include "ui/HelpMessageType.h"
 #include "ui/LogoScreens.h"
 #include "ui/OptionsFile.h"
+#include "ui/PlayerMessages.h"
 #include "ui/TStoryBoard.h"
-
-void FatalError(const std::string& message) {
-  plat::ExitProcess(-1, message);
-}
 
 void StartUp(int argc, char** argv) {
   // Every start begins from the same state, also a second one in the same process.
   ResetGlobals();
+  // The shell's lower floor reaches the level clock, the saves and the start of a level only
+  // through these.
+  SetShellHooks({[] { ScenesList.SuspendTimer(); }, [] { ScenesList.ResumeTimer(); },
+                 [] { QuitGame(); }, [] { return StartLevel(); }});
   // The game's files are read relative to their folder, wherever the player started it from.
   const std::string startedIn = plat::WorkingDirectory();
   ChangeToGameFolder();
@@ -180,22 +185,6 @@ void QuitGame() {
   }
   if (!failed.empty()) plat::ExitProcess(-1, failed);
   plat::ExitProcess(0);
-}
-
-void ReadPlayerMessages() {
-  plat::StreamPtr s = plat::OpenRead("Text Files\\PlayerMessages.TXT");
-  if (!s) {
-    std::printf("ERROR - Unable to open PlayerMessages.TXT\n");
-    std::fflush(stdout);
-    PlayerMessages.fill("ERROR");
-    return;
-  }
-  int n = 0;
-  while (!s->Eof() && n < PLAYER_MESSAGE_COUNT) {
-    std::string line = s->ReadLine();
-    if (!line.empty() && line[0] == '/') continue;
-    PlayerMessages[n++] = line;
-  }
 }
 
 namespace {

@@ -8,10 +8,7 @@ void RunGame(int argc, char** argv);
 // Start-up, from the reset of every global to the logo screens, without entering the state loop.
 void StartUp(int argc, char** argv);
 [[noreturn]] void QuitGame();
-void ReadPlayerMessages();
 void LayoutMessages();
 std::string ReadUpSell();
 // The window size for a desktop: 1024 x 768, smaller on small desktops.
 void PickWindowSize(int desktopWidth, int desktopHeight, int& width, int& height);
-// A fatal error: message to the error output, exit status -1.
-[[noreturn]] void FatalError(const std::string& message);

@@ -1,6 +1,6 @@
 // The top-level state loop: runs the loop of the current game state for the life of the process.
 #include "app/GameFlow.h"
-#include "app/Globals.h"
+#include "app/base/GameState.h"
 #include "play/PlacementEditor.h"
 #include "ui/ClueBookType.h"
 #include "ui/OptionsScreen.h"

@@ -4,6 +4,8 @@
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 
+AlertMessageFXType AlertMessageFX;
+
 AlertMessageFXType AlertMessageFXType::Create() {
   AlertMessageFXType fx;
   fx.Image = plat::LoadImage("media\\FX\\AlertMessageFX.png");

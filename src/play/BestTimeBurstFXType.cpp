@@ -1,9 +1,11 @@
 // The firework for a new best time: five delayed bursts, then one big burst in the middle.
 #include "play/BestTimeBurstFXType.h"
 
-#include "app/GameSound.h"
+#include "app/base/GameSound.h"
 #include "platform/Clock.h"
 #include "play/EffectDrawing.h"
+
+BestTimeBurstFXType BestTimeBurstFX;
 
 namespace {
 struct BurstPlan {

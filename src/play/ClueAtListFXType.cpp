@@ -1,9 +1,11 @@
 // The sparkle on the clue-book button when a clue page arrives; it then opens the book.
 #include "play/ClueAtListFXType.h"
 
-#include "app/GameSound.h"
+#include "app/base/GameSound.h"
 #include "progress/ScenesListType.h"
 #include "ui/ClueBookType.h"
+
+ClueAtListFXType ClueAtListFX;
 
 ClueAtListFXType ClueAtListFXType::Create() {
   ClueAtListFXType fx;

@@ -3,6 +3,8 @@
 
 #include "platform/Graphics.h"
 
+DarkenSceneFXType DarkenSceneFX;
+
 DarkenSceneFXType DarkenSceneFXType::Create() {
   DarkenSceneFXType fx;
   fx.Image = plat::LoadImage("media\\Menus\\Darken.png");

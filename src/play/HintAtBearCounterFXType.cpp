@@ -1,8 +1,10 @@
 // The sparkle on the hint-charm counter when a charm arrives.
 #include "play/HintAtBearCounterFXType.h"
 
-#include "app/GameSound.h"
+#include "app/base/GameSound.h"
 #include "progress/ScenesListType.h"
+
+HintAtBearCounterFXType HintAtBearCounterFX;
 
 HintAtBearCounterFXType HintAtBearCounterFXType::Create() {
   HintAtBearCounterFXType fx;

@@ -1,6 +1,8 @@
 // The looping halo on the object a hint points at.
 #include "play/HintSceneFXType.h"
 
+HintSceneFXType HintSceneFX;
+
 HintSceneFXType HintSceneFXType::Create() {
   HintSceneFXType fx;
   fx.LoadStrip("media\\FX\\HintSceneFX.png", HINT_EFFECT_SIZE, HINT_EFFECT_FRAMES);

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameSound.h"
-#include "app/Globals.h"
-#include "app/MouseType.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
+#include "app/base/MouseType.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
@@ -19,6 +19,8 @@
 #include "ui/AlertMessageType.h"
 #include "ui/ButtonType.h"
 #include "ui/HelpMessageType.h"
+
+HintWindowType HintWindow;
 
 namespace {
 constexpr float kPi = 3.14159265358979f;

@@ -1,7 +1,9 @@
 // The sparkle where the clue book lands in the player area.
 #include "play/ItemAtLocketFXType.h"
 
-#include "app/GameSound.h"
+#include "app/base/GameSound.h"
+
+ItemAtLocketFXType ItemAtLocketFX;
 
 ItemAtLocketFXType ItemAtLocketFXType::Create() {
   ItemAtLocketFXType fx;

@@ -1,9 +1,11 @@
 // The burst of light on an object the player has just found.
 #include "play/ItemFoundFXType.h"
 
-#include "app/GameSound.h"
+#include "app/base/GameSound.h"
 #include "platform/Clock.h"
 #include "play/EffectDrawing.h"
+
+ItemFoundFXType ItemFoundFX;
 
 ItemFoundFXType ItemFoundFXType::Create() {
   ItemFoundFXType fx;

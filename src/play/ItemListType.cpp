@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <iostream>
 
-#include "app/Display.h"
-#include "app/GameFlow.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
-#include "app/MouseType.h"
-#include "app/Startup.h"
+#include "app/base/Display.h"
+#include "app/base/FatalError.h"
+#include "app/base/FrameEnd.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
+#include "app/base/MouseType.h"
 #include "formats/ObjectList.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -19,6 +19,9 @@
 #include "progress/ScenesListType.h"
 #include "progress/SpotDiffListType.h"
 #include "ui/GameFonts.h"
+#include "ui/LoadingScreen.h"
+
+ItemListType ItemList;
 
 namespace {
 

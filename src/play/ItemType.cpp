@@ -1,8 +1,8 @@
 // One object laid over a hidden-object scene: its images, place, kind and the state of finding it.
 #include "play/ItemType.h"
 
-#include "app/GameSound.h"
-#include "app/MouseType.h"
+#include "app/base/GameSound.h"
+#include "app/base/MouseType.h"
 #include "play/ClueAtListFXType.h"
 #include "play/HintAtBearCounterFXType.h"
 #include "play/HintWindowType.h"

@@ -2,7 +2,7 @@
 // share it.
 #include "play/LocketSparkleFX.h"
 
-#include "app/GameSound.h"
+#include "app/base/GameSound.h"
 #include "play/EffectDrawing.h"
 
 void LocketSparkleFX::LoadStrip() {

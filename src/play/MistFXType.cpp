@@ -7,6 +7,8 @@
 #include "platform/Graphics.h"
 #include "play/DarkenSceneFXType.h"
 
+MistFXType MistFX;
+
 MistFXType MistFXType::Create() {
   MistFXType fx;
   fx.Image = plat::LoadImage("media\\Mist.png");

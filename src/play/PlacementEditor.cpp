@@ -6,10 +6,11 @@
 #include <iostream>
 #include <vector>
 
-#include "app/GameFlow.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
-#include "app/MouseType.h"
+#include "app/base/FrameEnd.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
+#include "app/base/MouseType.h"
+#include "app/base/ShellHooks.h"
 #include "formats/TextLines.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -22,6 +23,10 @@
 #include "progress/SpotDiffListType.h"
 #include "ui/ButtonType.h"
 #include "ui/GameText.h"
+
+int EditItem;
+int ShowSceneItems;
+int PlacementsChanged;
 
 namespace {
 
@@ -127,7 +132,7 @@ void PlacementEditor::AfterLevelLoad() {
 
 void PlacementEditor::Frame() {
   if (StartLevelPending) {
-    if (!StartLevel()) return;
+    if (!Hooks().StartLevel || !Hooks().StartLevel()) return;
     AfterLevelLoad();
   }
   plat::Cls();

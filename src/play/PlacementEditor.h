@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "app/InputStringType.h"
+#include "ui/InputStringType.h"
 #include "platform/Image.h"
 
 class PlacementEditor {

@@ -3,6 +3,8 @@
 
 #include "play/EffectDrawing.h"
 
+TitleSmokeFXType TitleSmokeFX;
+
 TitleSmokeFXType TitleSmokeFXType::Create() {
   TitleSmokeFXType fx;
   // Handle at the top-left: the three copies are laid out from their corners.

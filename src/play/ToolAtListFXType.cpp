@@ -1,7 +1,9 @@
 // The sparkle on the tools tab when a found tool arrives.
 #include "play/ToolAtListFXType.h"
 
-#include "app/GameSound.h"
+#include "app/base/GameSound.h"
+
+ToolAtListFXType ToolAtListFX;
 
 ToolAtListFXType ToolAtListFXType::Create() {
   ToolAtListFXType fx;

@@ -1,6 +1,8 @@
 // The flash where a tool has been used in the scene.
 #include "play/ToolDroppedFXType.h"
 
+ToolDroppedFXType ToolDroppedFX;
+
 ToolDroppedFXType ToolDroppedFXType::Create() {
   ToolDroppedFXType fx;
   fx.LoadStrip("media\\FX\\ToolDroppedFX.png", Tool_DROPPED_EFFECT_SIZE,

@@ -1,6 +1,8 @@
 // The sparkle that marks the place where a tool is to be used.
 #include "play/ToolMouseOverFXType.h"
 
+ToolMouseOverFXType ToolMouseOverFX;
+
 ToolMouseOverFXType ToolMouseOverFXType::Create() {
   ToolMouseOverFXType fx;
   fx.LoadStrip("media\\FX\\ToolMouseOverFX.png", Tool_HINT_EFFECT_SIZE, Tool_HINT_EFFECT_FRAMES);

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdio>
 
-#include "app/GameSound.h"
-#include "app/MouseType.h"
+#include "app/base/GameSound.h"
+#include "app/base/MouseType.h"
 #include "formats/TextLines.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"

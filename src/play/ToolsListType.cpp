@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/GameSound.h"
-#include "app/MouseType.h"
+#include "app/base/GameSound.h"
+#include "app/base/MouseType.h"
 #include "formats/TextLines.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -15,6 +15,8 @@
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
 #include "ui/AlertMessageType.h"
+
+ToolsListType ToolsList;
 
 namespace {
 constexpr int TOOL_TUTORIAL_SCENE = 4;

@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/DataFolder.h"
-#include "app/Drawing.h"
-#include "app/GameFlow.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
-#include "app/MouseType.h"
-#include "app/Startup.h"
+#include "app/base/DataFolder.h"
+#include "app/base/Drawing.h"
+#include "app/base/FatalError.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
+#include "app/base/MouseType.h"
 #include "formats/TextLines.h"
 #include "platform/Clock.h"
 #include "platform/DataFiles.h"
@@ -30,6 +29,10 @@
 #include "ui/ClueBookType.h"
 #include "ui/GameFonts.h"
 #include "ui/HelpMessageType.h"
+#include "ui/PlayerMessages.h"
+#include "ui/WelcomeLines.h"
+
+PlayersListType PlayersList;
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <iostream>
 
-#include "app/DataFolder.h"
-#include "app/Drawing.h"
-#include "app/GameFlow.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
-#include "app/MouseType.h"
-#include "app/Startup.h"
+#include "app/base/DataFolder.h"
+#include "app/base/Drawing.h"
+#include "app/base/FatalError.h"
+#include "app/base/FrameEnd.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
+#include "app/base/MouseType.h"
 #include "formats/TextLines.h"
 #include "platform/Clock.h"
 #include "platform/DataFiles.h"
@@ -33,6 +33,13 @@
 #include "ui/ButtonType.h"
 #include "ui/GameFonts.h"
 #include "ui/HelpMessageType.h"
+#include "ui/PausedScreen.h"
+#include "ui/PlayerMessages.h"
+
+std::array<int, LEVEL_COUNT> LevelOrder;
+std::array<int, LEVEL_COUNT> LevelSelectX;
+std::array<int, LEVEL_COUNT> LevelSelectY;
+ScenesListType ScenesList;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/MouseType.h"
+#include "app/base/MouseType.h"
 #include "platform/Graphics.h"
 #include "play/ItemFoundFXType.h"
 #include "play/ItemListType.h"
@@ -12,6 +12,8 @@
 #include "progress/ProgressUi.h"
 #include "progress/ScenesListType.h"
 #include "ui/HelpMessageType.h"
+
+SpotDiffListType SpotDiffList;
 
 namespace {
 

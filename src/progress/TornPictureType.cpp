@@ -5,11 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/GameFlow.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
-#include "app/MouseType.h"
-#include "app/Startup.h"
+#include "app/base/FatalError.h"
+#include "app/base/FrameEnd.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
+#include "app/base/MouseType.h"
+#include "app/base/Pause.h"
 #include "formats/PieceList.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -23,6 +24,9 @@
 #include "progress/ScenesListType.h"
 #include "ui/ButtonType.h"
 #include "ui/HelpMessageType.h"
+
+TornPictureType TornPicture;
+int PuzzleActive;
 
 namespace {
 

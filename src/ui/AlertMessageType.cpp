@@ -1,12 +1,14 @@
 // The alert line that slides in at the top of the play screen.
 #include "ui/AlertMessageType.h"
 
-#include "app/Globals.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "play/AlertMessageFXType.h"
 #include "ui/GameFonts.h"
 #include "ui/GameText.h"
+#include "ui/PlayerMessages.h"
+
+AlertMessageType AlertMessage;
 
 void AlertMessageType::Create() {
   Status = STATUS_OFF;

@@ -4,13 +4,16 @@
 #include <array>
 #include <cstdio>
 
-#include "app/GameSound.h"
-#include "app/MouseType.h"
+#include "app/base/GameSound.h"
+#include "app/base/MouseType.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "progress/PlayersListType.h"
 #include "ui/GameText.h"
 #include "ui/TBitmapFont.h"
+
+ButtonType Buttons;
+std::array<ButtonType, BUTTON_COUNT> ButtonList;
 
 namespace {
 

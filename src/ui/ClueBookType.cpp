@@ -3,16 +3,19 @@
 
 #include <algorithm>
 
-#include "app/GameFlow.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
-#include "app/MouseType.h"
+#include "app/base/FrameEnd.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
+#include "app/base/MouseType.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "progress/PlayersListType.h"
 #include "ui/GameFonts.h"
 #include "ui/GameText.h"
 #include "ui/HelpMessageType.h"
+#include "ui/PlayerMessages.h"
+
+ClueBookType ClueBook;
 
 void ClueBookType::CreateClueBook() {
   CurrPage = 0;

@@ -1,10 +1,11 @@
 // The confirm-remove dialog: yes removes the highlighted profile, no or close keeps it.
 #include <array>
 
-#include "app/GameSound.h"
-#include "app/Globals.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
 #include "platform/Input.h"
 #include "ui/MenuPanel.h"
+#include "ui/PlayerMessages.h"
 #include "ui/ProfileScreen.h"
 #include "ui/TConfirmRemoveButton.h"
 

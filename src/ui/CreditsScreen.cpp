@@ -3,13 +3,14 @@
 
 #include <vector>
 
-#include "app/GameSound.h"
-#include "app/Globals.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "ui/GameText.h"
 #include "ui/MenuPanel.h"
+#include "ui/PlayerMessages.h"
 #include "ui/TCreditsButton.h"
 
 namespace {

@@ -4,10 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "app/Startup.h"
+#include "app/base/FatalError.h"
 #include "ui/GameText.h"
 #include "ui/RenderWaves.h"
 #include "ui/TBitmapFont.h"
+
+std::shared_ptr<TBitmapFont> TitleFont, KessaFont, GameFont, HelpFont, ListFont;
+plat::ImageFontPtr PlainFont;
 
 namespace {
 

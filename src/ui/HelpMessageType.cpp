@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/Drawing.h"
+#include "app/base/Drawing.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "progress/PlayersListType.h"
 #include "progress/TornPictureType.h"
 #include "ui/GameFonts.h"
 #include "ui/GameText.h"
+
+HelpMessageType HelpMessage;
 
 namespace {
 struct BalloonLayout {

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "app/GameSound.h"
-#include "app/Globals.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "ui/MenuPanel.h"

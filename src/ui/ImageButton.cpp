@@ -1,8 +1,8 @@
 // The menu screens' image buttons: loading, glow on hover, captions and hit tests.
 #include "ui/ImageButton.h"
 
-#include "app/GameSound.h"
-#include "app/MouseType.h"
+#include "app/base/GameSound.h"
+#include "app/base/MouseType.h"
 #include "platform/Graphics.h"
 #include "ui/ButtonType.h"
 #include "ui/GameText.h"

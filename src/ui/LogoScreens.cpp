@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Display.h"
-#include "app/GameFlow.h"
-#include "app/GameSound.h"
-#include "app/MouseType.h"
+#include "app/base/Display.h"
+#include "app/base/FrameEnd.h"
+#include "app/base/GameSound.h"
+#include "app/base/MouseType.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"

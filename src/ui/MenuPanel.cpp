@@ -1,11 +1,11 @@
 // The common frame of the modal menu screens: backdrop, panel, title and the end of each frame.
 #include "ui/MenuPanel.h"
 
-#include "app/Display.h"
-#include "app/GameFlow.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
-#include "app/MouseType.h"
+#include "app/base/Display.h"
+#include "app/base/FrameEnd.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
+#include "app/base/MouseType.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "ui/GameText.h"

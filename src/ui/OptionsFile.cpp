@@ -7,11 +7,10 @@
 #include <iostream>
 #include <vector>
 
-#include "app/DataFolder.h"
-#include "app/Display.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
-#include "app/Startup.h"
+#include "app/base/DataFolder.h"
+#include "app/base/Display.h"
+#include "app/base/FatalError.h"
+#include "app/base/GameSound.h"
 #include "formats/TextLines.h"
 #include "platform/DataFiles.h"
 #include "platform/Files.h"

@@ -1,10 +1,10 @@
 // The options screen's frame loop.
 #include "ui/OptionsScreen.h"
 
-#include "app/Display.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
-#include "app/MouseType.h"
+#include "app/base/Display.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
+#include "app/base/MouseType.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "ui/CreditsScreen.h"
@@ -12,6 +12,7 @@
 #include "ui/HelpScreens.h"
 #include "ui/MenuPanel.h"
 #include "ui/OptionsFile.h"
+#include "ui/PlayerMessages.h"
 #include "ui/TOptionsButton.h"
 
 float SliderVolumeAt(float cursorX) {

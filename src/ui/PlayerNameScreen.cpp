@@ -1,12 +1,13 @@
 // The player-name dialog: a text entry that adds a new profile, or picks the one already named so.
 #include <array>
 
-#include "app/GameSound.h"
-#include "app/Globals.h"
-#include "app/InputStringType.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
 #include "platform/Input.h"
 #include "progress/PlayersListType.h"
+#include "ui/InputStringType.h"
 #include "ui/MenuPanel.h"
+#include "ui/PlayerMessages.h"
 #include "ui/ProfileScreen.h"
 #include "ui/TPlayerNameButton.h"
 

@@ -3,15 +3,16 @@
 
 #include <array>
 
-#include "app/GameFlow.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
 #include "platform/Input.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
 #include "ui/GameText.h"
 #include "ui/MenuPanel.h"
+#include "ui/PlayerMessages.h"
 #include "ui/TProfileButton.h"
+#include "ui/WelcomeLines.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include "ui/ButtonType.h"
 
+std::array<TOptionsButton, 6> OptionsButtons;
+
 namespace {
 
 const std::array<ImageButton::Layout, 6> LAYOUT = {{

@@ -1,15 +1,18 @@
 // The story boards that open and close the story.
 #include "ui/TStoryBoard.h"
 
-#include "app/GameFlow.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
-#include "app/MouseType.h"
+#include "app/base/FrameEnd.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
+#include "app/base/MouseType.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "progress/ScenesListType.h"
 #include "ui/GameFonts.h"
 #include "ui/GameText.h"
+#include "ui/PlayerMessages.h"
+
+TStoryBoard StoryBoard;
 
 namespace {
 constexpr float TITLE_SCALE = 5.0f / 12.0f;

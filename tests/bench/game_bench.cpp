@@ -8,6 +8,8 @@
 
 #include "app/GameFlow.h"
 #include "app/Globals.h"
+#include "app/Startup.h"
+#include "app/base/GameState.h"
 #include "bench/Measures.h"
 #include "harness/GameHarness.h"
 #include "harness/GameSurvey.h"

@@ -31,10 +31,10 @@
 #include <string>
 #include <vector>
 
-#include "app/DataFolder.h"
-#include "app/Display.h"
-#include "app/GameSound.h"
 #include "app/Globals.h"
+#include "app/base/DataFolder.h"
+#include "app/base/Display.h"
+#include "app/base/GameSound.h"
 #include "formats/ObjectList.h"
 #include "fuzz/ScratchFolder.h"
 #include "headless/HeadlessBackend.h"
@@ -596,6 +596,7 @@ int KillTest(int kills, int maxDelayMs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ResetGlobals();
   if (argc == 3 && std::strcmp(argv[1], "--save-once") == 0) return SaveOnce(argv[2]);
   const int kills = argc > 1 ? std::atoi(argv[1]) : 1000;
   const int maxDelayMs = argc > 2 ? std::atoi(argv[2]) : 40;

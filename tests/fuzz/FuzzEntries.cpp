@@ -1,23 +1,12 @@
 // Each reader of outside data as the game calls it, fed from bytes for fuzzing and for the replay.
-#include "fuzz/FuzzEntries.h"
-
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "app/DataFolder.h"
-#include "app/Display.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
 #include "app/Startup.h"
+#include "app/base/DataFolder.h"
+#include "app/base/Display.h"
+#include "app/base/GameSound.h"
 #include "formats/GamePath.h"
 #include "formats/ObjectList.h"
 #include "formats/TextLines.h"
+#include "fuzz/FuzzEntries.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
@@ -32,8 +21,19 @@
 #include "ui/GameText.h"
 #include "ui/HelpMessageType.h"
 #include "ui/OptionsFile.h"
+#include "ui/PlayerMessages.h"
 #include "ui/TBitmapFont.h"
 #include "ui/TDrawTextException.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 
 namespace fuzzing {
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/Globals.h"
 #include "fuzz/FuzzEntries.h"
 #include "fuzz/ScratchFolder.h"
 #include "headless/HeadlessBackend.h"
@@ -21,6 +22,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::fprintf(stderr, "no reader named %s\n", KESSA2_FUZZ_ENTRY);
     std::exit(2);
   }
+  // Every global starts from its first value, as at a start of the game.
+  ResetGlobals();
   // Lives as long as the process: the readers write and read their files in it.
   static fuzzing::ScratchFolder scratch;
   if (!plat::Init(headless::Backend())) std::exit(2);

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/DataFolder.h"
+#include "app/base/DataFolder.h"
 
 namespace fuzzing {
 

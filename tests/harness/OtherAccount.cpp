@@ -1,5 +1,10 @@
 // Forked children under other user and group ids, their output read while they run.
+#include "app/base/DataFolder.h"
+#include "app/base/GameState.h"
 #include "harness/OtherAccount.h"
+#include "headless/HeadlessBackend.h"
+#include "platform/DataFiles.h"
+#include "platform/System.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -14,11 +19,6 @@
 #include <cstdio>
 #include <iostream>
 
-#include "app/DataFolder.h"
-#include "app/Globals.h"
-#include "headless/HeadlessBackend.h"
-#include "platform/DataFiles.h"
-#include "platform/System.h"
 
 namespace harness {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/DataFolder.h"
+#include "app/base/DataFolder.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/Graphics.h"
 #include "platform/System.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/MouseType.h"
+#include "app/base/MouseType.h"
 #include "play/ItemListType.h"
 #include "play/ToolsListType.h"
 #include "progress/PlayersListType.h"

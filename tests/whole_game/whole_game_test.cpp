@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/MouseType.h"
-#include "app/RenderState.h"
+#include "app/base/GameState.h"
+#include "app/base/MouseType.h"
+#include "app/base/RenderState.h"
 #include "formats/Png.h"
 #include "formats/TextLines.h"
 #include "harness/GameHarness.h"
@@ -37,9 +37,11 @@
 #include "ui/ClueBookType.h"
 #include "ui/GameFonts.h"
 #include "ui/GameText.h"
+#include "ui/PlayerMessages.h"
 #include "ui/TBitmapFont.h"
 #include "ui/TClueBookButton.h"
 #include "ui/TStoryBoard.h"
+#include "ui/WelcomeLines.h"
 
 namespace {
 

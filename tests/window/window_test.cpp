@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Display.h"
-#include "app/MouseType.h"
+#include "app/base/Display.h"
+#include "app/base/MouseType.h"
 #include "harness/PackedPictures.h"
 #include "platform/Backend.h"
 #include "platform/Clock.h"

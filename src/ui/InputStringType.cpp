@@ -1,7 +1,7 @@
 // A one-line text-entry field for player names.
-#include "app/InputStringType.h"
+#include "ui/InputStringType.h"
 
-#include "app/GameSound.h"
+#include "app/base/GameSound.h"
 #include "platform/Input.h"
 #include "ui/GameFonts.h"
 #include "ui/GameText.h"

@@ -1,17 +1,17 @@
-// The end of every frame (mode switch, focus, letterbox, flip, pacing, music fade) and the shell's
-// small screens.
+// The end of every frame (mode switch, focus, letterbox, flip, pacing, music fade), the developer
+// overlay and the screen shots.
+#include "app/base/FrameEnd.h"
+
 #include <cstdio>
 #include <optional>
 #include <string>
 
-#include "app/DataFolder.h"
-#include "app/Display.h"
-#include "app/GameFlow.h"
-#include "app/GameSound.h"
-#include "app/Globals.h"
-#include "app/MouseType.h"
-#include "app/Startup.h"
-#include "formats/GamePath.h"
+#include "app/base/DataFolder.h"
+#include "app/base/Display.h"
+#include "app/base/GameSound.h"
+#include "app/base/GameState.h"
+#include "app/base/MouseType.h"
+#include "app/base/ShellHooks.h"
 #include "formats/Png.h"
 #include "platform/Clock.h"
 #include "platform/DataFiles.h"
@@ -19,8 +19,6 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Window.h"
-#include "progress/ScenesListType.h"
-#include "ui/GameText.h"
 
 void EndFrame() {
   if ((plat::KeyDown(plat::KEY_LALT) || plat::KeyDown(plat::KEY_RALT)) &&
@@ -53,11 +51,12 @@ void PollAppEvents() {
     switch (e) {
       case plat::AppEvent::Close:
       case plat::AppEvent::Terminate:
-        QuitGame();
+        QuitThroughHook();
       case plat::AppEvent::Suspend:
         if (!AppSuspended) {
           AppSuspended = 1;
-          if (GameState == GameStateId::PLAY) ScenesList.SuspendTimer();
+          if (GameState == GameStateId::PLAY && Hooks().SuspendLevelClock)
+            Hooks().SuspendLevelClock();
           MusicChannel.Pause();
         }
         break;
@@ -65,7 +64,8 @@ void PollAppEvents() {
         if (AppSuspended) {
           AppSuspended = 0;
           // A paused level stays paused: its clock waits for the pause to end.
-          if (GameState == GameStateId::PLAY && !Paused) ScenesList.ResumeTimer();
+          if (GameState == GameStateId::PLAY && !Paused && Hooks().ResumeLevelClock)
+            Hooks().ResumeLevelClock();
           RestartMusic();
           plat::PostMouseDownEvent();
         }
@@ -126,17 +126,3 @@ void TakeScreenShot(const std::string& name) {
   }
 }
 
-void DrawLoadingProgress(int total, int current) {
-  DrawGameText(ScenesList.GetCurrDisplayName(), 1, float(ScenesList.GetLoadingX()),
-               float(ScenesList.GetLoadingY()), ScenesList.GetLoadingFontSize(), 0);
-  DrawGameText(PlayerMessages[9], 1, float(MessageX[9]), 325, 2.0f / 3.0f, 0);
-  const float f = total != 0 ? 100.0f / float(total) * float(current - 1) : 0.0f;
-  const int p = int(f);
-  DrawGameText(std::to_string(p / 10 * 10 + 10) + "%", 1, 390 + f * 2, 380, 0.625f, 0);
-}
-
-void DrawPausedScreen(const plat::ImagePtr& background) {
-  if (background) plat::DrawImage(background, 0, 0);
-  DrawGameText(PlayerMessages[10], 3, float(MessageX[10]), 270, 1, 0);
-  DrawGameText(PlayerMessages[11], 1, float(MessageX[11]), 380, 0.5f, 0);
-}

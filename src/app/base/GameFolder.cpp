@@ -1,8 +1,8 @@
 // The folder of the game's own files (pictures, sounds, fonts, texts), wherever the game is
 // started from.
-#include "app/GameFolder.h"
+#include "app/base/GameFolder.h"
 
-#include "app/Startup.h"
+#include "app/base/FatalError.h"
 #include "formats/GamePath.h"
 #include "platform/OsServices.h"
 

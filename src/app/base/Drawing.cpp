@@ -1,5 +1,5 @@
 // Small shared drawing and formatting helpers: rounded rectangles and clock texts.
-#include "app/Drawing.h"
+#include "app/base/Drawing.h"
 
 #include <algorithm>
 

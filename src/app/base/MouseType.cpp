@@ -1,15 +1,18 @@
 // The game's own cursor: reads the pointer into virtual coordinates once per frame and draws the
 // cursor images.
-#include "app/MouseType.h"
+#include "app/base/MouseType.h"
 
 #include <string>
 
-#include "app/Display.h"
-#include "app/Globals.h"
-#include "app/Startup.h"
+#include "app/base/Display.h"
+#include "app/base/FatalError.h"
+#include "app/base/GameState.h"
+#include "app/base/ShellHooks.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Window.h"
+
+MouseType Mouse;
 
 namespace {
 plat::ImagePtr LoadCursorImage(const std::string& path) {
@@ -47,7 +50,7 @@ void MouseType::VirtualToSurface(float vx, float vy, int& px, int& py) {
 }
 
 void MouseType::Draw() {
-  if (plat::AppTerminateRequested()) QuitGame();
+  if (plat::AppTerminateRequested()) QuitThroughHook();
   // On a 4:3 surface this is x * 1024 / width; elsewhere the pointer maps onto
   // the letterboxed picture so the drawn cursor stays under the real pointer.
   SurfaceToVirtual(plat::MouseX(), plat::MouseY(), X, Y);

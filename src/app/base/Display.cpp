@@ -1,16 +1,26 @@
 // The window, full screen and the letterboxed 1024 x 768 virtual screen.
-#include "app/Display.h"
+#include "app/base/Display.h"
 
 #include <cmath>
 #include <string>
 
-#include "app/Globals.h"
-#include "app/RenderState.h"
-#include "app/Startup.h"
+#include "app/base/FatalError.h"
+#include "app/base/RenderState.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/System.h"
 #include "platform/Window.h"
+#include "ui/PlayerMessages.h"
+
+int WindowWidth, WindowHeight;
+int FullscreenWidth, FullscreenHeight, FullscreenDepth;
+int Fullscreen;
+int ScreenWidth, ScreenHeight, ScreenDepth;
+int ProjectionWidth, ProjectionHeight;
+int VirtualWidth, VirtualHeight;
+int LetterboxOriginX, LetterboxOriginY;
+GrabRectType GrabRect;
+plat::ImagePtr ScreenSnapshot;
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Where the players' data lives (profiles, options, best times, screen shots), and one copy of the
 // game per data folder.
-#include "app/DataFolder.h"
+#include "app/base/DataFolder.h"
 
 #include <iostream>
 #include <optional>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/Startup.h"
+#include "app/base/FatalError.h"
+#include "app/base/GameState.h"
 #include "formats/GamePath.h"
 #include "platform/DataFiles.h"
 #include "platform/OsServices.h"

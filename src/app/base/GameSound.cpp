@@ -1,14 +1,23 @@
 // Playing effects and the single looping music: the one way game code makes sound.
-#include "app/GameSound.h"
+#include "app/base/GameSound.h"
 
 #include <future>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/Startup.h"
+#include "app/base/FatalError.h"
+#include "app/base/GameState.h"
 #include "platform/Files.h"
+
+plat::SoundPtr ItemFoundSound, ItemNotFoundSound, ToolInBasketSound, ToolGrabbedSound,
+    ToolDroppedSound, HintInBasketSound, HintRestoreSound, ClueBookPrevPageSound,
+    ClueBookNextPageSound, ButtonSelectedSound, ButtonRollOverSound, ItemNotFoundSound2,
+    SubMenuWhooshSound, LevelLoadingSound, HintInSceneHaloSound, ItemAtLocketSound,
+    LevelFinishedSound, EscapeKeyHitSound, KeyStrokeSound, BestTimeBurstSound,
+    BestTimeBurstBigSound, WyndlemarSound, MusicSound;
+plat::Channel EffectChannel, MusicChannel;
+float SoundVolume, MusicVolume, MusicFadeVolume;
 
 void PlayEffect(const plat::SoundPtr& sound, float pan) {
   if (Paused || !sound) return;

@@ -1,5 +1,5 @@
 // A saved copy of the whole drawing state, kept on a stack.
-#include "app/RenderState.h"
+#include "app/base/RenderState.h"
 
 std::vector<RenderState> RenderStateStack;
 
