@@ -44,15 +44,17 @@ std::vector<Include> IncludesUnder(const std::string& folder) {
   return out;
 }
 
-// The folder of src/ a quoted include names ("play/ItemType.h" -> "play").
-std::string FolderOf(const std::string& path) {
+// The part of src/ a file or a quoted include belongs to: its folder, with the shell's lower
+// floor a part of its own ("play/ItemType.h" -> "play", "app/base/Display.h" -> "app/base").
+std::string PartOf(const std::string& path) {
+  if (path.rfind("app/base/", 0) == 0) return "app/base";
   const size_t slash = path.find('/');
   return slash == std::string::npos ? "" : path.substr(0, slash);
 }
 
-std::string SubsystemOf(const std::string& file) {
+std::string PartOfFile(const std::string& file) {
   // "src/play/ItemType.cpp" -> "play"
-  return FolderOf(file.substr(4));
+  return PartOf(file.substr(4));
 }
 
 bool IsSdl(const Include& inc) {
@@ -61,18 +63,21 @@ bool IsSdl(const Include& inc) {
 
 }  // namespace
 
-// Which folder of src/ may include which: the platform and the format readers sit below the game
-// and know nothing of it, and the shell's globals header names no subsystem's types. The arrows
-// between subsystems are printed, for whoever wants the picture.
-TEST(Layering, IncludesOfSrcFollowTheLayers) {
-  struct Rule {
-    std::string where;  // a folder of src/, or one file of it
-    std::set<std::string> allowed;
-  };
-  const std::vector<Rule> rules = {
+// Which part of src/ may include which. The floors, from the bottom: the format readers; the
+// platform; the shell's lower floor, what every screen stands on; the game (play, progress and
+// ui, which may use each other); and the roof of the shell, which starts and runs it all. An
+// include runs only down or along a floor, never up. The arrows between the parts are printed,
+// for whoever wants the picture.
+TEST(Layering, IncludesOfSrcRunOnlyDownTheFloors) {
+  const std::set<std::string> below = {"formats", "platform", "app/base"};
+  const std::map<std::string, std::set<std::string>> allowed = {
       {"formats", {"formats"}},
       {"platform", {"platform", "formats"}},
-      {"app/Globals.h", {}},
+      {"app/base", {"app/base", "platform", "formats"}},
+      {"play", {"play", "progress", "ui", "app/base", "platform", "formats"}},
+      {"progress", {"play", "progress", "ui", "app/base", "platform", "formats"}},
+      {"ui", {"play", "progress", "ui", "app/base", "platform", "formats"}},
+      {"app", {"app", "play", "progress", "ui", "app/base", "platform", "formats"}},
   };
   std::map<std::string, std::map<std::string, int>> arrows;
   for (const Include& inc : IncludesUnder("src")) {
@@ -80,12 +85,11 @@ TEST(Layering, IncludesOfSrcFollowTheLayers) {
     // Every quoted include is a file of src/: the game never reaches the generator or the tests.
     EXPECT_TRUE(fs::exists(Root() / "src" / inc.path))
         << inc.file << ":" << inc.line << " includes " << inc.path << " from outside src/";
-    const std::string from = SubsystemOf(inc.file), to = FolderOf(inc.path);
-    for (const Rule& r : rules) {
-      const bool oneFile = r.where.find('.') != std::string::npos;
-      if (oneFile ? inc.file != "src/" + r.where : from != r.where) continue;
-      EXPECT_TRUE(r.allowed.count(to)) << inc.file << ":" << inc.line << " includes " << inc.path;
-    }
+    const std::string from = PartOfFile(inc.file), to = PartOf(inc.path);
+    const auto rule = allowed.find(from);
+    ASSERT_NE(rule, allowed.end()) << inc.file << " is in no floor";
+    EXPECT_TRUE(rule->second.count(to))
+        << inc.file << ":" << inc.line << " includes " << inc.path << ", above its floor";
     if (!to.empty() && from != to) ++arrows[from][to];
   }
   for (const auto& [from, tos] : arrows) {

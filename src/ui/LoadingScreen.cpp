@@ -15,4 +15,3 @@ void DrawLoadingProgress(int total, int current) {
   const int p = int(f);
   DrawGameText(std::to_string(p / 10 * 10 + 10) + "%", 1, 390 + f * 2, 380, 0.625f, 0);
 }
-

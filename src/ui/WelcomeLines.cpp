@@ -45,4 +45,3 @@ void DrawWelcomeLines() {
     DrawGameText(WelcomeLines[i].Text, 1, float(WelcomeLines[i].X), float(620 + 35 * i),
                  7.0f / 12.0f, 0);
 }
-

@@ -10,7 +10,6 @@
 #include "platform/Input.h"
 #include "platform/System.h"
 #include "platform/Window.h"
-#include "ui/PlayerMessages.h"
 
 int WindowWidth, WindowHeight;
 int FullscreenWidth, FullscreenHeight, FullscreenDepth;
@@ -84,12 +83,16 @@ void App::SetFullscreen(int*) {
   ScreenHeight = FullscreenHeight;
   ScreenDepth = FullscreenDepth;
   float w = float(FullscreenHeight) / float(WindowHeight) * float(WindowWidth);
-  GrabRect = GrabRectType{(FullscreenWidth - w) / 2, 0, w, float(FullscreenHeight),
-                          float(WindowWidth) / w, float(WindowHeight) / float(FullscreenHeight)};
-  WindowTitle = PlayerMessages[0] + " - " + PlayerMessages[1];
+  GrabRect = GrabRectType{(FullscreenWidth - w) / 2,
+                          0,
+                          w,
+                          float(FullscreenHeight),
+                          float(WindowWidth) / w,
+                          float(WindowHeight) / float(FullscreenHeight)};
   plat::SetWindowTitle(WindowTitle);
   if (ScreenDepth == 0) {
-    plat::DebugLog("Error in Application.SetFullscreen() : Depth = 0.  Could not set full screen mode!");
+    plat::DebugLog(
+        "Error in Application.SetFullscreen() : Depth = 0.  Could not set full screen mode!");
     SetWindowed();
     return;
   }
@@ -162,10 +165,18 @@ void ProjectionMatrix::DrawLetterbox() {
   RenderState::Pop();
 }
 
-float ProjectionMatrix::Width() { return float(VirtualWidth); }
-float ProjectionMatrix::Height() { return float(VirtualHeight); }
-float ProjectionMatrix::CenterX() { return float(ProjectionWidth / 2); }
-float ProjectionMatrix::CenterY() { return float(ProjectionHeight / 2); }
+float ProjectionMatrix::Width() {
+  return float(VirtualWidth);
+}
+float ProjectionMatrix::Height() {
+  return float(VirtualHeight);
+}
+float ProjectionMatrix::CenterX() {
+  return float(ProjectionWidth / 2);
+}
+float ProjectionMatrix::CenterY() {
+  return float(ProjectionHeight / 2);
+}
 
 void ComputeGrabRect() {
   if (Fullscreen == 0) {
@@ -194,8 +205,8 @@ void ComputeGrabRect() {
 }
 
 void CaptureScreenSnapshot() {
-  ScreenSnapshot = plat::GrabImage(int(GrabRect.X), int(GrabRect.Y), int(GrabRect.Width),
-                                   int(GrabRect.Height));
+  ScreenSnapshot =
+      plat::GrabImage(int(GrabRect.X), int(GrabRect.Y), int(GrabRect.Width), int(GrabRect.Height));
   ComputeGrabRect();
 }
 

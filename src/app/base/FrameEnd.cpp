@@ -125,4 +125,3 @@ void TakeScreenShot(const std::string& name) {
     std::fflush(stdout);
   }
 }
-
