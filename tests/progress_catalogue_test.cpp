@@ -1,10 +1,15 @@
 // Scene catalogue: SceneList.TXT parsing and writing, scene kinds, the scene clock and best times.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/base/GameState.h"
+#include "formats/GamePath.h"
+#include "formats/ObjectList.h"
+#include "formats/TextLines.h"
 #include "harness/PlatformFixture.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/Clock.h"
@@ -12,6 +17,7 @@
 #include "platform/System.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
+#include "progress/TornPictureType.h"
 
 namespace {
 
@@ -151,6 +157,53 @@ TEST_F(CatalogueTest, SceneKindsFollowTheSceneNumber) {
                         {41, 4}, {43, 5}, {44, 1}, {45, 0}, {46, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(ScenesListType::SceneTypeOfNumber(c.scene), c.kind) << "scene " << c.scene;
+  }
+}
+
+// The game knows a scene's kind by its number alone, and the generator made every scene for the
+// kind it read from the same table: what the game loads for the kind is in each scene's folder.
+TEST_F(CatalogueTest, EveryGeneratedSceneHoldsWhatTheGameLoadsForItsKind) {
+  const std::optional<std::string> catalogue = formats::ReadDiskFile("Text Files/SceneList.TXT");
+  ASSERT_TRUE(catalogue) << "run from the generated game folder";
+  ScenesList.ParseLines(formats::SplitLines(*catalogue), "SceneList.TXT");
+  ASSERT_EQ(ScenesList.SceneCount, LEVEL_COUNT);
+  for (int scene = 0; scene < ScenesList.SceneCount; ++scene) {
+    SCOPED_TRACE(std::to_string(scene) + " " + ScenesList.GetFileName(scene));
+    const int kind = ScenesList.SceneKind(scene);
+    const bool pieces = plat::FileExists(TornPictureType::FolderOfScene(scene) + "\\Pieces.TXT");
+    EXPECT_EQ(pieces, kind == ScenesListType::PUZZLE_TYPE) << "kind " << kind;
+    if (kind == ScenesListType::PUZZLE_TYPE) continue;
+    const std::optional<std::string> list = formats::ReadDiskFile(
+        formats::ResolveGamePath(formats::ObjectListPath(ScenesList.GetFileName(scene))));
+    ASSERT_TRUE(list);
+    std::vector<std::string> names;
+    int charms = 0;
+    for (const formats::ObjectListLine& line : formats::ReadObjectList(*list)) {
+      if (!line.IsObject()) continue;
+      if (line.fileName[0] == '%') {
+        ++charms;
+      } else {
+        names.push_back(line.fileName);
+      }
+    }
+    EXPECT_EQ(charms, 1) << "one hint charm";
+    // Spot the difference: twelve pairs, the same name with 1 and 2.
+    int pairs = 0;
+    for (const std::string& n : names) {
+      if (n.size() > 1 && n.back() == '1' &&
+          std::count(names.begin(), names.end(), n.substr(0, n.size() - 1) + "2") == 1)
+        ++pairs;
+    }
+    const bool differences = pairs == 12 && names.size() == 24;
+    // Odd one out: twelve story objects, nothing else.
+    const bool odd =
+        names.size() == 12 &&
+        std::all_of(names.begin(), names.end(), [](const std::string& n) { return n[0] == '^'; });
+    const bool spotDiff = kind == ScenesListType::SPOT_DIFF_VERT_TYPE ||
+                          kind == ScenesListType::SPOT_DIFF_HORZ_TYPE ||
+                          kind == ScenesListType::SPOT_DIFF_MIRR_TYPE;
+    EXPECT_EQ(differences, spotDiff) << "kind " << kind;
+    EXPECT_EQ(odd, kind == ScenesListType::SPOT_ODD_TYPE) << "kind " << kind;
   }
 }
 

@@ -1,50 +1,14 @@
-// The kind of play of each scene number, fixed by the game; the generator and the checker share it.
+// The game's table of scene kinds and episodes, under the names the generator and the checker use.
 #pragma once
+
+#include "formats/SceneKinds.h"
 
 namespace content {
 
-enum class SceneKind { Hidden, Vertical, Horizontal, Mirrored, OddOneOut, Puzzle };
-
-// The game decides a scene's kind by its number alone, so the content must follow the same table.
-constexpr SceneKind KindOfScene(int scene) {
-  switch (scene) {
-    case 8:
-    case 13:
-    case 32:
-    case 38:
-    case 44:
-      return SceneKind::Vertical;
-    case 3:
-    case 19:
-    case 26:
-      return SceneKind::Horizontal;
-    case 16:
-    case 24:
-    case 29:
-      return SceneKind::Mirrored;
-    case 6:
-    case 21:
-    case 41:
-      return SceneKind::OddOneOut;
-    case 5:
-    case 10:
-    case 15:
-    case 23:
-    case 28:
-    case 34:
-    case 39:
-    case 43:
-      return SceneKind::Puzzle;
-    default:
-      return SceneKind::Hidden;
-  }
-}
-
-// The episode a scene is played in: level i plays scene i, and the episodes are six levels long
-// but for the last, which has five.
-constexpr int EpisodeOfScene(int scene) {
-  return scene < 42 ? scene / 6 + 1 : 8;
-}
-constexpr int kFirstEpisode = 1, kLastEpisode = 8;
+using formats::EpisodeOfScene;
+using formats::kFirstEpisode;
+using formats::KindOfScene;
+using formats::kLastEpisode;
+using formats::SceneKind;
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "app/base/GameState.h"
 #include "app/base/MouseType.h"
 #include "app/base/Pause.h"
+#include "formats/SceneKinds.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "play/AlertMessageFXType.h"
@@ -60,7 +61,8 @@ bool StartLevel() {
   }
   ScenesList.SetCurrScene(LevelOrder[clamped]);
   ScenesList.SetCurrEpisode(EpisodeOfLevel(level));
-  if (GameState != GameStateId::PLACEMENT_EDITOR && ScenesList.GetCurrScene() == 0 &&
+  if (GameState != GameStateId::PLACEMENT_EDITOR &&
+      ScenesList.GetCurrScene() == formats::kTutorialScene &&
       !PlayersList.GetRestoreNeeded())
     StoryBoard.Draw();
   StartLevelPending = 0;
@@ -78,9 +80,12 @@ bool StartLevel() {
   plat::MoveMouse(ScreenWidth / 2, ScreenHeight / 2);
   ScenesList.GetCurrImage();
   const int scene = ScenesList.GetCurrScene();
-  if (scene == 6 && !PlayersList.GetRestoreNeeded())
+  // The heroine explains a kind of play at its first scene.
+  if (scene == formats::FirstSceneOfKind(formats::SceneKind::OddOneOut) &&
+      !PlayersList.GetRestoreNeeded())
     PlayersList.SetCurrHelpMessage(HELP_ODD_ONE_OUT);
-  if (scene == 16 && !PlayersList.GetRestoreNeeded())
+  if (scene == formats::FirstSceneOfKind(formats::SceneKind::Mirrored) &&
+      !PlayersList.GetRestoreNeeded())
     PlayersList.SetCurrHelpMessage(HELP_MIRRORED_PICTURE);
   if (!PlayersList.IsCurrHelpMessageDone()) HelpMessage.Read();
   if (!ScenesList.IsPuzzle(-1)) {

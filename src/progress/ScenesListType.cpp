@@ -13,6 +13,7 @@
 #include "app/base/GameSound.h"
 #include "app/base/GameState.h"
 #include "app/base/MouseType.h"
+#include "formats/SceneKinds.h"
 #include "formats/TextLines.h"
 #include "platform/Clock.h"
 #include "platform/DataFiles.h"
@@ -57,37 +58,7 @@ const char* const kDefaultBestPlayers[8] = {"Ann",  "Bram", "Cora", "Dace",
 }  // namespace
 
 int ScenesListType::SceneTypeOfNumber(int n) {
-  switch (n) {
-    case 8:
-    case 13:
-    case 32:
-    case 38:
-    case 44:
-      return SPOT_DIFF_VERT_TYPE;
-    case 3:
-    case 19:
-    case 26:
-      return SPOT_DIFF_HORZ_TYPE;
-    case 16:
-    case 24:
-    case 29:
-      return SPOT_DIFF_MIRR_TYPE;
-    case 6:
-    case 21:
-    case 41:
-      return SPOT_ODD_TYPE;
-    case 5:
-    case 10:
-    case 15:
-    case 23:
-    case 28:
-    case 34:
-    case 39:
-    case 43:
-      return PUZZLE_TYPE;
-    default:
-      return HIDDEN_OBJECT_TYPE;
-  }
+  return static_cast<int>(formats::KindOfScene(n));
 }
 
 int ScenesListType::Create() {
@@ -564,10 +535,10 @@ int ScenesListType::ResetBestTimes() {
 }
 
 int EpisodeOfLevel(int level) {
-  if (level > 46) return 9;
-  if (level < 0) return 1;
-  if (level >= 42) return 8;
-  return level / 6 + 1;
+  // Past the last level: the episode of a finished game, after the last one.
+  if (level > formats::kLastScene) return formats::kLastEpisode + 1;
+  if (level < 0) return formats::kFirstEpisode;
+  return formats::EpisodeOfScene(level);
 }
 
 void SetLevelSelectPositions() {

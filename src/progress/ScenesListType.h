@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "formats/SceneKinds.h"
 #include "platform/Graphics.h"
 #include "progress/SceneType.h"
 
-constexpr int LEVEL_COUNT = 47;
+constexpr int LEVEL_COUNT = formats::kSceneCount;
 
 class ScenesListType {
  public:
@@ -19,6 +20,13 @@ class ScenesListType {
   static constexpr int SPOT_DIFF_MIRR_TYPE = 3;
   static constexpr int SPOT_ODD_TYPE = 4;
   static constexpr int PUZZLE_TYPE = 5;
+  static_assert(HIDDEN_OBJECT_TYPE == int(formats::SceneKind::Hidden) &&
+                    SPOT_DIFF_VERT_TYPE == int(formats::SceneKind::Vertical) &&
+                    SPOT_DIFF_HORZ_TYPE == int(formats::SceneKind::Horizontal) &&
+                    SPOT_DIFF_MIRR_TYPE == int(formats::SceneKind::Mirrored) &&
+                    SPOT_ODD_TYPE == int(formats::SceneKind::OddOneOut) &&
+                    PUZZLE_TYPE == int(formats::SceneKind::Puzzle),
+                "the scene types are the shared table's kinds");
   static constexpr int ITEMS_IMAGE_X = 220;
   static constexpr int ITEMS_IMAGE_Y = 707;
   static constexpr int CLUE_BOOK_IMAGE_X = 630;
