@@ -1,4 +1,5 @@
 // The play loop: each frame of a level in its fixed order, the start of a level and its end.
+#include <array>
 #include <iostream>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "play/AlertMessageFXType.h"
 #include "play/ClueAtListFXType.h"
 #include "play/DarkenSceneFXType.h"
+#include "play/EffectBase.h"
 #include "play/HintAtBearCounterFXType.h"
 #include "play/HintSceneFXType.h"
 #include "play/HintWindowType.h"
@@ -62,8 +64,7 @@ bool StartLevel() {
   ScenesList.SetCurrScene(LevelOrder[clamped]);
   ScenesList.SetCurrEpisode(EpisodeOfLevel(level));
   if (GameState != GameStateId::PLACEMENT_EDITOR &&
-      ScenesList.GetCurrScene() == formats::kTutorialScene &&
-      !PlayersList.GetRestoreNeeded())
+      ScenesList.GetCurrScene() == formats::kTutorialScene && !PlayersList.GetRestoreNeeded())
     StoryBoard.Draw();
   StartLevelPending = 0;
   LevelFinished = 0;
@@ -122,6 +123,33 @@ bool MoveToNextLevel() {
   return true;
 }
 
+namespace {
+
+// The effects of play in the order they are drawn, each with its size; each is drawn only while
+// it runs.
+struct EffectAt {
+  EffectBase* effect;
+  float scale;
+};
+// Over the scene: the burst of a find, the markers, the glow of an alert.
+const std::array<EffectAt, 5> kOverScene = {{{&ItemFoundFX, 4},
+                                             {&HintSceneFX, 1},
+                                             {&ToolDroppedFX, 1},
+                                             {&ToolMouseOverFX, 1},
+                                             {&AlertMessageFX, 1}}};
+// Over the player area: the sparkles where rewards arrive.
+const std::array<EffectAt, 4> kOverPlayerArea = {
+    {{&ItemAtLocketFX, 3}, {&ToolAtListFX, 3}, {&ClueAtListFX, 3}, {&HintAtBearCounterFX, 3}}};
+
+template <size_t N>
+void DrawRunning(const std::array<EffectAt, N>& effects) {
+  for (const EffectAt& e : effects) {
+    if (e.effect->On) e.effect->Draw(e.scale);
+  }
+}
+
+}  // namespace
+
 void PlayLoop() {
   Paused = 0;
   PlayEffect(SubMenuWhooshSound);
@@ -145,20 +173,13 @@ void PlayLoop() {
 
     if (SceneLoaded) ScenesList.Draw(0);
     ToolsList.DrawMouseOverToolInSceneAreaFX();
-    if (ItemFoundFX.On) ItemFoundFX.Draw(4);
-    if (HintSceneFX.On) HintSceneFX.Draw();
-    if (ToolDroppedFX.On) ToolDroppedFX.Draw();
-    if (ToolMouseOverFX.On) ToolMouseOverFX.Draw();
-    if (AlertMessageFX.On) AlertMessageFX.Draw();
+    DrawRunning(kOverScene);
     if (PlayersList.BestTimeBurstOn) {
       DarkenSceneFX.Draw();
       PlayersList.DrawBestTimeBurst();
     }
     ScenesList.DrawPlayerArea();
-    if (ItemAtLocketFX.On) ItemAtLocketFX.Draw(3);
-    if (ToolAtListFX.On) ToolAtListFX.Draw(3);
-    if (ClueAtListFX.On) ClueAtListFX.Draw(3);
-    if (HintAtBearCounterFX.On) HintAtBearCounterFX.Draw(3);
+    DrawRunning(kOverPlayerArea);
 
     bool used = false;
     if (DeveloperMode) {

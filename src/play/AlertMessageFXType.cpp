@@ -25,7 +25,7 @@ void AlertMessageFXType::Start() {
   On = 1;
 }
 
-void AlertMessageFXType::Draw() {
+void AlertMessageFXType::Draw(float) {
   const int64_t now = plat::Millis();
   if (now - AlphaTimer > STEP_MS) {
     Alpha += 0.05f * float(AlphaDir);

@@ -3,22 +3,21 @@
 
 #include <cstdint>
 
-#include "platform/Image.h"
+#include "play/EffectBase.h"
 
-class AlertMessageFXType {
+class AlertMessageFXType : public EffectBase {
  public:
   static constexpr int64_t STEP_MS = 10;
 
-  plat::ImagePtr Image;
   float Alpha = 0;
   int64_t AlphaTimer = 0;
   int64_t AlphaDir = 1;
-  int On = 0;
 
   AlertMessageFXType Create();
   void Init();
   void Start();
-  void Draw();
+  // The glow has no size of its own: `scale` is not used.
+  void Draw(float scale = 1) override;
 };
 
 // The glow of an arriving alert.

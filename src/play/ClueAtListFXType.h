@@ -8,7 +8,7 @@ class ClueAtListFXType : public LocketSparkleFX {
   ClueAtListFXType() : LocketSparkleFX(670, 740) {}
   ClueAtListFXType Create();
   void Start(int);
-  void Draw(float scale);
+  void Draw(float scale) override;
 };
 
 // The sparkle of a clue page reaching the book.

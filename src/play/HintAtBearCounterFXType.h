@@ -8,7 +8,7 @@ class HintAtBearCounterFXType : public LocketSparkleFX {
   HintAtBearCounterFXType() : LocketSparkleFX(0, 0) {}
   HintAtBearCounterFXType Create();
   void Start(int);
-  void Draw(float scale);
+  void Draw(float scale) override;
 };
 
 // The sparkle of a hint charm reaching its counter.

@@ -9,6 +9,6 @@ HintSceneFXType HintSceneFXType::Create() {
   return fx;
 }
 
-void HintSceneFXType::Draw() {
+void HintSceneFXType::Draw(float) {
   if (DrawAndStep(HINT_EFFECT_FRAMES, 3) && Frame > HINT_EFFECT_FRAMES - 1) Frame = 0;
 }

@@ -10,7 +10,8 @@ class HintSceneFXType : public SceneMarkerFX {
 
   // Owners place it and switch it on by setting X, Y and On themselves.
   HintSceneFXType Create();
-  void Draw();
+  // A marker keeps its own size: `scale` is not used.
+  void Draw(float scale = 1) override;
 };
 
 // The halo that points at an object.

@@ -8,7 +8,7 @@ class ItemAtLocketFXType : public LocketSparkleFX {
   ItemAtLocketFXType() : LocketSparkleFX(0, 0) {}
   ItemAtLocketFXType Create();
   void Start(int x, int y);
-  void Draw(float scale);
+  void Draw(float scale) override;
 };
 
 // The sparkle of an object reaching the locket.

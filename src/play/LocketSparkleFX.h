@@ -3,21 +3,15 @@
 #pragma once
 
 #include "platform/Audio.h"
-#include "platform/Image.h"
+#include "play/EffectBase.h"
 
-class LocketSparkleFX {
+class LocketSparkleFX : public AnimatedEffect {
  public:
   static constexpr int SIZE = 64;
   static constexpr int FRAMES = 64;
 
-  plat::ImagePtr Image;
-  int Frame = 0;
-  float X = 0, Y = 0;
-  int Wait = 0;
-  int On = 0;
-
  protected:
-  LocketSparkleFX(float x, float y) : X(x), Y(y) {}
+  LocketSparkleFX(float x, float y) : AnimatedEffect(x, y) {}
   void LoadStrip();
   void Restart();
   // One call per frame: draws the current cell (playing `sound` at the first),

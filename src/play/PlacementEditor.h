@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "ui/InputStringType.h"
 #include "platform/Image.h"
+#include "ui/InputStringType.h"
 
 class PlacementEditor {
  public:

@@ -1,17 +1,12 @@
 // A strip of 32 x 32 cells drawn additively at a place in the scene, stepped every few frames.
 #pragma once
 
-#include "platform/Image.h"
+#include "play/EffectBase.h"
 
 // The hint halo and the two tool marks share this state and stepping; each
 // decides what happens at the strip's end.
-class SceneMarkerFX {
+class SceneMarkerFX : public AnimatedEffect {
  public:
-  plat::ImagePtr Image;
-  int Frame = 0;
-  float X = 0, Y = 0;
-  int Wait = 0;
-  int On = 0;
   int Dir = 1;
 
  protected:

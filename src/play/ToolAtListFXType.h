@@ -8,7 +8,7 @@ class ToolAtListFXType : public LocketSparkleFX {
   ToolAtListFXType() : LocketSparkleFX(290, 740) {}
   ToolAtListFXType Create();
   void Start(int);
-  void Draw(float scale);
+  void Draw(float scale) override;
 };
 
 // The sparkle of a tool reaching its list.

@@ -10,7 +10,7 @@ ToolDroppedFXType ToolDroppedFXType::Create() {
   return fx;
 }
 
-void ToolDroppedFXType::Draw() {
+void ToolDroppedFXType::Draw(float) {
   if (DrawAndStep(Tool_DROPPED_EFFECT_FRAMES, 1) && Frame > Tool_DROPPED_EFFECT_FRAMES - 1) {
     Frame = 0;
     On = 0;

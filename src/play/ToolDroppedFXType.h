@@ -10,7 +10,8 @@ class ToolDroppedFXType : public SceneMarkerFX {
 
   // Owners place it and switch it on by setting X, Y and On themselves.
   ToolDroppedFXType Create();
-  void Draw();
+  // A marker keeps its own size: `scale` is not used.
+  void Draw(float scale = 1) override;
 };
 
 // The mark of a tool used on the scene.

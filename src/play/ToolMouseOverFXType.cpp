@@ -9,7 +9,7 @@ ToolMouseOverFXType ToolMouseOverFXType::Create() {
   return fx;
 }
 
-void ToolMouseOverFXType::Draw() {
+void ToolMouseOverFXType::Draw(float) {
   if (!DrawAndStep(Tool_HINT_EFFECT_FRAMES, 1)) return;
   // Back and forth through the strip for as long as the owner keeps it on.
   if (Frame >= Tool_HINT_EFFECT_FRAMES - 1) Dir = -1;

@@ -10,7 +10,8 @@ class ToolMouseOverFXType : public SceneMarkerFX {
 
   // Owners place it and switch it on by setting X, Y and On themselves.
   ToolMouseOverFXType Create();
-  void Draw();
+  // A marker keeps its own size: `scale` is not used.
+  void Draw(float scale = 1) override;
 };
 
 // The mark of a place where a held tool can be used.

@@ -1,14 +1,6 @@
-// The clue book's done button and page arrows.
+// The clue book's done button and page arrows, under the name the clue book knows them by.
 #pragma once
 
-#include "ui/ImageButton.h"
+#include "ui/TBoardButton.h"
 
-class TClueBookButton : public ImageButton {
- public:
-  static constexpr int DONE_BUTTON = 0;
-  static constexpr int LEFT_ARROW_BUTTON = 1;
-  static constexpr int RIGHT_ARROW_BUTTON = 2;
-  static constexpr int MAX_BOARD_BUTTONS = 3;
-  // Loads the button's images and puts it at its place; an unknown id makes a done button.
-  void Create(int id);
-};
+using TClueBookButton = TBoardButton;

@@ -1,14 +1,6 @@
-// The story boards' done button and page arrows.
+// The story boards' done button and page arrows, under the name the story boards know them by.
 #pragma once
 
-#include "ui/ImageButton.h"
+#include "ui/TBoardButton.h"
 
-class TStoryBoardButton : public ImageButton {
- public:
-  static constexpr int DONE_BUTTON = 0;
-  static constexpr int LEFT_ARROW_BUTTON = 1;
-  static constexpr int RIGHT_ARROW_BUTTON = 2;
-
-  // Loads the button's images and puts it at its place; an unknown id makes a done button.
-  void Create(int id);
-};
+using TStoryBoardButton = TBoardButton;

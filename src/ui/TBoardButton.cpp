@@ -1,5 +1,5 @@
-// The story boards' done button and page arrows.
-#include "ui/TStoryBoardButton.h"
+// The done button and the page arrows of the clue book and of the story boards.
+#include "ui/TBoardButton.h"
 
 #include <array>
 
@@ -16,7 +16,7 @@ const std::array<ImageButton::Layout, 3> LAYOUT = {{
 }};
 }  // namespace
 
-void TStoryBoardButton::Create(int id) {
+void TBoardButton::Create(int id) {
   const int slot = (id >= 0 && id < static_cast<int>(LAYOUT.size())) ? id : 0;
   CreateFrom(id, LAYOUT[slot]);
 }
