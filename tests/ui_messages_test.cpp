@@ -24,11 +24,12 @@ namespace fs = std::filesystem;
 
 class AlertTest : public PlayFixture {
  protected:
-  // Draws frames until the alert reaches the given state; returns the frames it took.
+  // Draws frames, as the scene draws the line and its glow, until the alert reaches the given
+  // state; returns the frames it took.
   int DrawUntil(int status, int limit = 200) {
     int frames = 0;
     while (AlertMessage.Status != status && frames < limit) {
-      AlertMessage.Draw();
+      ScenesList.DrawAlertMessage();
       ++frames;
     }
     return frames;

@@ -13,7 +13,11 @@
 #include "formats/ObjectList.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "play/ClueAtListFXType.h"
+#include "play/HintAtBearCounterFXType.h"
+#include "play/ItemAtLocketFXType.h"
 #include "play/PlacementEditor.h"
+#include "play/ToolAtListFXType.h"
 #include "progress/PlayersListType.h"
 #include "progress/ProgressUi.h"
 #include "progress/ScenesListType.h"
@@ -375,4 +379,12 @@ int ItemListType::CheckNonHintItemsLeft() const {
     if (Items[i].Selectable && !Items[i].Selected && !Items[i].IsHint()) ++n;
   }
   return n;
+}
+
+int ItemListType::RewardLanding() const {
+  return ToolAtListFX.On || ClueAtListFX.On || HintAtBearCounterFX.On ? 1 : 0;
+}
+
+int ItemListType::ObjectLandingAtLocket() const {
+  return ItemAtLocketFX.On ? 1 : 0;
 }

@@ -33,6 +33,10 @@ class ItemListType {
   virtual int CheckSendingToBasket();
   virtual std::string GetFileName(int i) const;
   virtual int GetItemNoFromFileName(const std::string& name) const;
+  // A tool, a clue page or a hint charm is still landing in its basket.
+  int RewardLanding() const;
+  // A found story object is still landing at the locket.
+  int ObjectLandingAtLocket() const;
   virtual int CheckItemsLeft() const;
   virtual int CheckNonHintItemsLeft() const;
 

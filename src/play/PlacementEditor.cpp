@@ -28,6 +28,18 @@ int EditItem;
 int ShowSceneItems;
 int PlacementsChanged;
 
+// The editor's values under the scene: which scene, how many objects, the edited one, the pointer.
+void DrawEditorInfo() {
+  plat::DrawText("      Scene: " + ScenesList.GetCurrDisplayName(), 505, 645);
+  plat::DrawText("Total Items: " + std::to_string(ItemList.ItemCount), 505, 655);
+  plat::DrawText("  CurrScene: " + std::to_string(ScenesList.CurrScene) +
+                     " EditItem: " + std::to_string(EditItem),
+                 505, 665);
+  plat::DrawText("     MouseX: " + std::to_string(static_cast<int>(Mouse.X)) +
+                     " Y: " + std::to_string(static_cast<int>(Mouse.Y)),
+                 505, 675);
+}
+
 namespace {
 
 constexpr float TIP_SCALE = 5.0f / 3.0f;

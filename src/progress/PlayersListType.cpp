@@ -16,11 +16,8 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "play/BestTimeBurstFXType.h"
-#include "play/ClueAtListFXType.h"
-#include "play/HintAtBearCounterFXType.h"
-#include "play/ItemAtLocketFXType.h"
+#include "play/ItemListType.h"
 #include "play/ItemType.h"
-#include "play/ToolAtListFXType.h"
 #include "play/ToolsListType.h"
 #include "progress/ProgressUi.h"
 #include "progress/ScenesListType.h"
@@ -769,11 +766,11 @@ void PlayersListType::RemoveGemItem(int n) {
 }
 
 int PlayersListType::CheckCurrLevelFinished() {
-  if (ToolAtListFX.On || ClueAtListFX.On || HintAtBearCounterFX.On) return 0;
+  if (ItemList.RewardLanding()) return 0;
   if (ScenesList.IsSpotDiff(-1) || ScenesList.IsSpotOdd(-1)) {
     return GetTabletItemsFoundCount() >= MAX_TABLET_SPOTODD_ITEMS ? 1 : 0;
   }
-  if (GetTabletItemsNotFoundCount() > 0 || ItemAtLocketFX.On) return 0;
+  if (GetTabletItemsNotFoundCount() > 0 || ItemList.ObjectLandingAtLocket()) return 0;
   if (ToolsList.ToolStillNeedsToBeUsed()) {
     if (AlertMessage.CurrMessageNo != AlertMessageType::TOOL_NOTUSED)
       AlertMessage.Start(AlertMessageType::TOOL_NOTUSED);

@@ -20,6 +20,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "play/AlertMessageFXType.h"
 #include "play/DarkenSceneFXType.h"
 #include "play/HintWindowType.h"
 #include "play/ItemListType.h"
@@ -384,6 +385,8 @@ int ScenesListType::Draw(int inEditor) {
 int ScenesListType::DrawAlertMessage() {
   if (AlertMessage.IsOn()) {
     AlertMessage.Draw();
+    // The glow rises behind a line once it comes into the screen.
+    if (AlertMessage.GlowDue && !AlertMessageFX.On) AlertMessageFX.Start();
     return 0;
   }
   // The scene kind's banner is the line's resting text.
@@ -610,13 +613,3 @@ void DeveloperLevelSelect() {
   plat::FlushMouse();
 }
 
-void DrawEditorInfo() {
-  plat::DrawText("      Scene: " + ScenesList.GetCurrDisplayName(), 505, 645);
-  plat::DrawText("Total Items: " + std::to_string(ItemList.ItemCount), 505, 655);
-  plat::DrawText("  CurrScene: " + std::to_string(ScenesList.CurrScene) +
-                     " EditItem: " + std::to_string(EditItem),
-                 505, 665);
-  plat::DrawText("     MouseX: " + std::to_string(static_cast<int>(Mouse.X)) +
-                     " Y: " + std::to_string(static_cast<int>(Mouse.Y)),
-                 505, 675);
-}

@@ -157,4 +157,3 @@ extern std::array<int, LEVEL_COUNT> LevelSelectY;
 int EpisodeOfLevel(int level);
 void SetLevelSelectPositions();
 void DeveloperLevelSelect();
-void DrawEditorInfo();

@@ -3,7 +3,6 @@
 
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
-#include "play/AlertMessageFXType.h"
 #include "ui/GameFonts.h"
 #include "ui/GameText.h"
 #include "ui/PlayerMessages.h"
@@ -56,9 +55,10 @@ void AlertMessageType::Start(int number) {
 }
 
 void AlertMessageType::Draw() {
+  GlowDue = 0;
   if (Status == STATUS_MOVING_DOWN) {
     Y += 3;
-    if (Y >= 0 && !AlertMessageFX.On) AlertMessageFX.Start();
+    GlowDue = Y >= 0 ? 1 : 0;
     if (Y >= END_Y) {
       Status = STATUS_STATIONARY;
       Timer = plat::Millis();

@@ -31,6 +31,8 @@ class AlertMessageType {
   int X = 0;
   float Y = START_Y;
   int Status = STATUS_OFF;
+  // Set by the last Draw while the line comes down inside the screen: its glow should rise.
+  int GlowDue = 0;
   int CurrMessageNo = 0;
   int SaveMessageNo = 0;
   int64_t Timer = 0;
