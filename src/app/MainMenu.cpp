@@ -194,8 +194,7 @@ void MainMenuLoop() {
         RestartMusic();
       }
     }
-    if (!input.InputOn) Mouse.Draw();
-    EndFrame();
+    FinishFrame(!input.InputOn);
     if (leaveAfterFrame) break;
   }
   plat::FlushKeys();

@@ -298,7 +298,6 @@ void PlayLoop() {
     if (!ScenesList.IsPuzzle(-1)) ItemList.CheckSendingToBasket();
 
     plat::FlushMouse();
-    Mouse.Draw();
-    EndFrame();
+    FinishFrame();
   }
 }

@@ -118,7 +118,7 @@ bool ItemListType::LoadObjectList(const std::string& sceneFolder, bool showProgr
       DrawScreenSnapshot();
       plat::SetScale(1, 1);
       DrawLoadingProgress(total, ItemCount);
-      EndFrame();
+      FinishFrame(false);
       if (plat::Millis() - soundTime > LOADING_SOUND_REPEAT_MS) {
         PlayEffect(LevelLoadingSound);
         soundTime = plat::Millis();

@@ -167,8 +167,7 @@ void PlacementEditor::Frame() {
   HandleClick();
   UpdateSwapInput();
 
-  Mouse.Draw();
-  EndFrame();
+  FinishFrame();
 }
 
 void PlacementEditor::DrawScene() {

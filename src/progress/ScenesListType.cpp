@@ -600,8 +600,7 @@ void DeveloperLevelSelect() {
       PlayEffect(EscapeKeyHitSound);
       close = true;
     }
-    Mouse.Draw();
-    EndFrame();
+    FinishFrame();
     if (close) break;
   }
   if (chosen != start) {

@@ -522,7 +522,6 @@ void TornPictureType::Play() {
     if (leave) return;
 
     plat::FlushMouse();
-    Mouse.Draw();
-    EndFrame();
+    FinishFrame();
   }
 }

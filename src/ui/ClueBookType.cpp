@@ -134,8 +134,7 @@ void ClueBookType::DrawClueBook() {
     }
     if (DeveloperMode && plat::KeyHit(plat::KEY_F5))
       TakeScreenShot("Clue Book " + std::to_string(CurrPage + 1));
-    Mouse.Draw();
-    EndFrame();
+    FinishFrame();
   }
   On = 0;
   plat::FlushMouse();

@@ -49,8 +49,7 @@ bool ShowLogo(const plat::ImagePtr& logo, Overlay overlay) {
     overlay(t);
     plat::SetAlpha(1);
     if (SkipRequested()) return true;
-    Mouse.Draw();
-    EndFrame();
+    FinishFrame();
   }
 }
 
@@ -108,5 +107,5 @@ void ShowStudioLogo() {
   }
   ForgetInput();
   plat::Cls();
-  EndFrame();
+  FinishFrame(false);
 }

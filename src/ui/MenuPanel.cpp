@@ -5,7 +5,6 @@
 #include "app/base/FrameEnd.h"
 #include "app/base/GameSound.h"
 #include "app/base/GameState.h"
-#include "app/base/MouseType.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "ui/GameText.h"
@@ -51,8 +50,7 @@ void MenuPanel::DrawTitle(const std::string& title, float scale, int y, int cy) 
 void EndMenuFrame(const std::string& screenShotName) {
   if (MusicFadeVolume < MusicVolume) MusicFadeStep();
   if (plat::KeyHit(plat::KEY_F5) && DeveloperMode) TakeScreenShot(screenShotName);
-  Mouse.Draw();
-  EndFrame();
+  FinishFrame();
 }
 
 namespace {

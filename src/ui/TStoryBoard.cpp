@@ -79,8 +79,7 @@ void TStoryBoard::Draw() {
     }
     if (DeveloperMode && plat::KeyHit(plat::KEY_F5))
       TakeScreenShot("Story Board " + std::to_string(CurrStoryBoard));
-    Mouse.Draw();
-    EndFrame();
+    FinishFrame();
   }
   plat::FlushMouse();
   plat::FlushKeys();

@@ -20,6 +20,11 @@
 #include "platform/Input.h"
 #include "platform/Window.h"
 
+void FinishFrame(bool drawCursor) {
+  if (drawCursor) Mouse.Draw();
+  EndFrame();
+}
+
 void EndFrame() {
   if ((plat::KeyDown(plat::KEY_LALT) || plat::KeyDown(plat::KEY_RALT)) &&
       (plat::KeyHit(plat::KEY_ENTER) || plat::KeyHit(plat::KEY_KP_ENTER))) {

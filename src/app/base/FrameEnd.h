@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The end of a frame of any loop, after it has drawn the frame: the cursor, drawn where the
+// pointer is (unless the screen shows none), then EndFrame.
+void FinishFrame(bool drawCursor = true);
 void EndFrame();
 void PollAppEvents();
 void DrawDeveloperOverlay();
