@@ -10,7 +10,7 @@
 #include "play/ToolDroppedFXType.h"
 #include "play/ToolMouseOverFXType.h"
 #include "play/ToolsListType.h"
-#include "play_fixture.h"
+#include "harness/PlayFixture.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
 #include "ui/AlertMessageType.h"

@@ -23,7 +23,7 @@
 #include "ui/HelpScreens.h"
 #include "ui/LogoScreens.h"
 #include "ui/OptionsScreen.h"
-#include "ui_support.h"
+#include "harness/UiSupport.h"
 
 namespace {
 

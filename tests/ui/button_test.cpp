@@ -14,7 +14,7 @@
 #include "ui/GameFonts.h"
 #include "ui/GameText.h"
 #include "ui/TBitmapFont.h"
-#include "ui_support.h"
+#include "harness/UiSupport.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/System.h"
 #include "ui/OptionsFile.h"
 #include "ui/OptionsScreen.h"
-#include "ui_support.h"
+#include "harness/UiSupport.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "play/HintSceneFXType.h"
 #include "play/HintWindowType.h"
 #include "play/ItemListType.h"
-#include "play_fixture.h"
+#include "harness/PlayFixture.h"
 #include "progress/PlayersListType.h"
 #include "ui/AlertMessageType.h"
 #include "ui/ButtonType.h"

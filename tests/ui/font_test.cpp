@@ -16,7 +16,7 @@
 #include "ui/GameText.h"
 #include "ui/RenderWaves.h"
 #include "ui/TBitmapFont.h"
-#include "ui_support.h"
+#include "harness/UiSupport.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "harness/PlatformFixture.h"
 #include "headless/HeadlessBackend.h"
 #include "play/AlertMessageFXType.h"
-#include "play_fixture.h"
+#include "harness/PlayFixture.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
 #include "ui/AlertMessageType.h"

@@ -13,7 +13,7 @@
 #include "play/ItemFoundFXType.h"
 #include "play/ToolAtListFXType.h"
 #include "play/ToolMouseOverFXType.h"
-#include "play_fixture.h"
+#include "harness/PlayFixture.h"
 #include "progress/ScenesListType.h"
 #include "ui/ClueBookType.h"
 

@@ -17,7 +17,7 @@
 #include "ui/THelpButton.h"
 #include "ui/TOptionsButton.h"
 #include "ui/TProfileButton.h"
-#include "ui_support.h"
+#include "harness/UiSupport.h"
 
 namespace {
 

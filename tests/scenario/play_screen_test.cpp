@@ -4,7 +4,7 @@
 #include "app/base/GameState.h"
 #include "harness/GameHarness.h"
 #include "play/HintWindowType.h"
-#include "play_fixture.h"
+#include "harness/PlayFixture.h"
 #include "progress/PlayersListType.h"
 #include "ui/AlertMessageType.h"
 #include "ui/ButtonType.h"

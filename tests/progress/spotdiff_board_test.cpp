@@ -8,7 +8,7 @@
 #include "harness/GameHarness.h"
 #include "platform/Graphics.h"
 #include "play/ItemListType.h"
-#include "play_fixture.h"
+#include "harness/PlayFixture.h"
 #include "progress/PlayersListType.h"
 #include "progress/ProgressUi.h"
 #include "progress/ScenesListType.h"

@@ -15,7 +15,7 @@
 #include "progress/PlayersListType.h"
 #include "ui/GameFonts.h"
 #include "ui/ProfileScreen.h"
-#include "ui_support.h"
+#include "harness/UiSupport.h"
 
 namespace {
 
