@@ -611,4 +611,3 @@ void DeveloperLevelSelect() {
   plat::FlushKeys();
   plat::FlushMouse();
 }
-

@@ -1,4 +1,6 @@
 // Checks the generated story art: the heroine, the help pages, the clue book and the story boards.
+#include "texts/Story.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include "formats/ImageFile.h"
 #include "formats/TextLines.h"
 #include "scenes/checker/ContentChecker.h"
-#include "texts/Story.h"
 #include "ui/ClueBookType.h"
 
 namespace {

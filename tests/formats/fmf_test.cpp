@@ -1,11 +1,12 @@
 // Bitmap font files: records written and read back, and cut or damaged files.
+#include "formats/Fmf.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "formats/Fmf.h"
 #include "formats/Png.h"
 
 namespace {

@@ -1,11 +1,12 @@
 // Game paths on disk: "\" separators, names matched ignoring case, folder lists, whole files.
+#include "formats/GamePath.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "formats/GamePath.h"
 #include "harness/PlatformFixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // Object lists: which lines are objects, what the game skips and how positions are read.
+#include "formats/ObjectList.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "formats/ObjectList.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Piece lists of torn-picture puzzles: sound lists, and the first fault of a damaged one.
+#include "formats/PieceList.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "formats/PieceList.h"
 
 namespace {
 

@@ -1,4 +1,15 @@
 // Each reader of outside data as the game calls it, fed from bytes for fuzzing and for the replay.
+#include "fuzz/FuzzEntries.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/Startup.h"
 #include "app/base/DataFolder.h"
 #include "app/base/Display.h"
@@ -6,7 +17,6 @@
 #include "formats/GamePath.h"
 #include "formats/ObjectList.h"
 #include "formats/TextLines.h"
-#include "fuzz/FuzzEntries.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
@@ -24,16 +34,6 @@
 #include "ui/PlayerMessages.h"
 #include "ui/TBitmapFont.h"
 #include "ui/TDrawTextException.h"
-
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 
 namespace fuzzing {
 

@@ -1,18 +1,6 @@
 // A headless game session for scenario tests: the real start-up and state loop run on their own
 // thread, frame by frame under the test's control.
-#include "app/Startup.h"
-#include "app/base/DataFolder.h"
-#include "app/base/GameState.h"
-#include "app/base/MouseType.h"
-#include "formats/Png.h"
 #include "harness/GameHarness.h"
-#include "headless/HeadlessBackend.h"
-#include "headless/TestInput.h"
-#include "platform/Clock.h"
-#include "platform/Graphics.h"
-#include "platform/Input.h"
-#include "platform/OsServices.h"
-#include "platform/System.h"
 
 #include <unistd.h>
 
@@ -23,6 +11,18 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "app/Startup.h"
+#include "app/base/DataFolder.h"
+#include "app/base/GameState.h"
+#include "app/base/MouseType.h"
+#include "formats/Png.h"
+#include "headless/HeadlessBackend.h"
+#include "headless/TestInput.h"
+#include "platform/Clock.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/OsServices.h"
+#include "platform/System.h"
 
 namespace fs = std::filesystem;
 

@@ -1,8 +1,9 @@
 // The generated game surveyed by the game's own loaders, and the standing it gives a player.
+#include "harness/GameSurvey.h"
+
 #include "app/Globals.h"
 #include "formats/ObjectList.h"
 #include "formats/PieceList.h"
-#include "harness/GameSurvey.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/Files.h"
 #include "platform/System.h"
@@ -14,7 +15,6 @@
 #include "progress/SpotDiffListType.h"
 #include "progress/TornPictureType.h"
 #include "ui/HelpMessageType.h"
-
 
 namespace harness {
 

@@ -1,10 +1,5 @@
 // Forked children under other user and group ids, their output read while they run.
-#include "app/base/DataFolder.h"
-#include "app/base/GameState.h"
 #include "harness/OtherAccount.h"
-#include "headless/HeadlessBackend.h"
-#include "platform/DataFiles.h"
-#include "platform/System.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -19,6 +14,11 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/base/DataFolder.h"
+#include "app/base/GameState.h"
+#include "headless/HeadlessBackend.h"
+#include "platform/DataFiles.h"
+#include "platform/System.h"
 
 namespace harness {
 

@@ -1,8 +1,12 @@
 // A scripted player that plays whole levels of a session by clicking what a person would click.
+#include "harness/ScriptedPlayer.h"
+
+#include <optional>
+#include <vector>
+
 #include "app/base/GameState.h"
 #include "harness/PlayerMoves.h"
 #include "harness/ScenePoints.h"
-#include "harness/ScriptedPlayer.h"
 #include "play/ClueAtListFXType.h"
 #include "play/HintAtBearCounterFXType.h"
 #include "play/ItemAtLocketFXType.h"
@@ -18,10 +22,6 @@
 #include "ui/ClueBookType.h"
 #include "ui/HelpMessageType.h"
 #include "ui/TStoryBoard.h"
-
-#include <optional>
-#include <vector>
-
 
 namespace harness {
 

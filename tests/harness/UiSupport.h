@@ -15,8 +15,8 @@
 #include <tuple>
 #include <vector>
 
-#include "app/base/Display.h"
 #include "app/EmbeddedResources.h"
+#include "app/base/Display.h"
 #include "app/base/GameSound.h"
 #include "app/base/MouseType.h"
 #include "formats/Fmf.h"

@@ -1,5 +1,7 @@
 // Tests of the file layer: case-insensitive game paths, the embedded registry, streams and
 // crash-safe writes.
+#include "platform/Files.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +10,6 @@
 #include <fstream>
 
 #include "harness/PlatformFixture.h"
-#include "platform/Files.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // Tests of headless drawing read back from the back buffer: colour, alpha, blending, projection,
 // image transforms.
+#include "platform/Graphics.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,7 +13,6 @@
 #include "harness/PackedPictures.h"
 #include "harness/PlatformFixture.h"
 #include "headless/HeadlessBackend.h"
-#include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "platform/System.h"
 #include "platform/Window.h"

@@ -1,4 +1,6 @@
 // Tests of images: loading by signature, the mask colour, animation strips, pixel overlap.
+#include "platform/Image.h"
+
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -9,7 +11,6 @@
 #include "harness/PlatformFixture.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/Graphics.h"
-#include "platform/Image.h"
 #include "platform/System.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // Tests of the manual clock, the random generator, polled input through real events, and window
 // events.
+#include "platform/Input.h"
+
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -9,7 +11,6 @@
 #include "headless/HeadlessBackend.h"
 #include "headless/TestInput.h"
 #include "platform/Clock.h"
-#include "platform/Input.h"
 #include "platform/System.h"
 #include "platform/Window.h"
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/base/GameSound.h"
+#include "harness/PlayFixture.h"
 #include "headless/HeadlessBackend.h"
 #include "play/AlertMessageFXType.h"
 #include "play/BestTimeBurstFXType.h"
@@ -13,7 +14,6 @@
 #include "play/ItemFoundFXType.h"
 #include "play/ToolAtListFXType.h"
 #include "play/ToolMouseOverFXType.h"
-#include "harness/PlayFixture.h"
 #include "progress/ScenesListType.h"
 #include "ui/ClueBookType.h"
 

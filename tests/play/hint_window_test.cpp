@@ -3,11 +3,11 @@
 
 #include <vector>
 
+#include "harness/PlayFixture.h"
 #include "headless/HeadlessBackend.h"
 #include "play/HintSceneFXType.h"
 #include "play/HintWindowType.h"
 #include "play/ItemListType.h"
-#include "harness/PlayFixture.h"
 #include "progress/PlayersListType.h"
 #include "ui/AlertMessageType.h"
 #include "ui/ButtonType.h"

@@ -4,13 +4,13 @@
 #include <filesystem>
 
 #include "app/base/MouseType.h"
+#include "harness/PlayFixture.h"
 #include "headless/HeadlessBackend.h"
 #include "play/ItemType.h"
 #include "play/MistFXType.h"
 #include "play/ToolDroppedFXType.h"
 #include "play/ToolMouseOverFXType.h"
 #include "play/ToolsListType.h"
-#include "harness/PlayFixture.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
 #include "ui/AlertMessageType.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "harness/GameHarness.h"
+#include "harness/PlayFixture.h"
 #include "platform/Graphics.h"
 #include "play/ItemListType.h"
-#include "harness/PlayFixture.h"
 #include "progress/PlayersListType.h"
 #include "progress/ProgressUi.h"
 #include "progress/ScenesListType.h"

@@ -3,8 +3,8 @@
 
 #include "app/base/GameState.h"
 #include "harness/GameHarness.h"
-#include "play/HintWindowType.h"
 #include "harness/PlayFixture.h"
+#include "play/HintWindowType.h"
 #include "progress/PlayersListType.h"
 #include "ui/AlertMessageType.h"
 #include "ui/ButtonType.h"

@@ -6,6 +6,7 @@
 #include "app/base/GameSound.h"
 #include "app/base/MouseType.h"
 #include "harness/PlatformFixture.h"
+#include "harness/UiSupport.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/Audio.h"
 #include "platform/Graphics.h"
@@ -14,7 +15,6 @@
 #include "ui/GameFonts.h"
 #include "ui/GameText.h"
 #include "ui/TBitmapFont.h"
-#include "harness/UiSupport.h"
 
 namespace {
 

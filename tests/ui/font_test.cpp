@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "harness/PlatformFixture.h"
+#include "harness/UiSupport.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
@@ -16,7 +17,6 @@
 #include "ui/GameText.h"
 #include "ui/RenderWaves.h"
 #include "ui/TBitmapFont.h"
-#include "harness/UiSupport.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "app/base/GameSound.h"
 #include "app/base/MouseType.h"
 #include "harness/PlatformFixture.h"
+#include "harness/UiSupport.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/Audio.h"
 #include "ui/CreditsScreen.h"
@@ -17,7 +18,6 @@
 #include "ui/THelpButton.h"
 #include "ui/TOptionsButton.h"
 #include "ui/TProfileButton.h"
-#include "harness/UiSupport.h"
 
 namespace {
 

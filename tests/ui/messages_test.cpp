@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "harness/PlatformFixture.h"
+#include "harness/PlayFixture.h"
 #include "headless/HeadlessBackend.h"
 #include "play/AlertMessageFXType.h"
-#include "harness/PlayFixture.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
 #include "ui/AlertMessageType.h"

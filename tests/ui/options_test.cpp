@@ -11,12 +11,12 @@
 #include "app/base/Display.h"
 #include "app/base/GameSound.h"
 #include "harness/PlatformFixture.h"
+#include "harness/UiSupport.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/OsServices.h"
 #include "platform/System.h"
 #include "ui/OptionsFile.h"
 #include "ui/OptionsScreen.h"
-#include "harness/UiSupport.h"
 
 namespace {
 

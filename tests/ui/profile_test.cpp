@@ -8,6 +8,7 @@
 #include "app/base/DataFolder.h"
 #include "app/base/GameSound.h"
 #include "app/base/GameState.h"
+#include "harness/UiSupport.h"
 #include "headless/HeadlessBackend.h"
 #include "headless/TestInput.h"
 #include "platform/Image.h"
@@ -15,7 +16,6 @@
 #include "progress/PlayersListType.h"
 #include "ui/GameFonts.h"
 #include "ui/ProfileScreen.h"
-#include "harness/UiSupport.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "app/base/GameSound.h"
 #include "app/base/GameState.h"
 #include "harness/PlatformFixture.h"
+#include "harness/UiSupport.h"
 #include "headless/TestInput.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -23,7 +24,6 @@
 #include "ui/HelpScreens.h"
 #include "ui/LogoScreens.h"
 #include "ui/OptionsScreen.h"
-#include "harness/UiSupport.h"
 
 namespace {
 
