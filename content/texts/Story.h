@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // All texts here are plain ASCII so that every generator can pass them through ToLatin1
