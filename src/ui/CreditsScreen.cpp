@@ -37,7 +37,8 @@ float LineAlpha(float y) {
 std::array<CreditLine, CREDIT_LINE_COUNT> BuildCreditLines() {
   std::array<CreditLine, CREDIT_LINE_COUNT> lines;
   for (int i = 0; i < CREDIT_LINE_COUNT; ++i) {
-    lines[i].Text = " ";
+    // Built, not assigned from a literal: GCC 12 warns wrongly of overlapping copies there.
+    lines[i].Text = std::string(1, ' ');
     lines[i].Scale = DEFAULT_SCALE;
     lines[i].Y = ROLL_BOTTOM + 30.0f * i;
   }

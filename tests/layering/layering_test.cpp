@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,8 +24,22 @@ const fs::path& Root() {
   return root;
 }
 
+// The target of an include line ("#include <x>" or "# include "x""), or false.
+bool ParseInclude(const std::string& line, std::string& path, bool& angled) {
+  size_t i = line.find_first_not_of(" \t");
+  if (i == std::string::npos || line[i] != '#') return false;
+  i = line.find_first_not_of(" \t", i + 1);
+  if (i == std::string::npos || line.compare(i, 7, "include") != 0) return false;
+  i = line.find_first_not_of(" \t", i + 7);
+  if (i == std::string::npos || (line[i] != '<' && line[i] != '"')) return false;
+  angled = line[i] == '<';
+  const size_t end = line.find(angled ? '>' : '"', i + 1);
+  if (end == std::string::npos || end == i + 1) return false;
+  path = line.substr(i + 1, end - i - 1);
+  return true;
+}
+
 std::vector<Include> IncludesUnder(const std::string& folder) {
-  static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   std::vector<Include> out;
   for (const auto& e : fs::recursive_directory_iterator(Root() / folder)) {
     const std::string ext = e.path().extension().string();
@@ -36,9 +49,10 @@ std::vector<Include> IncludesUnder(const std::string& folder) {
     int n = 0;
     while (std::getline(in, text)) {
       ++n;
-      std::smatch m;
-      if (std::regex_search(text, m, include))
-        out.push_back({fs::relative(e.path(), Root()).string(), n, m[2], m[1] == "<"});
+      std::string path;
+      bool angled = false;
+      if (ParseInclude(text, path, angled))
+        out.push_back({fs::relative(e.path(), Root()).string(), n, path, angled});
     }
   }
   return out;
