@@ -2,11 +2,13 @@
 // owner).
 #include "app/Globals.h"
 
+#include "app/base/Controls.h"
 #include "app/base/DataFolder.h"
 #include "app/base/Display.h"
 #include "app/base/GameSound.h"
 #include "app/base/GameState.h"
 #include "app/base/MouseType.h"
+#include "app/base/PointerSteering.h"
 #include "app/base/RenderState.h"
 #include "play/AlertMessageFXType.h"
 #include "play/BestTimeBurstFXType.h"
@@ -62,6 +64,8 @@ void ResetGlobals() {
   WelcomeLines = {};
 
   Mouse = MouseType();
+  Controls = ControlsType::Defaults();
+  PointerSteering::Reset();
   TitleFont = KessaFont = GameFont = HelpFont = ListFont = nullptr;
   PlainFont = nullptr;
   Buttons = ButtonType();

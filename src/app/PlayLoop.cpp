@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/GameFlow.h"
+#include "app/base/Controls.h"
 #include "app/base/Display.h"
 #include "app/base/FrameEnd.h"
 #include "app/base/GameSound.h"
@@ -40,6 +41,18 @@
 #include "ui/WelcomeLines.h"
 
 namespace {
+
+// The on-screen button that a controller's or a key's shortcut stands for, pressed in the frame
+// that just ended; -1 for none. A shortcut presses its button as a click on it would, under the
+// same rules (the tutorial's, the pause's), and leaves the pointer where it is.
+int ShortcutButton() {
+  if (ControlPressed(ControlAction::Menu)) return BUTTON_MENU;
+  if (ControlPressed(ControlAction::Hint)) return BUTTON_HINT_WINDOW;
+  if (ControlPressed(ControlAction::ClueBook)) return BUTTON_CLUE_BOOK;
+  if (ControlPressed(ControlAction::Tools))
+    return ScenesList.GetItemsListOn() ? BUTTON_SHOW_TOOLS : BUTTON_SHOW_OBJECTS;
+  return -1;
+}
 int LevelStartedHere = 0;
 }  // namespace
 
@@ -223,7 +236,16 @@ void PlayLoop() {
       }
     }
 
-    if (plat::MouseHit(1) && !LevelFinished) {
+    // A shortcut is a click on its button: the pointer is there for the click's tests only.
+    const int shortcut = ShortcutButton();
+    const float pointerX = Mouse.X, pointerY = Mouse.Y;
+    if (shortcut >= 0) {
+      const ButtonType& b = ButtonList[shortcut];
+      Mouse.X = b.X + b.Width / 2;
+      Mouse.Y = b.Y + b.Height / 2;
+    }
+    const bool clicked = plat::MouseHit(1) > 0 || shortcut >= 0;
+    if (clicked && !LevelFinished) {
       if (!Paused) {
         if (!ToolsList.IsAToolGrabbed()) {
           if (ScenesList.MouseInSceneArea()) {
@@ -261,6 +283,8 @@ void PlayLoop() {
         }
         if (!used) used = HintWindow.CheckSelection() != 0;
         if (Buttons.Selected(BUTTON_MENU, Mouse.X, Mouse.Y)) {
+          Mouse.X = pointerX;
+          Mouse.Y = pointerY;
           GameState = GameStateId::MAIN_MENU;
           ScenesList.SuspendTimer();
           PlayEffect(SubMenuWhooshSound);
@@ -281,6 +305,8 @@ void PlayLoop() {
       }
       if (!used) PlayEffect(ItemNotFoundSound);
     }
+    Mouse.X = pointerX;
+    Mouse.Y = pointerY;
 
     if (plat::KeyHit(plat::KEY_ESCAPE)) TogglePause(false);
 

@@ -25,6 +25,11 @@ struct Event {
     MouseMove,
     MouseDown,
     MouseUp,
+    PadAdded,  // a controller was plugged in (or was there at start)
+    PadRemoved,
+    PadButtonDown,  // pad, button (PadButton in Input.h)
+    PadButtonUp,
+    PadAxisMotion,  // pad, axis (PadAxis in Input.h), value
   };
   Type type = Type::MouseMove;
   int key = 0;          // KeyDown, KeyUp: a scancode (Key in Input.h)
@@ -32,6 +37,10 @@ struct Event {
   int button = 0;       // MouseDown, MouseUp: 1 left, 2 right, 3 middle, 0 none
   int x = 0, y = 0;     // mouse events: the pointer
   std::string text;     // Text: UTF-8
+  int pad = -1;         // controller events: which controller, for as long as it is plugged in
+  int axis = 0;
+  float value = 0;   // PadAxisMotion: -1 to 1 (triggers 0 to 1)
+  int padStyle = 0;  // PadAdded: a PadStyle (Input.h)
 };
 
 // Renderers, in the order a backend asks for them.

@@ -2,8 +2,11 @@
 // characters.
 #include "platform/Input.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
+#include <map>
 
 #include "platform/Backend.h"
 #include "platform/PlatformState.h"
@@ -12,7 +15,28 @@ namespace plat {
 
 namespace {
 
+// One controller's held buttons and sticks; gone with the controller, so that a pad pulled out
+// while a button is held leaves nothing held.
+struct PadState {
+  std::array<bool, PAD_BUTTON_COUNT> down{};
+  std::array<float, PAD_AXIS_COUNT> axes{};
+};
+
+// A trigger counts as a button past a third of its travel, and lets go below a sixth, so that a
+// finger resting on it does not flicker.
+constexpr float kTriggerPress = 1.0f / 3, kTriggerRelease = 1.0f / 6;
+// A stick nearer the middle than this is at rest: it neither moves the pointer nor counts as use.
+constexpr float kStickRest = 0.25f;
+
 struct InputState {
+  std::map<int, PadState> pads;
+  std::array<int, PAD_BUTTON_COUNT> padPresses{};
+  std::array<int, KEY_COUNT> keyPresses{};
+  PadStyle lastPadStyle = PadStyle::Xbox;
+  InputDevice lastDevice = InputDevice::Mouse;
+  // Where the game last put the system pointer: the motion event that a warp brings is the
+  // game's own move, not the player's hand on the mouse.
+  int warpX = -1, warpY = -1;
   std::array<int, KEY_COUNT> keyHits{};
   std::array<bool, KEY_COUNT> keyDown{};
   std::array<int, 4> mouseHits{};
@@ -84,13 +108,55 @@ void InputReset() {
   In() = InputState{};
 }
 
+void PadButtonChange(InputState& in, PadState& pad, int button, bool down) {
+  if (button < 0 || button >= PAD_BUTTON_COUNT) return;
+  const auto b = static_cast<size_t>(button);
+  if (down && !pad.down[b]) ++in.padPresses[b];
+  pad.down[b] = down;
+}
+
 void InputApplyEvent(const Event& e) {
   InputState& in = In();
   switch (e.type) {
+    case Event::Type::PadAdded:
+      in.pads[e.pad];
+      in.lastPadStyle = static_cast<PadStyle>(std::clamp(e.padStyle, 0, 2));
+      break;
+    case Event::Type::PadRemoved:
+      in.pads.erase(e.pad);
+      if (in.pads.empty() && in.lastDevice == InputDevice::Pad) in.lastDevice = InputDevice::Mouse;
+      break;
+    case Event::Type::PadButtonDown:
+    case Event::Type::PadButtonUp: {
+      auto it = in.pads.find(e.pad);
+      if (it == in.pads.end()) break;  // a late event of a controller already gone
+      PadButtonChange(in, it->second, e.button, e.type == Event::Type::PadButtonDown);
+      if (e.type == Event::Type::PadButtonDown) in.lastDevice = InputDevice::Pad;
+      break;
+    }
+    case Event::Type::PadAxisMotion: {
+      auto it = in.pads.find(e.pad);
+      if (it == in.pads.end() || e.axis < 0 || e.axis >= PAD_AXIS_COUNT) break;
+      PadState& pad = it->second;
+      const float v = std::clamp(e.value, -1.0f, 1.0f);
+      pad.axes[static_cast<size_t>(e.axis)] = v;
+      if (e.axis >= 4) {
+        const int button = e.axis == 4 ? PAD_LEFT_TRIGGER : PAD_RIGHT_TRIGGER;
+        const bool held = pad.down[static_cast<size_t>(button)];
+        if (!held && v >= kTriggerPress) PadButtonChange(in, pad, button, true);
+        if (held && v < kTriggerRelease) PadButtonChange(in, pad, button, false);
+      }
+      if (std::fabs(v) > kStickRest) in.lastDevice = InputDevice::Pad;
+      break;
+    }
     case Event::Type::KeyDown: {
+      in.lastDevice = InputDevice::Keyboard;
       const int sc = e.key;
       if (sc > 0 && sc < KEY_COUNT) {
-        if (!e.repeat) ++in.keyHits[static_cast<size_t>(sc)];
+        if (!e.repeat) {
+          ++in.keyHits[static_cast<size_t>(sc)];
+          ++in.keyPresses[static_cast<size_t>(sc)];
+        }
         in.keyDown[static_cast<size_t>(sc)] = true;
       }
       // Editing keys reach text entry as characters, repeats included.
@@ -111,6 +177,10 @@ void InputApplyEvent(const Event& e) {
       PushUtf8(e.text.c_str());
       break;
     case Event::Type::MouseMove:
+      if (e.x != in.warpX || e.y != in.warpY) {
+        in.lastDevice = InputDevice::Mouse;
+        in.warpX = in.warpY = -1;
+      }
       ToDrawable(e.x, e.y, in.mouseX, in.mouseY);
       break;
     case Event::Type::MouseDown:
@@ -118,6 +188,7 @@ void InputApplyEvent(const Event& e) {
       // Button 0 (the synthetic wake-up click after a mode switch) is no button at all.
       const int b = e.button;
       if (b < 1 || b > 3) break;
+      in.lastDevice = InputDevice::Mouse;
       ToDrawable(e.x, e.y, in.mouseX, in.mouseY);
       if (e.type == Event::Type::MouseDown) {
         ++in.mouseHits[static_cast<size_t>(b)];
@@ -196,7 +267,119 @@ void MoveMouse(int x, int y) {
       wy = static_cast<int>(static_cast<long long>(y) * wh / oh);
     }
   }
+  In().warpX = wx;
+  In().warpY = wy;
   detail::Current().WarpPointer(wx, wy);
+}
+
+int KeyPresses(int key) {
+  if (key <= 0 || key >= KEY_COUNT) return 0;
+  return In().keyPresses[static_cast<size_t>(key)];
+}
+
+int PadPresses(int button) {
+  if (button < 0 || button >= PAD_BUTTON_COUNT) return 0;
+  return In().padPresses[static_cast<size_t>(button)];
+}
+
+void MarkInputFrame() {
+  In().keyPresses.fill(0);
+  In().padPresses.fill(0);
+}
+
+bool PadDown(int button) {
+  if (button < 0 || button >= PAD_BUTTON_COUNT) return false;
+  for (const auto& [id, pad] : In().pads)
+    if (pad.down[static_cast<size_t>(button)]) return true;
+  return false;
+}
+
+float PadStick(int axis) {
+  if (axis < 0 || axis >= PAD_AXIS_COUNT) return 0;
+  float strongest = 0;
+  for (const auto& [id, pad] : In().pads) {
+    const float v = pad.axes[static_cast<size_t>(axis)];
+    if (std::fabs(v) > std::fabs(strongest)) strongest = v;
+  }
+  return strongest;
+}
+
+int PadCount() {
+  return static_cast<int>(In().pads.size());
+}
+
+PadStyle LastPadStyle() {
+  return In().lastPadStyle;
+}
+
+InputDevice LastDevice() {
+  return In().lastDevice;
+}
+
+void PressPointer(int button, bool down) {
+  if (button < 1 || button > 3) return;
+  InputState& in = In();
+  if (down) ++in.mouseHits[static_cast<size_t>(button)];
+  in.mouseDown[static_cast<size_t>(button)] = down;
+}
+
+void PressKey(int key) {
+  if (key <= 0 || key >= KEY_COUNT) return;
+  InputState& in = In();
+  ++in.keyHits[static_cast<size_t>(key)];
+  if (key == KEY_ENTER || key == KEY_KP_ENTER)
+    in.chars.push_back(13);
+  else if (key == KEY_ESCAPE)
+    in.chars.push_back(27);
+  else if (key == KEY_BACKSPACE)
+    in.chars.push_back(8);
+}
+
+void TypeChar(int latin1) {
+  if (latin1 >= 32 && latin1 <= 255 && latin1 != 127) In().chars.push_back(latin1);
+}
+
+std::string PadButtonName(int button, PadStyle style) {
+  static const char* const kXbox[PAD_BUTTON_COUNT] = {
+      "A",    "B",    "X",     "Y", "Back", "Guide", "Start", "LS", "RS", "LB", "RB", "Up",
+      "Down", "Left", "Right", "",  "",     "",      "",      "",   "",   "LT", "RT"};
+  static const char* const kPlayStation[PAD_BUTTON_COUNT] = {
+      "Cross", "Circle", "Square", "Triangle", "Share", "PS",   "Options", "L3",
+      "R3",    "L1",     "R1",     "Up",       "Down",  "Left", "Right",   "",
+      "",      "",       "",       "",         "",      "L2",   "R2"};
+  static const char* const kNintendo[PAD_BUTTON_COUNT] = {
+      "A",    "B",    "X",     "Y", "-", "Home", "+", "LS", "RS", "L",  "R", "Up",
+      "Down", "Left", "Right", "",  "",  "",     "",  "",   "",   "ZL", "ZR"};
+  if (button < 0 || button >= PAD_BUTTON_COUNT) return "";
+  const auto b = static_cast<size_t>(button);
+  switch (style) {
+    case PadStyle::PlayStation:
+      return kPlayStation[b];
+    case PadStyle::Nintendo:
+      return kNintendo[b];
+    default:
+      return kXbox[b];
+  }
+}
+
+std::string KeyName(int key) {
+  switch (key) {
+    case KEY_ENTER:
+      return "Enter";
+    case KEY_ESCAPE:
+      return "Esc";
+    case KEY_SPACE:
+      return "Space";
+    case KEY_BACKSPACE:
+      return "Backspace";
+    case KEY_LSHIFT:
+    case KEY_RSHIFT:
+      return "Shift";
+    default:
+      break;
+  }
+  if (key <= 0 || key >= KEY_COUNT) return "";
+  return SDL_GetScancodeName(static_cast<SDL_Scancode>(key));
 }
 
 void ShowPointer(bool show) {

@@ -1,5 +1,8 @@
-// Polled input: key and mouse hits counted once per frame, held states, pointer, typed characters.
+// Polled input: key, mouse and controller hits counted once per frame, held states, the pointer,
+// typed characters, and which device the player used last.
 #pragma once
+
+#include <string>
 
 namespace plat {
 
@@ -92,5 +95,60 @@ void FlushMouse();  // forget mouse hits
 // Moves the system pointer to a surface pixel.
 void MoveMouse(int x, int y);
 void ShowPointer(bool show);
+
+// Controller buttons, in SDL's game-controller order (its positions: A is the bottom face button
+// on every make); the two triggers count as buttons once pressed past a third of their travel.
+enum PadButton : int {
+  PAD_A = 0,
+  PAD_B,
+  PAD_X,
+  PAD_Y,
+  PAD_BACK,
+  PAD_GUIDE,
+  PAD_START,
+  PAD_LEFT_STICK,
+  PAD_RIGHT_STICK,
+  PAD_LEFT_SHOULDER,
+  PAD_RIGHT_SHOULDER,
+  PAD_DPAD_UP,
+  PAD_DPAD_DOWN,
+  PAD_DPAD_LEFT,
+  PAD_DPAD_RIGHT,
+  PAD_LEFT_TRIGGER = 21,
+  PAD_RIGHT_TRIGGER,
+  PAD_BUTTON_COUNT
+};
+
+enum PadAxis : int { PAD_LEFT_X = 0, PAD_LEFT_Y, PAD_RIGHT_X, PAD_RIGHT_Y, PAD_AXIS_COUNT = 6 };
+
+// How a controller labels its face buttons: the glyphs the game shows for it.
+enum class PadStyle { Xbox, PlayStation, Nintendo };
+
+// What the player touched last: a controller, the keyboard or the mouse.
+enum class InputDevice { Mouse, Keyboard, Pad };
+
+// Presses of a key or of a controller button (on any controller) since the last MarkInputFrame;
+// reading them leaves them be, so the key hits that screens read are not taken from them.
+int KeyPresses(int key);
+int PadPresses(int button);
+void MarkInputFrame();
+bool PadDown(int button);
+// A stick's position from -1 to 1 (right and down positive), the strongest of all controllers.
+float PadStick(int axis);
+// Controllers plugged in now.
+int PadCount();
+// The style of the controller used last (or plugged in last).
+PadStyle LastPadStyle();
+InputDevice LastDevice();
+
+// Input made by the game on the player's behalf (a controller's or a key's click), applied as the
+// real device would be: a press of a mouse button at the pointer, or a key press.
+void PressPointer(int button, bool down);
+void PressKey(int key);
+void TypeChar(int latin1);
+
+// The controller and keyboard names shown to the player ("A", "Enter").
+std::string PadButtonName(int button, PadStyle style);
+std::string KeyName(int key);
 
 }  // namespace plat

@@ -2,9 +2,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/Controllers.h"
 #include "platform/PlatformState.h"
 #include "platform/System.h"
 
@@ -100,6 +102,11 @@ bool Translate(const SDL_Event& e, Event& out) {
 
 class SdlBackend : public Backend {
  public:
+  void Start() override {
+    padsAdded_.clear();
+    detail::ControllersStart(padsAdded_);
+  }
+
   int64_t Millis() override {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now() - start_).count();
@@ -195,9 +202,14 @@ class SdlBackend : public Backend {
   }
 
   bool PollEvent(Event& event) override {
+    if (!padsAdded_.empty()) {
+      event = padsAdded_.front();
+      padsAdded_.pop_front();
+      return true;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-      if (Translate(e, event)) return true;
+      if (Translate(e, event) || detail::TranslateControllerEvent(e, event)) return true;
     }
     return false;
   }
@@ -231,6 +243,8 @@ class SdlBackend : public Backend {
 
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   double nextTick_ = 0;
+  // The controllers found at start, announced before anything else.
+  std::deque<Event> padsAdded_;
   bool borderless_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/Controllers.h"
 #include "platform/PlatformState.h"
 
 namespace plat {
@@ -92,6 +93,7 @@ void Shutdown() {
   auto& st = State();
   if (!st.initialised) return;
   detail::AudioShutdown();
+  detail::ControllersStop();
   if (st.renderer) SDL_DestroyRenderer(st.renderer);
   if (st.window) SDL_DestroyWindow(st.window);
   st.renderer = nullptr;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "app/base/FocusRing.h"
 #include "app/base/GameSound.h"
 #include "app/base/MouseType.h"
 #include "platform/Files.h"
@@ -136,6 +137,9 @@ void ButtonType::Draw(int index, float /*mouseX*/, float /*mouseY*/, int enabled
     plat::SetAlpha(1.0f);
   } else {
     b.Active = 1;
+    // Where the glow and the click tests agree: the text's left 8 pixels only click.
+    FocusRing::Offer(static_cast<int>(b.X + 8), static_cast<int>(b.Y),
+                     static_cast<int>(b.Width - 8), static_cast<int>(b.Height));
     const bool inside = Mouse.InArea(static_cast<int>(b.X + 8), static_cast<int>(b.Width),
                                      static_cast<int>(b.Y), static_cast<int>(b.Height));
     DrawGameText(label, b.Font, b.X, b.Y, b.FontScale, 0);

@@ -1,6 +1,7 @@
 // The menu screens' image buttons: loading, glow on hover, captions and hit tests.
 #include "ui/ImageButton.h"
 
+#include "app/base/FocusRing.h"
 #include "app/base/GameSound.h"
 #include "app/base/MouseType.h"
 #include "platform/Graphics.h"
@@ -20,6 +21,7 @@ void ImageButton::CreateFrom(int id, const Layout& layout) {
 }
 
 void ImageButton::Draw(int enabled) {
+  if (enabled == 1) FocusRing::Offer(X, Y, Width, Height);
   if (enabled == 1 && Mouse.InArea(X, Width, Y, Height)) {
     if (GlowImage) plat::DrawImage(GlowImage, static_cast<float>(X), static_cast<float>(Y));
     if (StartRollOverSound == 1) PlayEffect(ButtonRollOverSound);

@@ -2,6 +2,7 @@
 #include "ui/InputStringType.h"
 
 #include "app/base/GameSound.h"
+#include "app/base/PointerSteering.h"
 #include "platform/Input.h"
 #include "ui/GameFonts.h"
 #include "ui/GameText.h"
@@ -30,6 +31,8 @@ void InputStringType::SetXY(int x, int y) {
 }
 
 int InputStringType::Update() {
+  // Enter, Space and the arrows are the field's while it is open, not the keyboard pointer's.
+  PointerSteering::ClaimTyping();
   const int c = plat::GetChar();
   if (c == 13) {
     PlayEffect(KeyStrokeSound);

@@ -7,6 +7,7 @@
 #include "progress/PlayersListType.h"
 #include "ui/InputStringType.h"
 #include "ui/MenuPanel.h"
+#include "ui/OnScreenKeyboard.h"
 #include "ui/PlayerMessages.h"
 #include "ui/ProfileScreen.h"
 #include "ui/TPlayerNameButton.h"
@@ -45,12 +46,17 @@ int PlayerNameScreen() {
   TPlayerNameButton& close = buttons[TPlayerNameButton::CORNER_BUTTON];
   TPlayerNameButton& done = buttons[TPlayerNameButton::DONE_BUTTON];
 
+  // A player with a controller in hand has no keyboard: one is drawn under the dialog.
+  OnScreenKeyboard keyboard;
+  keyboard.Create(OnScreenKeyboard::NAME_DIALOG_TOP);
   bool open = true;
   while (open) {
+    const bool onScreen = plat::LastDevice() == plat::InputDevice::Pad;
     panel.DrawBackdrop();
     panel.DrawTitle(PlayerMessages[22], 0.5f, 270, 195);
     close.Draw(1);
     done.Draw(1);
+    if (onScreen) keyboard.Update(entry.InputString);
     const int key = entry.Update();
     if (key == 13) {
       result = CommitName(entry.InputString);
@@ -60,7 +66,9 @@ int PlayerNameScreen() {
       PlayEffect(EscapeKeyHitSound);
       open = false;
     } else if (plat::MouseHit(1)) {
-      if (close.Selected(1)) {
+      if (onScreen && keyboard.Click()) {
+        // typed into the name at the next frame, as a key would be
+      } else if (close.Selected(1)) {
         open = false;
       } else if (done.Selected(1)) {
         result = CommitName(entry.InputString);

@@ -5,6 +5,7 @@
 
 #include "app/base/GameSound.h"
 #include "app/base/GameState.h"
+#include "app/base/PointerSteering.h"
 #include "platform/Input.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
@@ -105,6 +106,8 @@ void ProfileScreen() {
         --n;
       }
     }
+    // The arrows step through the players here; Tab walks the buttons.
+    PointerSteering::ClaimArrows();
     if (open && plat::KeyHit(plat::KEY_UP)) StepProfile(-1, n);
     if (open && plat::KeyHit(plat::KEY_DOWN)) StepProfile(+1, n);
     if (open && plat::KeyHit(plat::KEY_ESCAPE)) {

@@ -2,6 +2,7 @@
 // thread, frame by frame under the test's control.
 #include "harness/GameHarness.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "app/base/GameState.h"
 #include "app/base/MouseType.h"
 #include "formats/Png.h"
+#include "harness/PointerDriver.h"
 #include "headless/HeadlessBackend.h"
 #include "headless/TestInput.h"
 #include "platform/Clock.h"
@@ -168,6 +170,19 @@ void GameSession::Start() {
   framesToRun_ = 1;
   thread_ = std::thread([this] { GameThread(); });
   WaitUntilParked();
+  // Plugged in once the machine started, as a controller held when the game starts is announced.
+  if (mode_ == InputMode::Pad && !padPlugged_) {
+    headless::PushPadAdded(kTestPad);
+    padPlugged_ = true;
+  }
+}
+
+void GameSession::UseInput(InputMode mode) {
+  mode_ = mode;
+  if (mode == InputMode::Pad && started_ && !padPlugged_) {
+    headless::PushPadAdded(kTestPad);
+    padPlugged_ = true;
+  }
 }
 
 void GameSession::RunFrames(int n) {
@@ -215,12 +230,22 @@ void GameSession::StartToMenu() {
   for (int i = 0; i < 3000 && !exited_; ++i) {
     if (GameState == GameStateId::MAIN_MENU && MenuActive) return;
     // One key now and then: keys pushed while a screen closes would reach the next one.
-    if (GameState == GameStateId::STARTUP && i % 30 == 10) headless::PushChar(' ');
+    if (GameState == GameStateId::STARTUP && i % 30 == 10) {
+      if (mode_ == InputMode::Mouse)
+        headless::PushChar(' ');
+      else
+        PressKey(plat::KEY_ESCAPE);  // B on a controller
+    }
     RunFrames(1);
   }
 }
 
 void GameSession::MoveTo(float vx, float vy) {
+  if (mode_ != InputMode::Mouse) {
+    if (!SteerPointer(*this, vx, vy))
+      ADD_FAILURE() << "the pointer was not steered to " << vx << ", " << vy;
+    return;
+  }
   int px, py;
   MouseType::VirtualToSurface(vx, vy, px, py);
   headless::PushMouseMove(px, py);
@@ -232,11 +257,26 @@ void GameSession::Click(float vx, float vy, int button) {
   // pointer: the pointer arrives first, the press follows.
   MoveTo(vx, vy);
   if (started_ && !exited_) RunFrames(2);
+  if (mode_ != InputMode::Mouse) {
+    PressClickButton(*this, button);
+    return;
+  }
   headless::PushMouseButton(button, true);
   headless::PushMouseButton(button, false);
 }
 
 void GameSession::PressKey(int key) {
+  if (mode_ == InputMode::Pad) {
+    // A controller has Escape as B and Enter as A; it has no other keys.
+    if (key == plat::KEY_ESCAPE || key == plat::KEY_ENTER) {
+      const int button = key == plat::KEY_ESCAPE ? plat::PAD_B : plat::PAD_A;
+      headless::PushPadButton(kTestPad, button, true);
+      headless::PushPadButton(kTestPad, button, false);
+    } else {
+      ADD_FAILURE() << "a controller has no key " << key;
+    }
+    return;
+  }
   headless::PushKey(key, true);
   headless::PushKey(key, false);
 }
@@ -246,6 +286,11 @@ void GameSession::HoldKey(int key, bool down) {
 }
 
 void GameSession::Type(const std::string& latin1) {
+  if (mode_ == InputMode::Pad) {
+    if (!TypeOnScreenKeyboard(*this, latin1))
+      ADD_FAILURE() << "could not type \"" << latin1 << "\"";
+    return;
+  }
   for (char c : latin1) headless::PushChar(static_cast<unsigned char>(c));
 }
 

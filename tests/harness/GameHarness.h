@@ -39,6 +39,14 @@ class ScratchGame {
   std::unique_ptr<kessa2test::DataRootOverride> dataRoot_;
 };
 
+// What the player holds: the mouse (and the keyboard for typing), a controller alone, or the
+// keyboard alone. With a controller or the keyboard alone, MoveTo and Click steer the pointer there
+// frame by frame with the stick and D-pad or the arrow keys, and press the button that clicks.
+enum class InputMode { Mouse, Pad, Keys };
+
+// The controller a session plugs in.
+constexpr int kTestPad = 1;
+
 struct SessionOptions {
   int desktopWidth = 1280;
   int desktopHeight = 1024;
@@ -81,6 +89,9 @@ class GameSession {
   void PressKey(int key);
   void HoldKey(int key, bool down);
   void Type(const std::string& latin1);
+  // From now on the player uses this device; a controller is plugged in for Pad.
+  void UseInput(InputMode mode);
+  InputMode Input() const { return mode_; }
 
   // The last finished frame as drawn (before the cursor? no: the whole back
   // buffer at the frame end, read on the game thread).
@@ -97,6 +108,8 @@ class GameSession {
   void WaitUntilParked();
 
   SessionOptions options_;
+  InputMode mode_ = InputMode::Mouse;
+  bool padPlugged_ = false;
   ScratchGame scratch_;
   std::unique_ptr<headless::ObservedRealBackend> observed_;
   std::thread thread_;

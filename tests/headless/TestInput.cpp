@@ -57,6 +57,34 @@ void PushChar(int c) {
   Events().Push(e);
 }
 
+void PushPadAdded(int pad, int style) {
+  Event e = Of(Event::Type::PadAdded);
+  e.pad = pad;
+  e.padStyle = style;
+  Events().Push(e);
+}
+
+void PushPadRemoved(int pad) {
+  Event e = Of(Event::Type::PadRemoved);
+  e.pad = pad;
+  Events().Push(e);
+}
+
+void PushPadButton(int pad, int button, bool down) {
+  Event e = Of(down ? Event::Type::PadButtonDown : Event::Type::PadButtonUp);
+  e.pad = pad;
+  e.button = button;
+  Events().Push(e);
+}
+
+void PushPadAxis(int pad, int axis, float value) {
+  Event e = Of(Event::Type::PadAxisMotion);
+  e.pad = pad;
+  e.axis = axis;
+  e.value = value;
+  Events().Push(e);
+}
+
 void PushWindowClose() {
   Events().Push(Of(Event::Type::WindowClose));
 }

@@ -10,6 +10,12 @@ void PushMouseButton(int button, bool down);
 void PushKey(int key, bool down);
 // A typed character (Latin-1), as a text-input event; Enter, Escape and Backspace come as keys.
 void PushChar(int c);
+// A controller plugged in (style: a plat::PadStyle) or pulled out, and its buttons and sticks, as
+// SDL's game-controller events bring them.
+void PushPadAdded(int pad, int style = 0);
+void PushPadRemoved(int pad);
+void PushPadButton(int pad, int button, bool down);
+void PushPadAxis(int pad, int axis, float value);
 void PushWindowClose();
 void PushFocus(bool gained);
 

@@ -11,6 +11,7 @@
 #include "app/base/GameSound.h"
 #include "app/base/GameState.h"
 #include "app/base/MouseType.h"
+#include "app/base/PointerSteering.h"
 #include "app/base/ShellHooks.h"
 #include "formats/Png.h"
 #include "platform/Clock.h"
@@ -36,6 +37,7 @@ void EndFrame() {
     plat::WaitFrame();  // background: no drawing, just keep listening
     PollAppEvents();
   }
+  PointerSteering::Step();
   if (DeveloperMode) {
     DrawDeveloperOverlay();
     if (plat::KeyHit(plat::KEY_F12)) ShowMouseCoords = !ShowMouseCoords;
