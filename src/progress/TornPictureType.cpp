@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/base/Controls.h"
 #include "app/base/FatalError.h"
 #include "app/base/FrameEnd.h"
 #include "app/base/GameSound.h"
@@ -442,7 +443,12 @@ bool TornPictureType::DeveloperKeys() {
 }
 
 bool TornPictureType::LeftClick() {
-  if (!plat::MouseHit(1)) return false;
+  // A controller's or a key's shortcut is a click on its button (the puzzle's hint is its solve
+  // button), and takes or lays no piece.
+  const int shortcut = ControlPressed(ControlAction::Menu)   ? BUTTON_MENU
+                       : ControlPressed(ControlAction::Hint) ? BUTTON_SOLVE_PUZZLE
+                                                             : -1;
+  if (shortcut < 0 && !plat::MouseHit(1)) return false;
   if (Paused) {
     Paused = 0;
     MenuActive = 1;
@@ -457,14 +463,19 @@ bool TornPictureType::LeftClick() {
   if (PlayersList.GetCurrHelpMessage() == HELP_TORN_PICTURE && !PlayersList.IsCurrHelpMessageDone())
     PlayersList.SetCurrHelpMessage(HELP_LAY_THE_PIECES);
   const bool helpDone = PlayersList.IsCurrHelpMessageDone() != 0;
-  if (helpDone) {
+  if (helpDone && shortcut < 0) {
     if (CurrPiece < 0) {
       GrabPiece();
     } else {
       DropPiece();
     }
   }
-  const int mx = static_cast<int>(Mouse.X), my = static_cast<int>(Mouse.Y);
+  int mx = static_cast<int>(Mouse.X), my = static_cast<int>(Mouse.Y);
+  if (shortcut >= 0) {
+    const ButtonType& b = ButtonList[shortcut];
+    mx = static_cast<int>(b.X + b.Width / 2);
+    my = static_cast<int>(b.Y + b.Height / 2);
+  }
   if (progress_ui::ButtonSelected(BUTTON_MENU, mx, my)) {
     GameState = GameStateId::MAIN_MENU;
     ScenesList.SuspendTimer();

@@ -4,9 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "app/base/Controls.h"
 #include "app/base/GameState.h"
 #include "harness/PlayerMoves.h"
 #include "harness/ScenePoints.h"
+#include "headless/TestInput.h"
 #include "play/ClueAtListFXType.h"
 #include "play/HintAtBearCounterFXType.h"
 #include "play/ItemAtLocketFXType.h"
@@ -110,7 +112,15 @@ bool ScriptedPlayer::WaitForNextLevel(int fromLevel, int maxFrames) {
 }
 
 bool ScriptedPlayer::LeaveToMenu() {
-  ClickTextButton(s_, BUTTON_MENU);
+  // By hand, the button that opens the menu; with the mouse, the menu's button on the screen.
+  if (s_.Input() == InputMode::Pad) {
+    headless::PushPadButton(kTestPad, Controls.Of(ControlAction::Menu).PadButton, true);
+    headless::PushPadButton(kTestPad, Controls.Of(ControlAction::Menu).PadButton, false);
+  } else if (s_.Input() == InputMode::Keys) {
+    s_.PressKey(Controls.Of(ControlAction::Menu).Key);
+  } else {
+    ClickTextButton(s_, BUTTON_MENU);
+  }
   return s_.RunUntil([] { return GameState == GameStateId::MAIN_MENU && MenuActive == 1; }, 300);
 }
 

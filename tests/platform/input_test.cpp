@@ -130,6 +130,86 @@ TEST_F(InputTest, MouseHitsAndPointerPosition) {
   EXPECT_EQ(plat::MouseY(), 40);
 }
 
+TEST_F(InputTest, ControllersCountPressesHoldButtonsAndForgetThemWhenPulledOut) {
+  headless::PushPadAdded(1, static_cast<int>(plat::PadStyle::Nintendo));
+  headless::PushPadAdded(2);
+  headless::PushPadButton(1, plat::PAD_A, true);
+  headless::PushPadButton(1, plat::PAD_A, false);
+  headless::PushPadButton(2, plat::PAD_A, true);
+  headless::PushPadAxis(1, plat::PAD_LEFT_X, 0.3f);
+  headless::PushPadAxis(2, plat::PAD_LEFT_X, -0.8f);
+  Pump();
+  EXPECT_EQ(plat::PadCount(), 2);
+  EXPECT_EQ(plat::LastPadStyle(), plat::PadStyle::Xbox);  // the one plugged in last
+  EXPECT_EQ(plat::LastDevice(), plat::InputDevice::Pad);
+  // Presses of every controller together; reading them does not take them away.
+  EXPECT_EQ(plat::PadPresses(plat::PAD_A), 2);
+  EXPECT_EQ(plat::PadPresses(plat::PAD_A), 2);
+  EXPECT_TRUE(plat::PadDown(plat::PAD_A));
+  EXPECT_FLOAT_EQ(plat::PadStick(plat::PAD_LEFT_X), -0.8f);  // the stick pushed furthest
+  plat::MarkInputFrame();
+  EXPECT_EQ(plat::PadPresses(plat::PAD_A), 0);
+  // A trigger is a button past a third of its travel, and lets go below a sixth.
+  const struct {
+    float travel;
+    bool held;
+  } trigger[] = {{0.3f, false}, {0.34f, true}, {0.2f, true}, {0.15f, false}, {1.0f, true}};
+  for (const auto& t : trigger) {
+    headless::PushPadAxis(1, 4, t.travel);
+    Pump();
+    EXPECT_EQ(plat::PadDown(plat::PAD_LEFT_TRIGGER), t.held) << t.travel;
+  }
+  // Pulled out: what it held is let go, and its late events change nothing.
+  headless::PushPadRemoved(2);
+  headless::PushPadRemoved(1);
+  headless::PushPadButton(2, plat::PAD_B, true);
+  Pump();
+  plat::MarkInputFrame();
+  EXPECT_EQ(plat::PadCount(), 0);
+  EXPECT_FALSE(plat::PadDown(plat::PAD_A));
+  EXPECT_FALSE(plat::PadDown(plat::PAD_LEFT_TRIGGER));
+  EXPECT_FALSE(plat::PadDown(plat::PAD_B));
+  EXPECT_EQ(plat::PadStick(plat::PAD_LEFT_X), 0);
+  EXPECT_NE(plat::LastDevice(), plat::InputDevice::Pad);
+  for (int b : {-1, int(plat::PAD_BUTTON_COUNT)}) {
+    EXPECT_FALSE(plat::PadDown(b));
+    EXPECT_EQ(plat::PadPresses(b), 0);
+  }
+}
+
+TEST_F(InputTest, TheDeviceUsedLastIsTheOneTheHandTouchedNotTheGamesOwnMoves) {
+  headless::PushPadAdded(1);
+  headless::PushPadButton(1, plat::PAD_X, true);
+  Pump();
+  ASSERT_EQ(plat::LastDevice(), plat::InputDevice::Pad);
+  // The game moves the pointer: the motion that brings is not the mouse's.
+  plat::MoveMouse(200, 100);
+  headless::PushMouseMove(200, 100);
+  headless::PushPadAxis(1, plat::PAD_LEFT_Y, 0.1f);  // a stick at rest is no use of it
+  Pump();
+  EXPECT_EQ(plat::LastDevice(), plat::InputDevice::Pad);
+  headless::PushMouseMove(201, 100);
+  Pump();
+  EXPECT_EQ(plat::LastDevice(), plat::InputDevice::Mouse);
+  headless::PushKey(plat::KEY_B, true);
+  Pump();
+  EXPECT_EQ(plat::LastDevice(), plat::InputDevice::Keyboard);
+  // Input made for the player: a press at the pointer, a key, a typed character.
+  plat::PressPointer(1, true);
+  EXPECT_TRUE(plat::MouseDown(1));
+  plat::PressPointer(1, false);
+  EXPECT_EQ(plat::MouseHit(1), 1);
+  EXPECT_FALSE(plat::MouseDown(1));
+  plat::PressKey(plat::KEY_ESCAPE);
+  plat::TypeChar('Q');
+  plat::TypeChar(7);  // not a character
+  EXPECT_EQ(plat::KeyHit(plat::KEY_ESCAPE), 1);
+  EXPECT_EQ(plat::GetChar(), 27);
+  EXPECT_EQ(plat::GetChar(), 'Q');
+  EXPECT_EQ(plat::GetChar(), 0);
+  EXPECT_EQ(plat::LastDevice(), plat::InputDevice::Keyboard);
+}
+
 TEST_F(InputTest, TypedCharactersArriveAsLatin1WithEditingKeys) {
   for (int c : std::vector<int>{'K', 'e', 0xE9, 0xFF, 13, 8, 27}) headless::PushChar(c);
   Pump();

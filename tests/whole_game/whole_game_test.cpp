@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "app/base/MouseType.h"
 #include "app/base/RenderState.h"
 #include "formats/Png.h"
+#include "formats/SceneKinds.h"
 #include "formats/TextLines.h"
 #include "harness/GameHarness.h"
 #include "harness/GameSurvey.h"
@@ -79,6 +81,9 @@ struct RangeCase {
   int first, last;
   std::vector<Quit> quits;
   int celebrated;
+  // What the player holds. A range played by a controller or by the keyboard alone starts from
+  // the files of the mouse's chain and leaves nothing to it.
+  InputMode hand = InputMode::Mouse;
 };
 
 void PrintTo(const RangeCase& c, std::ostream* os) {
@@ -99,6 +104,23 @@ const std::vector<RangeCase> kRanges = {
      38},
     {"From42To46ToTheEnd", 42, 46, {}, 46},
 };
+
+// Every kind of level, the menus, a new player's name and a quit and resume, by a controller alone
+// and by the keyboard alone: from the first start past the first vertical board, and from the
+// mouse's chain on over the first mirrored one. The best times they beat are those the catalogue
+// lets be beaten (-1 here).
+const std::vector<RangeCase> kByHand = {
+    {"From0To9ByController", 0, 9, {{QuitAt::OddOneOutMidBoard, 6}}, -1, InputMode::Pad},
+    {"From12To17ByController", 12, 17, {}, -1, InputMode::Pad},
+    {"From0To9ByKeyboard", 0, 9, {{QuitAt::OddOneOutMidBoard, 6}}, -1, InputMode::Keys},
+    {"From12To17ByKeyboard", 12, 17, {}, -1, InputMode::Keys},
+};
+
+// True when the catalogue that the ranges start from lets the level's best time be beaten.
+bool Beatable(int level) {
+  return std::any_of(kRanges.begin(), kRanges.end(),
+                     [level](const RangeCase& r) { return r.celebrated == level; });
+}
 
 // ---- The files a range leaves for the next ----
 
@@ -149,10 +171,7 @@ std::string RecordsOfAnotherPlayer(const std::string& catalogue) {
       out += line + "\r\n";
       continue;
     }
-    const bool beatable = std::any_of(kRanges.begin(), kRanges.end(), [scene](const RangeCase& r) {
-      return r.celebrated == scene;
-    });
-    if (!beatable) f[2] = "1";
+    if (!Beatable(scene)) f[2] = "1";
     for (size_t i = 0; i < f.size(); ++i) out += (i ? "|" : "") + f[i];
     out += "\r\n";
     ++scene;
@@ -240,11 +259,12 @@ struct GameRun {
   int shots = 0;
 
   // `profile` empty: a first start, with no player yet.
-  explicit GameRun(const GameFiles& files) {
+  GameRun(const GameFiles& files, InputMode hand) {
     // A window of the virtual screen's own size, where every picture is drawn pixel for pixel: a
     // smaller one costs more, as the software renderer scales a picture through a scratch copy
     // made anew at every draw (a fifth of the run under the sanitizers).
     session = std::make_unique<GameSession>();
+    session->UseInput(hand);
     if (!files.profile.empty()) session->Game().WriteFile(kProfile, files.profile);
     session->Game().WriteFile(kBestTimes, files.catalogue);
     player = std::make_unique<ScriptedPlayer>(*session, [this](const std::string& what) {
@@ -278,8 +298,9 @@ struct GameRun {
 // A new process on the files the last one wrote, through the menu into the player's level.
 void Resume(std::unique_ptr<GameRun>& run, const std::string& tag) {
   const GameFiles files = run->Files();
+  const InputMode hand = run->S().Input();
   run.reset();
-  run = std::make_unique<GameRun>(files);
+  run = std::make_unique<GameRun>(files, hand);
   run->tag = tag;
   run->S().StartToMenu();
   ASSERT_FALSE(run->S().Exited()) << run->S().ExitMessage();
@@ -481,7 +502,8 @@ TEST_P(WholeGame, APlayerPlaysTheLevelsThroughAndTheGameKeepsTheirStanding) {
   ASSERT_EQ(Data().scenes.size(), size_t(LEVEL_COUNT)) << "the game's catalogue";
   ASSERT_FALSE(Data().tools.empty()) << "the game's tools file";
   // What this range leaves is made anew: a failure leaves the next range nothing to start from.
-  fs::remove_all(ChainFolder(rc.last + 1));
+  const bool chained = rc.hand == InputMode::Mouse;
+  if (chained) fs::remove_all(ChainFolder(rc.last + 1));
 
   GameFiles start;
   if (rc.first == 0) {
@@ -498,7 +520,7 @@ TEST_P(WholeGame, APlayerPlaysTheLevelsThroughAndTheGameKeepsTheirStanding) {
   std::vector<std::vector<std::string>> records = Records(start.catalogue);
   ASSERT_EQ(records.size(), size_t(LEVEL_COUNT)) << start.catalogue;
 
-  auto run = std::make_unique<GameRun>(start);
+  auto run = std::make_unique<GameRun>(start, rc.hand);
   run->tag = "start";
   if (rc.first == 0) {
     ASSERT_TRUE(run->P().StartNewPlayer(kPlayer)) << run->S().ExitMessage();
@@ -542,7 +564,7 @@ TEST_P(WholeGame, APlayerPlaysTheLevelsThroughAndTheGameKeepsTheirStanding) {
         << where << ": " << run->P().Why() << " " << run->S().ExitMessage();
     ExpectNothingSkipped(tally);
     played += PlayedScore(tally);
-    if (level == rc.celebrated) {
+    if (Beatable(level)) {
       ASSERT_NO_FATAL_FAILURE(ExpectCelebration(*run, level, records));
     } else {
       EXPECT_EQ(run->Read<int>([] { return PlayersList.BestTimeBurstOn; }), 0)
@@ -561,7 +583,7 @@ TEST_P(WholeGame, APlayerPlaysTheLevelsThroughAndTheGameKeepsTheirStanding) {
       ExpectProfile(left.profile, StandingAfter(level), "after " + where);
       EXPECT_EQ(played, StandingAfter(level).score) << "the score of every object of the levels";
       ExpectSameFields(Records(left.catalogue), records, "the best times after " + where);
-      if (!HasFailure()) WriteChain(level + 1, left);
+      if (chained && !HasFailure()) WriteChain(level + 1, left);
       return;
     }
 
@@ -633,6 +655,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, WholeGame, ::testing::ValuesIn(kRanges),
                          [](const ::testing::TestParamInfo<RangeCase>& info) {
                            return std::string(info.param.name);
                          });
+INSTANTIATE_TEST_SUITE_P(ByHand, WholeGame, ::testing::ValuesIn(kByHand),
+                         [](const ::testing::TestParamInfo<RangeCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The ranges played one after another are the whole game, each level once, and ctest names only
 // ranges that exist (a name it gets wrong would run no test and pass).
@@ -653,9 +679,34 @@ TEST(WholeGameChain, TheRangesCoverEveryLevelOnceInOrder) {
   }
   EXPECT_EQ(next, LEVEL_COUNT);
   if (const char* named = std::getenv("KESSA2_WHOLE_GAME_RANGE")) {
-    EXPECT_TRUE(std::any_of(kRanges.begin(), kRanges.end(),
-                            [named](const RangeCase& r) { return r.name == std::string(named); }))
+    const auto is = [named](const RangeCase& r) { return r.name == std::string(named); };
+    EXPECT_TRUE(std::any_of(kRanges.begin(), kRanges.end(), is) ||
+                std::any_of(kByHand.begin(), kByHand.end(), is))
         << "no range is named " << named;
+  }
+}
+
+// A controller alone and the keyboard alone each play every kind of level and a quit and resume,
+// from a first start or from where the mouse's chain leaves its files; a range played by hand
+// ends on a level whose best time stands, so that the window closes as its mist rises.
+TEST(WholeGameChain, TheRangesByHandPlayEveryKindOfLevel) {
+  for (InputMode hand : {InputMode::Pad, InputMode::Keys}) {
+    std::set<formats::SceneKind> kinds;
+    bool quits = false, fromTheStart = false;
+    for (const RangeCase& r : kByHand) {
+      if (r.hand != hand) continue;
+      fromTheStart = fromTheStart || r.first == 0;
+      EXPECT_TRUE(r.first == 0 ||
+                  std::any_of(kRanges.begin(), kRanges.end(),
+                              [&](const RangeCase& m) { return m.first == r.first; }))
+          << r.name << ": the mouse's chain leaves no files at level " << r.first;
+      EXPECT_FALSE(Beatable(r.last)) << r.name;
+      for (const Quit& q : r.quits) EXPECT_FALSE(Beatable(q.level)) << r.name;
+      quits = quits || !r.quits.empty();
+      for (int level = r.first; level <= r.last; ++level) kinds.insert(formats::KindOfScene(level));
+    }
+    EXPECT_EQ(kinds.size(), 6u) << "a kind of level is played with the mouse only";
+    EXPECT_TRUE(quits && fromTheStart);
   }
 }
 
