@@ -14,6 +14,7 @@ void PaintMenuPanels(const std::string& gameDir);  // MenuPanelArt.cpp
 void PaintCursors(const std::string& gameDir);     // CursorArt.cpp
 void PaintEffects(const std::string& gameDir);     // EffectArt.cpp
 void PaintLogos(const std::string& gameDir);       // LogoArt.cpp
+void PaintGlyphs(const std::string& gameDir);      // GlyphArt.cpp
 
 // The studio's mark (an owl perched on a lantern in a brass ring), centred, `size` across.
 void StudioEmblem(cairo_t* cr, double cx, double cy, double size);  // LogoArt.cpp

@@ -1,4 +1,5 @@
-// Generates the interface art: menus, panels, buttons, play-screen frame, cursors, effects, logos.
+// Generates the interface art: menus, panels, buttons, play-screen frame, cursors, effects, logos,
+// controller glyphs.
 #include "art/InterfaceArt.h"
 
 #include "art/ArtParts.h"
@@ -13,6 +14,7 @@ void GenerateInterfaceArt(const OutputDirs& out) {
   art::PaintCursors(out.game);
   art::PaintEffects(out.game);
   art::PaintLogos(out.game);
+  art::PaintGlyphs(out.game);
 }
 
 }  // namespace content

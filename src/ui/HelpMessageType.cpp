@@ -9,6 +9,7 @@
 #include "platform/Graphics.h"
 #include "progress/PlayersListType.h"
 #include "progress/TornPictureType.h"
+#include "ui/ControlGlyph.h"
 #include "ui/GameFonts.h"
 #include "ui/GameText.h"
 
@@ -154,9 +155,18 @@ void HelpMessageType::Draw() {
   plat::SetColor(230, 230, 230);
   DrawRoundedRect(bx, by, BalloonWidth, BalloonHeight, 35);
   plat::SetColor(255, 255, 255);
-  for (int j = 0; j <= TextCount && j < MAX_HELP_MESSAGE_LINES; ++j)
-    if (!Text[j].empty())
-      DrawGameText(Text[j], HELP_FONT, float(X[j]), float(Y[j]), HELP_MESSAGE_FONT_SIZE, 0);
+  // With a controller in hand, a line that says to click shows the button that clicks before it.
+  const bool glyphs = ShowsPadGlyphs();
+  for (int j = 0; j <= TextCount && j < MAX_HELP_MESSAGE_LINES; ++j) {
+    if (Text[j].empty()) continue;
+    float x = float(X[j]);
+    if (glyphs && Text[j].rfind("Click", 0) == 0) {
+      constexpr float kGlyph = 22, kGap = 5;
+      x += (kGlyph + kGap) / 2;
+      DrawActionGlyph(ControlAction::Click, x - kGlyph - kGap, float(Y[j]) + 1, kGlyph);
+    }
+    DrawGameText(Text[j], HELP_FONT, x, float(Y[j]), HELP_MESSAGE_FONT_SIZE, 0);
+  }
   if (!ArrowImage) return;
   const struct {
     int x, y, rot;

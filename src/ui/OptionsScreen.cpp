@@ -7,6 +7,7 @@
 #include "app/base/MouseType.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "ui/ControlsScreen.h"
 #include "ui/CreditsScreen.h"
 #include "ui/GameText.h"
 #include "ui/HelpScreens.h"
@@ -14,6 +15,7 @@
 #include "ui/OptionsFile.h"
 #include "ui/PlayerMessages.h"
 #include "ui/TOptionsButton.h"
+#include "ui/TextImageButton.h"
 
 float SliderVolumeAt(float cursorX) {
   const int steps = static_cast<int>((cursorX - TOptionsButton::SLIDER_START_X) / 23);
@@ -48,6 +50,10 @@ void OptionsScreen() {
   const plat::ImagePtr checkMark = plat::LoadImage("media\\Menus\\CheckMark.png");
   music.X = KnobX(MusicVolume);
   effects.X = KnobX(SoundVolume);
+  // Between help and credits: which key and which controller button does what.
+  TextImageButton controls;
+  controls.Create({MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 512, true, 535, -1},
+                  "Controls");
 
   bool draggingMusic = false;
   bool draggingEffects = false;
@@ -65,6 +71,7 @@ void OptionsScreen() {
                  static_cast<float>(RightAlignedTextX(PlayerMessages[15], LIST_FONT, 560, 0.5f)),
                  475, 0.5f, 0);
     for (TOptionsButton& button : OptionsButtons) button.Draw(1);
+    controls.Draw(1);
     if (Fullscreen == 1 && checkMark) {
       plat::DrawImage(checkMark, static_cast<float>(checkBox.X + 5),
                       static_cast<float>(checkBox.Y - 5));
@@ -83,6 +90,8 @@ void OptionsScreen() {
         CreditsScreen();
       } else if (help.Selected()) {
         HelpScreens();
+      } else if (controls.Selected()) {
+        ControlsScreen();
       }
     }
     if (open) {

@@ -3,19 +3,29 @@
 // in and out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "app/base/Controls.h"
 #include "app/base/GameSound.h"
 #include "app/base/GameState.h"
 #include "app/base/MouseType.h"
+#include "app/base/Pause.h"
+#include "formats/Png.h"
 #include "harness/GameHarness.h"
 #include "harness/PlayerMoves.h"
+#include "harness/ScriptedPlayer.h"
 #include "headless/TestInput.h"
 #include "platform/Input.h"
 #include "progress/PlayersListType.h"
 #include "ui/ButtonType.h"
+#include "ui/ControlsScreen.h"
+#include "ui/HelpMessageType.h"
 #include "ui/OnScreenKeyboard.h"
 #include "ui/TOptionsButton.h"
 
@@ -272,3 +282,135 @@ TEST(ControllerAlone, AControllerPulledOutLeavesNothingHeldAndAnotherTakesOver) 
 }
 
 }  // namespace
+
+namespace {
+
+constexpr const char* kControlsFile = "data/Kessa Drevlin 2/Controls";
+
+// From the menu to the controls screen, with the mouse.
+void OpenControls(GameSession& s) {
+  harness::ClickTextButton(s, BUTTON_OPTIONS);
+  ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::OPTIONS_SCREEN; }, 30));
+  s.RunFrames(20);
+  harness::ClickAt(s, 512, 555);  // the controls button, between help and credits
+  s.RunFrames(5);
+}
+
+void ClickCell(GameSession& s, ControlAction a, int column) {
+  const ControlsCell c = ControlsScreenCell(static_cast<int>(a), column);
+  harness::ClickAt(s, float(c.X + c.Width / 2), float(c.Y + c.Height / 2));
+}
+
+}  // namespace
+
+TEST(Controls, AKeyOrButtonChosenOnTheControlsScreenIsKeptInItsOwnFileAndTheDefaultsComeBack) {
+  std::string options, controls, profile;
+  {
+    GameSession s;
+    ASSERT_NO_FATAL_FAILURE(ToMenuWithAPlayer(s, InputMode::Mouse));
+    ASSERT_NO_FATAL_FAILURE(OpenControls(s));
+    ClickCell(s, ControlAction::Back, 0);
+    s.PressKey(plat::KEY_Q);
+    s.RunFrames(3);
+    EXPECT_EQ(Controls.Of(ControlAction::Back).Key, plat::KEY_Q);
+    // The button of another action: the two swap, so no button does two things.
+    ClickCell(s, ControlAction::Tools, 1);
+    headless::PushPadAdded(kTestPad);
+    headless::PushPadButton(kTestPad, plat::PAD_X, true);
+    headless::PushPadButton(kTestPad, plat::PAD_X, false);
+    s.RunFrames(3);
+    EXPECT_EQ(Controls.Of(ControlAction::Tools).PadButton, plat::PAD_X);
+    EXPECT_EQ(Controls.Of(ControlAction::Hint).PadButton, plat::PAD_Y);
+    // Escape while a cell waits lets it be.
+    ClickCell(s, ControlAction::Menu, 0);
+    s.PressKey(plat::KEY_ESCAPE);
+    s.RunFrames(3);
+    EXPECT_EQ(Controls.Of(ControlAction::Menu).Key, plat::KEY_F10);
+    s.PressKey(plat::KEY_ESCAPE);  // out of the controls, into the options
+    s.RunFrames(5);
+    s.PressKey(plat::KEY_ESCAPE);
+    ASSERT_TRUE(
+        s.RunUntil([] { return GameState == GameStateId::MAIN_MENU && MenuActive == 1; }, 60));
+    harness::ClickTextButton(s, BUTTON_QUIT);
+    s.RunFrames(10);
+    ASSERT_TRUE(s.Exited());
+    options = s.Game().ReadFile("data/Kessa Drevlin 2/Options");
+    controls = s.Game().ReadFile(kControlsFile);
+    profile = s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2");
+  }
+  EXPECT_EQ(std::count(options.begin(), options.end(), '\n'), 1) << "Options holds only its line";
+  EXPECT_NE(controls.find("Back|20|1"), std::string::npos) << controls;
+  // The next start reads them: the new key goes back, as Escape does.
+  GameSession s;
+  s.Game().WriteFile(kControlsFile, controls);
+  s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", profile);
+  s.StartToMenu();
+  ASSERT_TRUE(s.RunUntil([] { return MenuActive == 1; }, 300));
+  EXPECT_EQ(Controls.Of(ControlAction::Tools).PadButton, plat::PAD_X);
+  s.PressKey(plat::KEY_Q);
+  EXPECT_TRUE(s.RunUntil([] { return Paused == 1; }, 5)) << "the key bound to Back did not pause";
+  s.PressKey(plat::KEY_Q);
+  ASSERT_TRUE(s.RunUntil([] { return MenuActive == 1; }, 30));
+  ASSERT_NO_FATAL_FAILURE(OpenControls(s));
+  harness::ClickAt(s, 400, 592);  // Defaults
+  s.RunFrames(3);
+  EXPECT_EQ(Controls.Of(ControlAction::Back).Key, plat::KEY_ESCAPE);
+  EXPECT_EQ(Controls.Of(ControlAction::Tools).PadButton, plat::PAD_Y);
+  harness::ClickAt(s, 624, 592);  // Done
+  ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::OPTIONS_SCREEN; }, 30));
+  EXPECT_NE(s.Game().ReadFile(kControlsFile).find("Back|41|1"), std::string::npos);
+}
+
+namespace {
+
+// Screen shots for looking at, only when KESSA2_HANDS_SHOTS names a folder.
+void Shot(GameSession& s, const std::string& name) {
+  const char* dir = std::getenv("KESSA2_HANDS_SHOTS");
+  if (!dir || !*dir) return;
+  std::filesystem::create_directories(dir);
+  formats::SavePng(s.Capture(), std::string(dir) + "/" + name + ".png", 6);
+}
+
+// The pixels of a part of the last frame, as drawn.
+std::vector<uint8_t> Area(const formats::RgbaImage& im, int x, int y, int w, int h) {
+  std::vector<uint8_t> out;
+  for (int row = std::max(0, y); row < std::min(im.height, y + h); ++row)
+    for (int col = std::max(0, x); col < std::min(im.width, x + w); ++col)
+      for (int c = 0; c < 3; ++c) out.push_back(im.rgba[(size_t(row) * im.width + col) * 4 + c]);
+  return out;
+}
+
+}  // namespace
+
+// The first balloon says to click, and the pause says which key carries on: with a controller in
+// hand they show its buttons, with the mouse they are as they always were.
+TEST(ControllerAlone, TheHelpBalloonAndThePauseShowTheControllersButtons) {
+  std::vector<uint8_t> balloon[2], carryOn[2];
+  for (int pad = 0; pad < 2; ++pad) {
+    GameSession s;
+    s.UseInput(pad ? InputMode::Pad : InputMode::Mouse);
+    harness::ScriptedPlayer player(s);
+    ASSERT_TRUE(player.StartNewPlayer("Ann")) << s.ExitMessage();
+    ASSERT_TRUE(player.WaitForLevel());
+    s.MoveTo(520, 200);  // the pointer away from the balloon
+    s.RunFrames(30);
+    int bx = 0, by = 0, bw = 0, bh = 0;
+    s.OnGameThread([&] {
+      bw = HelpMessage.BalloonWidth;
+      bh = HelpMessage.BalloonHeight;
+      bx = HelpMessage.LeftSide ? HelpMessage.BalloonX : HelpMessage.BalloonX - bw;
+      by = HelpMessage.BalloonY - bh;
+    });
+    ASSERT_GT(bw, 0) << "no balloon at the level's start";
+    const formats::RgbaImage frame = s.Capture();
+    balloon[pad] = Area(frame, bx, by, bw, bh);
+    Shot(s, pad ? "help-balloon-controller" : "help-balloon-mouse");
+    s.PressKey(plat::KEY_ESCAPE);  // B with the controller
+    ASSERT_TRUE(s.RunUntil([] { return Paused == 1; }, 10));
+    s.RunFrames(3);
+    carryOn[pad] = Area(s.Capture(), 200, 370, 624, 50);
+    Shot(s, pad ? "paused-controller" : "paused-mouse");
+  }
+  EXPECT_NE(balloon[0], balloon[1]) << "the balloon shows no controller button";
+  EXPECT_NE(carryOn[0], carryOn[1]) << "the pause names Escape to a controller";
+}

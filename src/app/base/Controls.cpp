@@ -30,13 +30,6 @@ const char* ControlsType::Name(ControlAction a) {
   return i >= 0 && i < CONTROL_ACTION_COUNT ? kNames[i] : "";
 }
 
-std::string ControlsType::Glyph(ControlAction a) const {
-  const ControlBinding& b = Of(a);
-  if (plat::LastDevice() == plat::InputDevice::Pad && b.PadButton >= 0)
-    return plat::PadButtonName(b.PadButton, plat::LastPadStyle());
-  return plat::KeyName(b.Key);
-}
-
 bool ControlPressed(ControlAction a) {
   return PointerSteering::Pressed(a);
 }

@@ -35,8 +35,6 @@ class ControlsType {
   const ControlBinding& Of(ControlAction a) const { return Bindings[static_cast<size_t>(a)]; }
   // The action's name as the game and its controls file write it ("Click", "ClueBook").
   static const char* Name(ControlAction a);
-  // What the player presses for the action, named for the device in use ("A", "Enter").
-  std::string Glyph(ControlAction a) const;
 };
 
 // The bindings in use.

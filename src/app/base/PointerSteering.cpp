@@ -33,9 +33,10 @@ struct Steering {
   int stickFrames = 0;   // frames a stick has been out of rest
   int heldFrames = 0;    // frames a D-pad direction or an arrow has been held
   bool clickHeld = false, turnHeld = false;
-  bool typing = false, arrowsClaimed = false, padClaimed = false;
-  int stepX = 0, stepY = 0;          // the step asked of a screen that claimed the controller
-  int stickDirX = 0, stickDirY = 0;  // where the stick pointed in the last frame, as a step
+  bool typing = false, arrowsClaimed = false, padClaimed = false, everything = false;
+  int keyPressed = 0, padPressed = -1;  // the first of the frame that just ended
+  int stepX = 0, stepY = 0;             // the step asked of a screen that claimed the controller
+  int stickDirX = 0, stickDirY = 0;     // where the stick pointed in the last frame, as a step
   int stickStepFrames = 0;
   std::array<bool, CONTROL_ACTION_COUNT> pressed{};
 };
@@ -89,6 +90,19 @@ float StepMove(bool pressedNow, bool anyHeld, bool precise, int& heldFrames) {
 
 void PointerSteering::Step() {
   Steering& s = S();
+  s.keyPressed = 0;
+  s.padPressed = -1;
+  for (int k = 1; k < plat::KEY_COUNT && s.keyPressed == 0; ++k)
+    if (plat::KeyPresses(k) > 0) s.keyPressed = k;
+  for (int b = 0; b < plat::PAD_BUTTON_COUNT && s.padPressed < 0; ++b)
+    if (plat::PadPresses(b) > 0) s.padPressed = b;
+  if (s.everything) {
+    s.pressed.fill(false);
+    plat::MarkInputFrame();
+    FocusRing::EndFrame();
+    s.typing = s.arrowsClaimed = s.padClaimed = s.everything = false;
+    return;
+  }
   const bool editor = GameState == GameStateId::PLACEMENT_EDITOR;
   const bool typing = s.typing;
   const bool arrows = !editor && !typing && !s.arrowsClaimed;
@@ -256,6 +270,18 @@ void PointerSteering::ClaimArrows() {
 
 void PointerSteering::ClaimPad() {
   S().padClaimed = true;
+}
+
+void PointerSteering::ClaimEverything() {
+  S().everything = true;
+}
+
+int PointerSteering::KeyPressedLast() {
+  return S().keyPressed;
+}
+
+int PointerSteering::PadButtonPressedLast() {
+  return S().padPressed;
 }
 
 void PointerSteering::PadStep(int& dx, int& dy) {

@@ -18,6 +18,13 @@ class PointerSteering {
   // For this frame the open screen walks keys of its own with the controller: the stick and the
   // D-pad step through them instead of moving the pointer, and Click presses the one chosen.
   static void ClaimPad();
+  // For this frame the open screen takes every key and button as it comes (to bind one to an
+  // action): nothing moves the pointer, clicks or goes back.
+  static void ClaimEverything();
+  // The first key and the first controller button pressed in the frame that just ended (0 and -1
+  // for none).
+  static int KeyPressedLast();
+  static int PadButtonPressedLast();
   // The step the controller asked of such a screen in the frame that just ended (-1, 0 or 1 each).
   static void PadStep(int& dx, int& dy);
   static void Reset();
