@@ -8,6 +8,7 @@
 #include "platform/Graphics.h"
 #include "ui/FontTypes.h"
 #include "ui/TBitmapFont.h"
+#include "ui/TextSizeSurvey.h"
 
 namespace {
 
@@ -126,6 +127,8 @@ void TPrivateBitmapFont::DrawTextLine(const std::string& text, float x, float y,
   RenderStatus.OldBlend = plat::GetBlend();
   plat::GetScale(RenderStatus.ScaleX, RenderStatus.ScaleY);
   RenderStatus.Rotation = plat::GetRotation();
+  if (TextSizeSurvey::Running())
+    TextSizeSurvey::Note(font, text, RenderStatus.ScaleY, plat::GetAlpha());
   {
     BlendRestore restore(RenderStatus.OldBlend);
     if (DrawShadow) {
