@@ -110,6 +110,19 @@ void Options(const std::string& dir) {
   SavePng(dir, "media\\Menus\\MenuOptions.png", c);
 }
 
+// The controls: the panel of the options with a sunken table for the keys and the buttons, whose
+// rows start at y 272, 37 apart, the cells at x 500 and 660.
+void Controls(const std::string& dir) {
+  Canvas c(1024, 768);
+  cairo_t* cr = c.Cr();
+  NightPanel(cr, 155, 130, 710, 520, 34, 141);
+  Flourish(cr, 510, 132, 220);
+  SunkenWell(cr, 220, 222, 590, 340, 14, 0.35);
+  ThinRule(cr, 240, 790, 264, 0.45);
+  Flourish(cr, 510, 606, 170, true);
+  SavePng(dir, "media\\Menus\\MenuControls.png", c);
+}
+
 void Credits(const std::string& dir) {
   Canvas c(1024, 768);
   cairo_t* cr = c.Cr();
@@ -175,6 +188,7 @@ void PaintMenuPanels(const std::string& gameDir) {
   SmallPanel(gameDir, "MenuPlayerName", true, 111);
   SmallPanel(gameDir, "MenuConfirmRemove", false, 112);
   Options(gameDir);
+  Controls(gameDir);
   Credits(gameDir);
   Curlies(gameDir);
   HelpArrow(gameDir);

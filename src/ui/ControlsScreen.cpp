@@ -59,7 +59,7 @@ ControlsCell ControlsScreenCell(int row, int column) {
 
 void ControlsScreen() {
   MenuPanel panel;
-  panel.Load("media\\Menus\\MenuOptions.png");
+  panel.Load("media\\Menus\\MenuControls.png");
   TextImageButton close, defaults, done;
   close.Create({MenuButtonImages::CLOSE, MenuButtonImages::CLOSE_GLOW, 837, false, 137, -1}, "");
   defaults.Create({MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 400, true, 572, -1},
@@ -77,7 +77,7 @@ void ControlsScreen() {
       const std::string label = kActionNames[static_cast<size_t>(row)];
       DrawGameText(label, LIST_FONT,
                    float(RightAlignedTextX(label, LIST_FONT, kKeyColumnX - 24, kLabelScale)),
-                   float(kTop + row * kRowStep - 2), kLabelScale, 0);
+                   float(kTop + row * kRowStep + 3), kLabelScale, 0);
       const ControlBinding& b = Controls.Bindings[static_cast<size_t>(row)];
       for (int column = 0; column < 2; ++column) {
         const ControlsCell c = ControlsScreenCell(row, column);

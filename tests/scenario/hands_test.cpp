@@ -46,11 +46,14 @@ Where PointerNow() {
 }
 
 // A session at the main menu with one player, driven by `mode` from the first frame.
+void Shot(GameSession& s, const std::string& name);
+
 void ToMenuWithAPlayer(GameSession& s, InputMode mode, const std::string& name = "Ann") {
   s.UseInput(mode);
   s.StartToMenu();
   ASSERT_FALSE(s.Exited()) << s.ExitMessage();
   s.Type(name);
+  if (mode == InputMode::Pad) Shot(s, "name-dialog-on-screen-keyboard");
   s.Type("\r");
   ASSERT_TRUE(s.RunUntil([] { return MenuActive == 1; }, 300));
 }
@@ -92,6 +95,14 @@ float Travel(GameSession& s, int frames) {
   const Where from = PointerNow();
   s.RunFrames(frames);
   return PointerNow().x - from.x;
+}
+
+// Screen shots for looking at, only when KESSA2_HANDS_SHOTS names a folder.
+void Shot(GameSession& s, const std::string& name) {
+  const char* dir = std::getenv("KESSA2_HANDS_SHOTS");
+  if (!dir || !*dir) return;
+  std::filesystem::create_directories(dir);
+  formats::SavePng(s.Capture(), std::string(dir) + "/" + name + ".png", 6);
 }
 
 class Hands : public ::testing::TestWithParam<InputMode> {};
@@ -321,6 +332,7 @@ TEST(Controls, AKeyOrButtonChosenOnTheControlsScreenIsKeptInItsOwnFileAndTheDefa
     s.RunFrames(3);
     EXPECT_EQ(Controls.Of(ControlAction::Tools).PadButton, plat::PAD_X);
     EXPECT_EQ(Controls.Of(ControlAction::Hint).PadButton, plat::PAD_Y);
+    Shot(s, "controls-screen");
     // Escape while a cell waits lets it be.
     ClickCell(s, ControlAction::Menu, 0);
     s.PressKey(plat::KEY_ESCAPE);
@@ -362,14 +374,6 @@ TEST(Controls, AKeyOrButtonChosenOnTheControlsScreenIsKeptInItsOwnFileAndTheDefa
 }
 
 namespace {
-
-// Screen shots for looking at, only when KESSA2_HANDS_SHOTS names a folder.
-void Shot(GameSession& s, const std::string& name) {
-  const char* dir = std::getenv("KESSA2_HANDS_SHOTS");
-  if (!dir || !*dir) return;
-  std::filesystem::create_directories(dir);
-  formats::SavePng(s.Capture(), std::string(dir) + "/" + name + ".png", 6);
-}
 
 // The pixels of a part of the last frame, as drawn.
 std::vector<uint8_t> Area(const formats::RgbaImage& im, int x, int y, int w, int h) {
