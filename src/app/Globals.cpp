@@ -2,6 +2,7 @@
 // owner).
 #include "app/Globals.h"
 
+#include "app/base/Comfort.h"
 #include "app/base/Controls.h"
 #include "app/base/DataFolder.h"
 #include "app/base/Display.h"
@@ -65,6 +66,7 @@ void ResetGlobals() {
 
   Mouse = MouseType();
   Controls = ControlsType::Defaults();
+  Comfort = formats::ComfortValues{};
   PointerSteering::Reset();
   TitleFont = KessaFont = GameFont = HelpFont = ListFont = nullptr;
   PlainFont = nullptr;

@@ -9,6 +9,7 @@
 #include "app/EmbeddedResources.h"
 #include "app/GameFlow.h"
 #include "app/Globals.h"
+#include "app/base/Comfort.h"
 #include "app/base/ControlsFile.h"
 #include "app/base/DataFolder.h"
 #include "app/base/Display.h"
@@ -97,6 +98,7 @@ void StartUp(int argc, char** argv) {
   // The player's options (volumes, screen mode) and the interface texts.
   LoadOptions();
   LoadControls();
+  LoadComfort();
   ReadPlayerMessages();
 
   // The window, at a size that fits the desktop, and the plain font drawn into it.

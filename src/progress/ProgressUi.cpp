@@ -16,6 +16,11 @@ void DrawText(const std::string& text, int fontNo, float x, float y, float scale
   DrawGameText(text, fontNo, x, y, scale, pulse);
 }
 
+void DrawTextInWidth(const std::string& text, int fontNo, float x, float y, float scale,
+                     float maxWidth) {
+  DrawGameTextInWidth(text, fontNo, x, y, scale, maxWidth);
+}
+
 void DrawButton(int n, int x, int y, int active) {
   Buttons.Draw(n, static_cast<float>(x), static_cast<float>(y), active);
 }

@@ -14,6 +14,9 @@ namespace progress_ui {
 int TextWidth(const std::shared_ptr<TBitmapFont>& font, const std::string& text);
 // DrawGameText: font number 0 game, 1 list, 2 kessa, 3 title, 4 help, 5 plain red.
 void DrawText(const std::string& text, int fontNo, float x, float y, float scale, int pulse);
+// A left-aligned entry of a column `maxWidth` wide: larger text grows it no wider than that.
+void DrawTextInWidth(const std::string& text, int fontNo, float x, float y, float scale,
+                     float maxWidth);
 // Text button n of the shared button set, drawn for the cursor at (x, y).
 void DrawButton(int n, int x, int y, int active);
 bool ButtonSelected(int n, int x, int y);

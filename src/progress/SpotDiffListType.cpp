@@ -240,7 +240,8 @@ int SpotDiffListType::DrawTabletEntries() {
   for (const SpotDiffType& d : SpotDiffs) {
     if (!d.Found) continue;
     const SpotDiffType& place = SpotDiffs[next++];
-    progress_ui::DrawText(d.DisplayName, 1, place.ListX, place.ListY, LIST_SCALE, 0);
+    progress_ui::DrawTextInWidth(d.DisplayName, 1, place.ListX, place.ListY, LIST_SCALE,
+                                 float(SpotDiffType::SPOTDIFF_ENTRY_ROOM));
   }
   return 0;
 }

@@ -10,6 +10,8 @@ class SpotDiffType {
   static constexpr int SPOTDIFF_LIST_WIDTH = 235;
   static constexpr int SPOTDIFF_LIST_HEIGHT = 21;
   static constexpr int SPOTDIFF_LIST_X = 80;
+  // The width a name may take: to the next column's number, short of it by a gap.
+  static constexpr int SPOTDIFF_ENTRY_ROOM = SPOTDIFF_LIST_WIDTH - 50;
   static constexpr int SPOTDIFF_LIST_Y = 638;
 
   float ListX = 0;

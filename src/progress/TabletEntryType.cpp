@@ -39,6 +39,7 @@ void TabletEntryType::Draw() const {
   std::string text = ItemList.Items[ItemNo].DisplayName;
   if (TypeOfItem == ItemType::GEM_ITEM) text += " " + std::to_string(GemCount);
   if (Found) plat::SetAlpha(0.5f);
-  progress_ui::DrawText(text, 1, static_cast<float>(X), static_cast<float>(Y), 0.375f, 0);
+  progress_ui::DrawTextInWidth(text, 1, static_cast<float>(X), static_cast<float>(Y), 0.375f,
+                               float(TABLET_ENTRY_ROOM));
   if (Found) plat::SetAlpha(1.0f);
 }

@@ -6,6 +6,9 @@
 
 #include "progress/PlayerConstsType.h"
 
+// The width an entry may take in its column, short of the next column by a gap.
+constexpr int TABLET_ENTRY_ROOM = 168;
+
 class TabletEntryType : public PlayerConstsType {
  public:
   int ItemNo = -1;

@@ -3,6 +3,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -10,10 +11,13 @@
 #include <numbers>
 #include <typeinfo>
 
+#include "app/base/Comfort.h"
+#include "app/base/Display.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "ui/GameFonts.h"
 #include "ui/TBitmapFont.h"
+#include "ui/TextSizeSurvey.h"
 
 namespace {
 
@@ -83,8 +87,24 @@ TBitmapFont* GameFontByNumber(int fontNumber) {
   }
 }
 
-void DrawGameText(const std::string& text, int fontNumber, float x, float y, float scale, int pulse,
-                  int applyBlends) {
+float LargerTextScale(int fontNumber, float scale) {
+  if (!Comfort.LargerText || fontNumber < GAME_FONT || fontNumber > HELP_FONT) return scale;
+  TBitmapFont* font = GameFontByNumber(fontNumber);
+  const int cap = font ? TextSizeSurvey::CapHeight(*font) : 0;
+  if (cap <= 0) return scale;
+  // The larger size in pixels of the screen; on a screen smaller than the virtual one, as large as
+  // on the virtual screen itself, so that the layout still holds the texts.
+  const float pixelsPerVirtual =
+      ProjectionHeight > 0 && ScreenHeight > 0 ? float(ScreenHeight) / float(ProjectionHeight) : 1;
+  const float capVirtual = LARGER_TEXT_CAP_PIXELS / std::max(1.0f, pixelsPerVirtual);
+  return std::max(scale, capVirtual / float(cap));
+}
+
+namespace {
+
+// The text at exactly this scale.
+void DrawScaled(const std::string& text, int fontNumber, float x, float y, float scale, int pulse,
+                int applyBlends) {
   ScaleReset reset;
   const float f = 1.0f + 0.1f * PulseWave();
   if (pulse) {
@@ -112,6 +132,41 @@ void DrawGameText(const std::string& text, int fontNumber, float x, float y, flo
     plat::DrawText(text, static_cast<float>(px), static_cast<float>(py));
     plat::SetColor(255, 255, 255);
   }
+}
+
+}  // namespace
+
+void DrawGameText(const std::string& text, int fontNumber, float x, float y, float scale, int pulse,
+                  int applyBlends) {
+  // Larger text grows a small text about its middle, so that a centred one stays centred.
+  const float shown = LargerTextScale(fontNumber, scale);
+  if (shown > scale) {
+    if (TBitmapFont* font = GameFontByNumber(fontNumber)) {
+      x -= float(font->GetTxtWidth(text)) * (shown - scale) / 2;
+      y -= float(font->GetFontHeight()) * (shown - scale) / 2;
+    }
+  }
+  DrawScaled(text, fontNumber, x, y, shown, pulse, applyBlends);
+}
+
+float ColumnTextScale(const std::string& text, int fontNumber, float scale, float maxWidth) {
+  float shown = LargerTextScale(fontNumber, scale);
+  TBitmapFont* font = GameFontByNumber(fontNumber);
+  if (shown > scale && font) {
+    // Back toward the text's own size where the column is too narrow for it.
+    const float width = float(font->GetTxtWidth(text));
+    if (width > 0 && width * shown > maxWidth) shown = std::max(scale, maxWidth / width);
+  }
+  return shown;
+}
+
+void DrawGameTextInWidth(const std::string& text, int fontNumber, float x, float y, float scale,
+                         float maxWidth) {
+  // Grown from the left edge, as the column is laid out, and about the middle of its row.
+  const float shown = ColumnTextScale(text, fontNumber, scale, maxWidth);
+  if (TBitmapFont* font = GameFontByNumber(fontNumber))
+    y -= float(font->GetFontHeight()) * (shown - scale) / 2;
+  DrawScaled(text, fontNumber, x, y, shown, 0, 1);
 }
 
 float PulseWave() {

@@ -1,6 +1,7 @@
 // The options screen's frame loop.
 #include "ui/OptionsScreen.h"
 
+#include "app/base/Comfort.h"
 #include "app/base/Display.h"
 #include "app/base/GameSound.h"
 #include "app/base/GameState.h"
@@ -26,6 +27,8 @@ float SliderVolumeAt(float cursorX) {
 }
 
 namespace {
+
+constexpr const char* LARGER_TEXT_LABEL = "Larger text";
 
 int KnobX(float volume) {
   return static_cast<int>(TOptionsButton::SLIDER_START_X + volume * TOptionsButton::SLIDER_LENGTH);
@@ -54,6 +57,11 @@ void OptionsScreen() {
   TextImageButton controls;
   controls.Create({MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 512, true, 535, -1},
                   "Controls");
+  // Beside the full screen's box, on its row: larger letters everywhere.
+  TextImageButton largerText;
+  largerText.Create(
+      {MenuButtonImages::CHECK_BOX, MenuButtonImages::CHECK_BOX_GLOW, 798, false, 470, -1}, "");
+  const formats::ComfortValues comfortBefore = Comfort;
 
   bool draggingMusic = false;
   bool draggingEffects = false;
@@ -72,6 +80,14 @@ void OptionsScreen() {
                  475, 0.5f, 0);
     for (TOptionsButton& button : OptionsButtons) button.Draw(1);
     controls.Draw(1);
+    DrawGameText(LARGER_TEXT_LABEL, LIST_FONT,
+                 static_cast<float>(RightAlignedTextX(LARGER_TEXT_LABEL, LIST_FONT, 788, 0.5f)),
+                 475, 0.5f, 0);
+    largerText.Draw(1);
+    if (Comfort.LargerText && checkMark) {
+      plat::DrawImage(checkMark, static_cast<float>(largerText.X + 5),
+                      static_cast<float>(largerText.Y - 5));
+    }
     if (Fullscreen == 1 && checkMark) {
       plat::DrawImage(checkMark, static_cast<float>(checkBox.X + 5),
                       static_cast<float>(checkBox.Y - 5));
@@ -92,6 +108,8 @@ void OptionsScreen() {
         HelpScreens();
       } else if (controls.Selected()) {
         ControlsScreen();
+      } else if (largerText.Selected()) {
+        Comfort.LargerText = !Comfort.LargerText;
       }
     }
     if (open) {
@@ -121,5 +139,6 @@ void OptionsScreen() {
   plat::FlushKeys();
   plat::FlushMouse();
   SaveOptions();
+  if (Comfort.LargerText != comfortBefore.LargerText) SaveComfort();
   GameState = GameStateId::MAIN_MENU;
 }
