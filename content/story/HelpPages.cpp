@@ -426,8 +426,7 @@ void PictureTorn(cairo_t* cr) {
   Caption(cr, "turn", kPicX + 268, 478, 20);
 }
 
-void PictureProfiles(cairo_t* cr) {
-  // The profile list.
+void ProfileList(cairo_t* cr) {
   RoundedRectPath(cr, kPicX, kPicY, kPicW, 132, 10);
   FillParchment(cr, kPicX, kPicY, kPicW, 132, 901);
   BrassFrame(cr, kPicX, kPicY, kPicW, 132, 10, 4);
@@ -450,6 +449,21 @@ void PictureProfiles(cairo_t* cr) {
     SetFont(cr, Font::Print, 19);
     DrawText(cr, rows[i][1], kPicX + kPicW - 24, ry + 21, Align::Right);
   }
+}
+
+// With a controller the keys give way to a board where the game lists the buttons as they are
+// bound, under the profile list.
+void PictureProfilesAndButtons(cairo_t* cr) {
+  ProfileList(cr);
+  // A dark board, as the game's own panels are, for its light letters.
+  RoundedRectPath(cr, kPicX, kPicY + 148, kPicW, 150, 12);
+  SetColor(cr, Hex(0x14343C), 0.92);
+  cairo_fill(cr);
+  BrassFrame(cr, kPicX, kPicY + 148, kPicW, 150, 12, 3);
+}
+
+void PictureProfiles(cairo_t* cr) {
+  ProfileList(cr);
   // The two keys.
   double ky = kPicY + 158;
   KeyCap(cr, kPicX + 10, ky, 70, 48, "Esc");
@@ -571,6 +585,14 @@ std::vector<HelpPage> Pages() {
 
 }  // namespace
 
+// The last page as a player with a controller reads it.
+HelpPage ControllerPage() {
+  return {"Players and Controls",
+          "Each player has a profile that remembers the level, the score and the clues found. "
+          "These are the buttons of your controller:",
+          PictureProfilesAndButtons};
+}
+
 void WriteHelpPages(const OutputDirs& out) {
   auto pages = Pages();
   for (size_t i = 0; i < pages.size(); ++i) {
@@ -582,6 +604,13 @@ void WriteHelpPages(const OutputDirs& out) {
         DiskPath(out.game, "media\\Help Screens\\HelpScreen" + std::to_string(number) + ".png"),
         canvas.ToImage());
   }
+  const int last = static_cast<int>(pages.size());
+  Canvas canvas(1024, 768);
+  DrawPanel(canvas.Cr(), last, ControllerPage());
+  AddGrain(canvas.Surface(), 6, 500 + last);
+  WritePng(DiskPath(out.game,
+                    "media\\Help Screens\\HelpScreen" + std::to_string(last) + "Controller.png"),
+           canvas.ToImage());
 }
 
 }  // namespace content::story

@@ -1,20 +1,45 @@
 // The help pages: one full panel image per page, turned with two arrows.
 #include "ui/HelpScreens.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "app/base/Controls.h"
 #include "app/base/GameSound.h"
 #include "app/base/GameState.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "ui/ControlGlyph.h"
+#include "ui/GameText.h"
 #include "ui/MenuPanel.h"
 #include "ui/THelpButton.h"
 
 namespace {
 
+// The last page names keys; a player with a controller reads its own version of it, where the
+// buttons are listed as they are bound.
+bool ControllerPage(int page) {
+  return page == HELP_PAGE_COUNT && ShowsPadGlyphs();
+}
+
 plat::ImagePtr LoadPage(int page) {
-  return plat::LoadImage("media\\Help Screens\\HelpScreen" + std::to_string(page) + ".png");
+  return plat::LoadImage("media\\Help Screens\\HelpScreen" + std::to_string(page) +
+                         (ControllerPage(page) ? "Controller" : "") + ".png");
+}
+
+// The actions and their buttons, on the board the controller's page leaves for them.
+void DrawButtonList() {
+  static const char* const kNames[CONTROL_ACTION_COUNT] = {
+      "Click", "Turn a piece", "Back, pause", "Menu", "Hint", "Clue book", "Tools", "Slow pointer"};
+  // Two columns of four, above the page's back arrow.
+  constexpr float kLeft = 166, kColumn = 166, kTop = 388, kRow = 32, kGlyph = 22, kText = 56;
+  for (int i = 0; i < CONTROL_ACTION_COUNT; ++i) {
+    const float x = kLeft + float(i / 4) * kColumn, y = kTop + float(i % 4) * kRow;
+    const float w = DrawActionGlyph(static_cast<ControlAction>(i), x, y, kGlyph, false);
+    DrawActionGlyph(static_cast<ControlAction>(i), x + (kText - 6 - w) / 2, y, kGlyph);
+    DrawGameText(kNames[i], LIST_FONT, x + kText, y, 0.34f, 0);
+  }
 }
 
 }  // namespace
@@ -30,10 +55,19 @@ void HelpScreens() {
   THelpButton& next = buttons[THelpButton::NEXT_ARROW_BUTTON];
 
   bool open = true;
+  bool shownForController = ControllerPage(page);
   while (open) {
     MenuPanel pageOnly;
     pageOnly.Panel = pageImage;
+    // A controller taken up or put down on the last page turns it to the other version.
+    const bool controllerPage = ControllerPage(page);
+    if (controllerPage != shownForController) {
+      pageImage = LoadPage(page);
+      shownForController = controllerPage;
+      pageOnly.Panel = pageImage;
+    }
     pageOnly.DrawBackdrop();
+    if (controllerPage) DrawButtonList();
     close.Draw(1);
     if (page > 1) back.Draw(1);
     if (page < HELP_PAGE_COUNT) next.Draw(1);

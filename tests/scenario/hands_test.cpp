@@ -27,6 +27,7 @@
 #include "ui/ControlsScreen.h"
 #include "ui/HelpMessageType.h"
 #include "ui/OnScreenKeyboard.h"
+#include "ui/THelpButton.h"
 #include "ui/TOptionsButton.h"
 
 using harness::GameSession;
@@ -417,4 +418,33 @@ TEST(ControllerAlone, TheHelpBalloonAndThePauseShowTheControllersButtons) {
   }
   EXPECT_NE(balloon[0], balloon[1]) << "the balloon shows no controller button";
   EXPECT_NE(carryOn[0], carryOn[1]) << "the pause names Escape to a controller";
+}
+
+// The help's last page names keys; with a controller in hand it lists the controller's buttons as
+// they are bound, and turns back when the mouse is taken up again.
+TEST(ControllerAlone, TheLastHelpPageListsTheButtons) {
+  GameSession s;
+  ASSERT_NO_FATAL_FAILURE(ToMenuWithAPlayer(s, InputMode::Mouse));
+  harness::ClickTextButton(s, BUTTON_OPTIONS);
+  ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::OPTIONS_SCREEN; }, 30));
+  s.RunFrames(20);
+  THelpButton next;
+  s.OnGameThread([&] { next.Create(THelpButton::NEXT_ARROW_BUTTON); });
+  harness::ClickImageButton(s, OptionsButtons[TOptionsButton::HELP_BUTTON]);
+  s.RunFrames(5);
+  for (int page = 1; page < 10; ++page) harness::ClickImageButton(s, next);
+  s.MoveTo(900, 700);
+  s.RunFrames(3);
+  const auto board = [&] { return Area(s.Capture(), 150, 374, 350, 150); };
+  const std::vector<uint8_t> keys = board();
+  headless::PushPadAdded(kTestPad);
+  headless::PushPadButton(kTestPad, plat::PAD_Y, true);
+  headless::PushPadButton(kTestPad, plat::PAD_Y, false);
+  s.RunFrames(3);
+  const std::vector<uint8_t> buttons = board();
+  Shot(s, "help-page-controller");
+  EXPECT_NE(keys, buttons) << "the last page shows keys to a controller";
+  s.MoveTo(880, 690);
+  s.RunFrames(3);
+  EXPECT_EQ(board(), keys) << "the keys did not come back with the mouse";
 }
