@@ -5,6 +5,7 @@
 #include "play/ItemType.h"
 #include "progress/ProgressUi.h"
 #include "progress/SpotDiffListType.h"
+#include "progress/SpotDiffType.h"
 #include "ui/GameFonts.h"
 
 void PlayerType::CreatePlayer(int slot) {
@@ -189,7 +190,8 @@ void PlayerType::DrawSpotOddItems() const {
   for (int i = 0; i < ItemList.ItemCount && place < MAX_TABLET_SPOTODD_ITEMS; ++i) {
     const ItemType& item = ItemList.Items[i];
     if (item.Selectable && !item.IsHint() && item.Selected) {
-      progress_ui::DrawText(item.DisplayName, 1, placeX(place), placeY(place), 0.29166666f, 0);
+      progress_ui::DrawTextInWidth(item.DisplayName, 1, placeX(place), placeY(place), 0.29166666f,
+                                   float(SpotDiffType::SPOTDIFF_ENTRY_ROOM));
       ++place;
     }
   }

@@ -12,7 +12,10 @@ namespace {
 
 struct Survey {
   bool running = false;
-  std::map<std::string, float> drawn;  // each text, at the smallest size it was drawn
+  struct Size {
+    float cap, scale;
+  };
+  std::map<std::string, Size> drawn;  // each text, at the smallest size it was drawn
   std::map<const TBitmapFont*, int> capHeights;
 };
 
@@ -55,16 +58,16 @@ void TextSizeSurvey::Note(const TBitmapFont& font, const std::string& text, floa
   if (!s.running || alpha < 0.1f || text.find_first_not_of(" \n") == std::string::npos) return;
   const float cap = float(CapHeight(font)) * std::fabs(scaleY);
   if (cap <= 0) return;
-  auto [it, added] = s.drawn.emplace(text, cap);
-  if (!added && cap < it->second) it->second = cap;
+  auto [it, added] = s.drawn.emplace(text, Survey::Size{cap, std::fabs(scaleY)});
+  if (!added && cap < it->second.cap) it->second = Survey::Size{cap, std::fabs(scaleY)};
 }
 
 TextSizeSurvey::Smallest TextSizeSurvey::TakeSmallest(
-    const std::function<bool(const std::string&)>& except) {
+    const std::function<bool(const std::string& text, float scale)>& except) {
   Smallest out;
-  for (const auto& [text, cap] : TheSurvey().drawn) {
-    if (except && except(text)) continue;
-    if (out.CapHeight == 0 || cap < out.CapHeight) out = Smallest{cap, text};
+  for (const auto& [text, size] : TheSurvey().drawn) {
+    if (except && except(text, size.scale)) continue;
+    if (out.CapHeight == 0 || size.cap < out.CapHeight) out = Smallest{size.cap, text};
   }
   TheSurvey().drawn.clear();
   return out;

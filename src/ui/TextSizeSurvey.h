@@ -21,8 +21,9 @@ class TextSizeSurvey {
   // drawn wholly transparent).
   static void Note(const TBitmapFont& font, const std::string& text, float scaleY, float alpha);
   // The smallest text noted since the last call, then starts afresh; `except` leaves out the texts
-  // it holds.
-  static Smallest TakeSmallest(const std::function<bool(const std::string&)>& except = {});
+  // it holds for, given each with the scale it was drawn at.
+  static Smallest TakeSmallest(
+      const std::function<bool(const std::string& text, float scale)>& except = {});
   // The height of the font's capitals at scale 1: the rows of its "H" that are solid.
   static int CapHeight(const TBitmapFont& font);
 };

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "app/Startup.h"
+#include "app/base/Comfort.h"
+#include "app/base/Controls.h"
+#include "app/base/ControlsFile.h"
 #include "app/base/DataFolder.h"
 #include "app/base/Display.h"
 #include "app/base/GameSound.h"
@@ -21,6 +24,7 @@
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/VorbisStream.h"
 #include "play/ItemListType.h"
 #include "play/ToolsListType.h"
@@ -114,6 +118,35 @@ void Options(const uint8_t* data, size_t size) {
   Require(MusicVolume >= 0 && MusicVolume <= 1 && SoundVolume >= 0 && SoundVolume <= 1,
           "volumes are read into 0..1");
   Require(Fullscreen == 0 || Fullscreen == 1, "the screen mode is read as windowed or full");
+}
+
+void ControlsFile(const uint8_t* data, size_t size) {
+  RemoveSetAside(DataFolderPath(), "Controls");
+  WriteInput(DataFolderPath() + "/Controls", data, size);
+  LoadControls();
+  for (const ControlBinding& b : Controls.Bindings) {
+    Require(b.Key >= 0 && b.Key < plat::KEY_COUNT, "a key is read as a key the game knows");
+    Require(b.PadButton >= -1 && b.PadButton < plat::PAD_BUTTON_COUNT,
+            "a button is read as a button the game knows");
+  }
+  // What was read is what a save writes, and reads back the same.
+  const ControlsType read = Controls;
+  Require(SaveControls().empty(), "the controls are saved");
+  LoadControls();
+  for (size_t i = 0; i < read.Bindings.size(); ++i)
+    Require(Controls.Bindings[i].Key == read.Bindings[i].Key &&
+                Controls.Bindings[i].PadButton == read.Bindings[i].PadButton,
+            "saved controls read back the same");
+}
+
+void ComfortFile(const uint8_t* data, size_t size) {
+  RemoveSetAside(DataFolderPath(), "Comfort");
+  WriteInput(DataFolderPath() + "/Comfort", data, size);
+  LoadComfort();
+  const bool larger = Comfort.LargerText;
+  Require(SaveComfort().empty(), "the comfort settings are saved");
+  LoadComfort();
+  Require(Comfort.LargerText == larger, "saved comfort settings read back the same");
 }
 
 void SceneList(const uint8_t* data, size_t size) {
@@ -260,6 +293,8 @@ void SoundStream(const uint8_t* data, size_t size) {
 constexpr Entry kEntries[] = {
     {"profile", Profile},
     {"options", Options},
+    {"controls", ControlsFile},
+    {"comfort", ComfortFile},
     {"scenelist", SceneList},
     {"besttimes", BestTimes},
     {"objectlist", ObjectList},

@@ -1,8 +1,8 @@
 // The smallest letters on every screen: the capital height of the smallest text drawn, on a
 // handheld's 1280 x 800 screen, in a window and in full screen, against the 9 pixels a player can
-// read there, and with larger text 12. The play screen's alert line under the scene's name and its
-// score and time keep the small sizes the game gives them unless larger text is on; they are
-// measured and reported apart.
+// read there, and with larger text 12. The play screen's alert line, score, time and odd-one-out
+// list keep the small sizes the game gives them unless larger text is on; they are measured and
+// reported apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "harness/GameHarness.h"
 #include "harness/PlayerMoves.h"
 #include "harness/ScriptedPlayer.h"
+#include "harness/TextSizes.h"
 #include "headless/TestInput.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
@@ -42,40 +43,18 @@ using harness::GameSession;
 
 namespace {
 
-constexpr float kReadable = 9;
+using harness::kReadablePixels;
+using Reading = harness::Letters;
 
-// Pixels of the screen per pixel of the virtual one: the letterboxed picture's scale.
-float ScreenScale() {
-  return std::min(float(ScreenWidth) / float(App::VIRTUAL_WIDTH),
-                  float(ScreenHeight) / float(App::VIRTUAL_HEIGHT));
-}
+// With larger text every text counts; without it, those the game keeps small are read apart.
+bool largerNow = false;
 
-// The texts drawn at the small sizes the game fixes: the alert line, the score and the time.
-bool FixedSmall(const std::string& text) {
-  for (int n = AlertMessageType::FLASHING_LOCKET; n <= AlertMessageType::PUZZLE_HINT_USED; ++n)
-    if (text == PlayerMessages[n]) return true;
-  return text.rfind(PlayerMessages[52] + " ", 0) == 0 ||
-         text.rfind(PlayerMessages[53] + " ", 0) == 0;
-}
-
-struct Reading {
-  float capPixels = 0;
-  std::string text;
-};
-
-// The smallest capital drawn over `frames` frames, in pixels of the screen, with the texts of
-// fixed small size left out, or (fixed) alone.
 Reading Survey(GameSession& s, int frames, bool fixed = false) {
-  s.OnGameThread([] { TextSizeSurvey::Run(true); });
-  s.RunFrames(frames);
-  Reading r;
-  s.OnGameThread([&] {
-    const TextSizeSurvey::Smallest smallest = TextSizeSurvey::TakeSmallest(
-        [fixed](const std::string& text) { return FixedSmall(text) != fixed; });
-    TextSizeSurvey::Run(false);
-    r = {smallest.CapHeight * ScreenScale(), smallest.Text};
-  });
-  return r;
+  using harness::Counted;
+  return harness::SmallestLetters(s, frames,
+                                  fixed       ? Counted::FixedSmall
+                                  : largerNow ? Counted::All
+                                              : Counted::Others);
 }
 
 // Every screen a player meets, each surveyed over a few frames; `larger` turns larger text on
@@ -89,6 +68,7 @@ void VisitScreens(GameSession& s, bool larger, std::map<std::string, Reading>& s
   ASSERT_TRUE(s.RunUntil([] { return MenuActive == 1; }, 300));
   harness::ClickTextButton(s, BUTTON_OPTIONS);
   s.RunFrames(20);
+  largerNow = larger;
   if (larger) {
     harness::ClickAt(s, 816, 488);  // the larger text's box
     ASSERT_TRUE(Comfort.LargerText) << "the box did not turn larger text on";
@@ -148,7 +128,11 @@ void VisitScreens(GameSession& s, bool larger, std::map<std::string, Reading>& s
   // The alert line that a level opens with, and the score and time.
   s.PressKey(plat::KEY_ESCAPE);
   s.RunFrames(2);
-  fixed = Survey(s, 60, true);
+  if (larger) {
+    screens["the play screen"] = Survey(s, 60);
+  } else {
+    fixed = Survey(s, 60, true);
+  }
 }
 
 struct Size {
@@ -171,17 +155,17 @@ TEST_P(LegibilityAt1280x800,
   ASSERT_NO_FATAL_FAILURE(VisitScreens(s, size.larger, screens, fixed));
   const std::string how = std::string(size.larger ? "larger text" : "default text") + ", " +
                           (size.fullscreen ? "full screen" : "a window");
-  const float least = size.larger ? LARGER_TEXT_CAP_PIXELS : kReadable;
+  const float least = size.larger ? LARGER_TEXT_CAP_PIXELS : kReadablePixels;
   for (const auto& [name, r] : screens) {
     std::printf("%s, %s: %.1f px (\"%s\")\n", how.c_str(), name.c_str(), r.capPixels,
                 r.text.c_str());
     EXPECT_GE(r.capPixels, least) << how << ", " << name << ": \"" << r.text << "\"";
   }
-  std::printf("%s, the play screen's alert, score and time: %.1f px (\"%s\")\n", how.c_str(),
-              fixed.capPixels, fixed.text.c_str());
-  // Larger text lifts the texts that the game otherwise keeps small, too.
-  if (size.larger) {
-    EXPECT_GE(fixed.capPixels, least) << how << ": \"" << fixed.text << "\"";
+  // Without larger text, the alert, score and time keep their small size; with it they count
+  // among the rest.
+  if (!size.larger) {
+    std::printf("%s, the play screen's alert, score and time: %.1f px (\"%s\")\n", how.c_str(),
+                fixed.capPixels, fixed.text.c_str());
   }
 }
 
@@ -219,8 +203,8 @@ std::vector<std::string> ListedNames(const std::string& folder) {
 
 }  // namespace
 
-// The size both lists, of objects and of differences, draw their names at.
-constexpr float kListScale = 0.375f;
+// The size the lists of objects and of differences draw their names at, and the odd-one-out list.
+constexpr float kListScale = 0.375f, kOddListScale = 0.29166666f;
 
 // With larger text every name of every scene's list fits its column at the larger size, so none is
 // shrunk below it, and every message fits across the screen.
@@ -235,14 +219,20 @@ TEST(Legibility, EveryNameOfEverySceneAndEveryMessageFitsAtTheLargerSize) {
     Comfort.LargerText = true;
     const float tabletLarger = LargerTextScale(LIST_FONT, kListScale);
     const float spotLarger = LargerTextScale(LIST_FONT, kListScale);
+    const float oddLarger = LargerTextScale(LIST_FONT, kOddListScale);
     ASSERT_GT(tabletLarger, 0.375f) << "the list does not grow with larger text";
     int names = 0;
     for (int n = 0; n < ScenesList.SceneCount; ++n) {
       if (ScenesList.IsPuzzle(n)) continue;
-      const bool spot = ScenesList.IsSpotDiff(n);
+      const bool spot = ScenesList.IsSpotDiff(n), odd = ScenesList.IsSpotOdd(n);
       for (const std::string& name : ListedNames(ScenesList.GetFileName(n))) {
         ++names;
-        if (spot) {
+        if (odd) {
+          EXPECT_EQ(ColumnTextScale(name, LIST_FONT, kOddListScale,
+                                    float(SpotDiffType::SPOTDIFF_ENTRY_ROOM)),
+                    oddLarger)
+              << "scene " << n << ": \"" << name << "\" is too long for its column";
+        } else if (spot) {
           EXPECT_EQ(ColumnTextScale(name, LIST_FONT, kListScale,
                                     float(SpotDiffType::SPOTDIFF_ENTRY_ROOM)),
                     spotLarger)

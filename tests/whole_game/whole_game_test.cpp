@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/base/Comfort.h"
 #include "app/base/GameState.h"
 #include "app/base/MouseType.h"
 #include "app/base/RenderState.h"
@@ -26,8 +27,10 @@
 #include "harness/GameSurvey.h"
 #include "harness/PlayerMoves.h"
 #include "harness/ScriptedPlayer.h"
+#include "harness/TextSizes.h"
 #include "headless/TestInput.h"
 #include "platform/Graphics.h"
+#include "platform/Input.h"
 #include "play/BestTimeBurstFXType.h"
 #include "play/ItemListType.h"
 #include "play/MistFXType.h"
@@ -54,6 +57,7 @@ constexpr const char* kPlayer = "Tamsin";
 constexpr const char* kProfile = "data/Kessa Drevlin 2/Profile.KD2";
 // The catalogue of best times that the players of this machine made, read over the game's.
 constexpr const char* kBestTimes = "data/Kessa Drevlin 2/SceneList.TXT";
+constexpr const char* kComfort = "data/Kessa Drevlin 2/Comfort";
 constexpr int kLastLevel = LEVEL_COUNT - 1;
 constexpr int kOddOnesPerBoard = PlayerConstsType::MAX_TABLET_SPOTODD_ITEMS;
 constexpr int kDifferencesPerBoard = SpotDiffListType::MAX_SPOTDIFF_LISTS;
@@ -84,6 +88,8 @@ struct RangeCase {
   // What the player holds. A range played by a controller or by the keyboard alone starts from
   // the files of the mouse's chain and leaves nothing to it.
   InputMode hand = InputMode::Mouse;
+  // The player turns larger text on at the range's first level.
+  bool largerText = false;
 };
 
 void PrintTo(const RangeCase& c, std::ostream* os) {
@@ -107,13 +113,13 @@ const std::vector<RangeCase> kRanges = {
 
 // Every kind of level, the menus, a new player's name and a quit and resume, by a controller alone
 // and by the keyboard alone: from the first start past the first vertical board, and from the
-// mouse's chain on over the first mirrored one. The best times they beat are those the catalogue
-// lets be beaten (-1 here).
+// mouse's chain on over the first mirrored one. The keyboard's player reads with larger text. The
+// best times they beat are those the catalogue lets be beaten (-1 here).
 const std::vector<RangeCase> kByHand = {
     {"From0To9ByController", 0, 9, {{QuitAt::OddOneOutMidBoard, 6}}, -1, InputMode::Pad},
     {"From12To17ByController", 12, 17, {}, -1, InputMode::Pad},
-    {"From0To9ByKeyboard", 0, 9, {{QuitAt::OddOneOutMidBoard, 6}}, -1, InputMode::Keys},
-    {"From12To17ByKeyboard", 12, 17, {}, -1, InputMode::Keys},
+    {"From0To9ByKeyboard", 0, 9, {{QuitAt::OddOneOutMidBoard, 6}}, -1, InputMode::Keys, true},
+    {"From12To17ByKeyboard", 12, 17, {}, -1, InputMode::Keys, true},
 };
 
 // True when the catalogue that the ranges start from lets the level's best time be beaten.
@@ -126,6 +132,7 @@ bool Beatable(int level) {
 
 struct GameFiles {
   std::string profile, catalogue;
+  std::string comfort;  // the larger text's setting, when the player made one
 };
 
 fs::path ChainFolder(int level) {
@@ -140,7 +147,7 @@ std::optional<GameFiles> ReadChain(int level) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   };
-  return GameFiles{read(folder / "Profile.KD2"), read(folder / "SceneList.TXT")};
+  return GameFiles{read(folder / "Profile.KD2"), read(folder / "SceneList.TXT"), ""};
 }
 
 void WriteChain(int level, const GameFiles& files) {
@@ -267,6 +274,7 @@ struct GameRun {
     session->UseInput(hand);
     if (!files.profile.empty()) session->Game().WriteFile(kProfile, files.profile);
     session->Game().WriteFile(kBestTimes, files.catalogue);
+    if (!files.comfort.empty()) session->Game().WriteFile(kComfort, files.comfort);
     player = std::make_unique<ScriptedPlayer>(*session, [this](const std::string& what) {
       const char* dir = ShotsDir();
       if (!dir) return;
@@ -280,7 +288,10 @@ struct GameRun {
   GameSession& S() { return *session; }
   ScriptedPlayer& P() { return *player; }
   // The files the game wrote, once its process has ended.
-  GameFiles Files() { return {S().Game().ReadFile(kProfile), S().Game().ReadFile(kBestTimes)}; }
+  GameFiles Files() {
+    return {S().Game().ReadFile(kProfile), S().Game().ReadFile(kBestTimes),
+            S().Game().ReadFile(kComfort)};
+  }
   template <typename T>
   T Read(const std::function<T()>& f) {
     T v{};
@@ -376,6 +387,31 @@ void ExpectFreshLevel(GameSession& s, int level) {
     });
     EXPECT_EQ(entries, 0) << "level " << level << " starts with things found";
   }
+}
+
+// The player leaves the level for the options, ticks larger text and comes back to the level.
+void TurnOnLargerText(GameRun& run) {
+  ASSERT_TRUE(run.P().LeaveToMenu());
+  ClickTextButton(run.S(), BUTTON_OPTIONS);
+  ASSERT_TRUE(run.S().RunUntil([] { return GameState == GameStateId::OPTIONS_SCREEN; }, 30));
+  run.S().RunFrames(20);
+  ClickAt(run.S(), 816, 488);  // the larger text's box
+  ASSERT_TRUE(run.Read<bool>([] { return Comfort.LargerText; })) << "larger text is not on";
+  run.S().PressKey(plat::KEY_ESCAPE);
+  ASSERT_TRUE(
+      run.S().RunUntil([] { return GameState == GameStateId::MAIN_MENU && MenuActive == 1; }, 60));
+  ASSERT_TRUE(run.P().PressPlay());
+  ASSERT_TRUE(run.P().WaitForLevel()) << "the level did not open again";
+}
+
+// No letter of the level's screen is smaller than a player can read: 9 pixels, or 12 with larger
+// text, which also lifts the texts the game otherwise keeps small.
+void ExpectReadable(GameSession& s, const std::string& where) {
+  bool larger = false;
+  s.OnGameThread([&] { larger = Comfort.LargerText; });
+  const float least = larger ? LARGER_TEXT_CAP_PIXELS : kReadablePixels;
+  const Letters letters = SmallestLetters(s, 3, larger ? Counted::All : Counted::Others);
+  EXPECT_GE(letters.capPixels, least) << where << ": \"" << letters.text << "\"";
 }
 
 bool StopFor(QuitAt quit, const LevelTally& t) {
@@ -539,6 +575,12 @@ TEST_P(WholeGame, APlayerPlaysTheLevelsThroughAndTheGameKeepsTheirStanding) {
     ASSERT_EQ(run->Read<int>([] { return ScenesList.GetCurrScene(); }), level)
         << where << " plays another scene";
     ExpectFreshLevel(run->S(), level);
+    if (rc.hand != InputMode::Mouse) {
+      if (rc.largerText && level == rc.first) {
+        ASSERT_NO_FATAL_FAILURE(TurnOnLargerText(*run));
+      }
+      ExpectReadable(run->S(), where);
+    }
     run->P().Shot("start");
     const int64_t startFrame = run->S().FramesRun();
     EXPECT_EQ(run->Score(), played) << where << " begins with another score";
