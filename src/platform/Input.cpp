@@ -100,6 +100,16 @@ void PushUtf8(const char* s) {
   }
 }
 
+// Enter, Escape and Backspace are characters of text entry too (13, 27 and 8).
+void PushEditingChar(InputState& in, int key) {
+  if (key == KEY_ENTER || key == KEY_KP_ENTER)
+    in.chars.push_back(13);
+  else if (key == KEY_ESCAPE)
+    in.chars.push_back(27);
+  else if (key == KEY_BACKSPACE)
+    in.chars.push_back(8);
+}
+
 }  // namespace
 
 namespace detail {
@@ -160,12 +170,7 @@ void InputApplyEvent(const Event& e) {
         in.keyDown[static_cast<size_t>(sc)] = true;
       }
       // Editing keys reach text entry as characters, repeats included.
-      if (sc == KEY_ENTER || sc == KEY_KP_ENTER)
-        in.chars.push_back(13);
-      else if (sc == KEY_ESCAPE)
-        in.chars.push_back(27);
-      else if (sc == KEY_BACKSPACE)
-        in.chars.push_back(8);
+      PushEditingChar(in, sc);
       break;
     }
     case Event::Type::KeyUp: {
@@ -327,12 +332,7 @@ void PressKey(int key) {
   if (key <= 0 || key >= KEY_COUNT) return;
   InputState& in = In();
   ++in.keyHits[static_cast<size_t>(key)];
-  if (key == KEY_ENTER || key == KEY_KP_ENTER)
-    in.chars.push_back(13);
-  else if (key == KEY_ESCAPE)
-    in.chars.push_back(27);
-  else if (key == KEY_BACKSPACE)
-    in.chars.push_back(8);
+  PushEditingChar(in, key);
 }
 
 void TypeChar(int latin1) {
