@@ -18,7 +18,6 @@ class VirtualPad {
   // Error()). The platform must be started.
   bool Plug(PadStyle style);
   void Unplug();
-  bool Plugged() const { return index_ >= 0; }
   // A button (PadButton) pressed or let go, a stick or trigger moved (PadAxis, -1 to 1).
   void SetButton(int button, bool down);
   void SetAxis(int axis, float value);
