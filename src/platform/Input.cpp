@@ -32,6 +32,7 @@ struct InputState {
   std::map<int, PadState> pads;
   std::array<int, PAD_BUTTON_COUNT> padPresses{};
   std::array<int, KEY_COUNT> keyPresses{};
+  int firstKey = 0, firstPad = -1;  // since the mark
   PadStyle lastPadStyle = PadStyle::Xbox;
   InputDevice lastDevice = InputDevice::Mouse;
   // Where the game last put the system pointer: the motion event that a warp brings is the
@@ -121,7 +122,10 @@ void InputReset() {
 void PadButtonChange(InputState& in, PadState& pad, int button, bool down) {
   if (button < 0 || button >= PAD_BUTTON_COUNT) return;
   const auto b = static_cast<size_t>(button);
-  if (down && !pad.down[b]) ++in.padPresses[b];
+  if (down && !pad.down[b]) {
+    ++in.padPresses[b];
+    if (in.firstPad < 0) in.firstPad = button;
+  }
   pad.down[b] = down;
 }
 
@@ -166,6 +170,7 @@ void InputApplyEvent(const Event& e) {
         if (!e.repeat) {
           ++in.keyHits[static_cast<size_t>(sc)];
           ++in.keyPresses[static_cast<size_t>(sc)];
+          if (in.firstKey == 0) in.firstKey = sc;
         }
         in.keyDown[static_cast<size_t>(sc)] = true;
       }
@@ -287,9 +292,19 @@ int PadPresses(int button) {
   return In().padPresses[static_cast<size_t>(button)];
 }
 
+int FirstKeyPressed() {
+  return In().firstKey;
+}
+
+int FirstPadButtonPressed() {
+  return In().firstPad;
+}
+
 void MarkInputFrame() {
   In().keyPresses.fill(0);
   In().padPresses.fill(0);
+  In().firstKey = 0;
+  In().firstPad = -1;
 }
 
 bool PadDown(int button) {

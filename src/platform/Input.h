@@ -131,6 +131,10 @@ enum class InputDevice { Mouse, Keyboard, Pad };
 // reading them leaves them be, so the key hits that screens read are not taken from them.
 int KeyPresses(int key);
 int PadPresses(int button);
+// The first key and the first controller button pressed since the last MarkInputFrame (0 and -1
+// for none).
+int FirstKeyPressed();
+int FirstPadButtonPressed();
 void MarkInputFrame();
 bool PadDown(int button);
 // A stick's position from -1 to 1 (right and down positive), the strongest of all controllers.

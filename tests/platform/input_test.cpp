@@ -147,8 +147,10 @@ TEST_F(InputTest, ControllersCountPressesHoldButtonsAndForgetThemWhenPulledOut) 
   EXPECT_EQ(plat::PadPresses(plat::PAD_A), 2);
   EXPECT_TRUE(plat::PadDown(plat::PAD_A));
   EXPECT_FLOAT_EQ(plat::PadStick(plat::PAD_LEFT_X), -0.8f);  // the stick pushed furthest
+  EXPECT_EQ(plat::FirstPadButtonPressed(), plat::PAD_A);
   plat::MarkInputFrame();
   EXPECT_EQ(plat::PadPresses(plat::PAD_A), 0);
+  EXPECT_EQ(plat::FirstPadButtonPressed(), -1);
   // A trigger is a button past a third of its travel, and lets go below a sixth.
   const struct {
     float travel;
@@ -191,9 +193,12 @@ TEST_F(InputTest, TheDeviceUsedLastIsTheOneTheHandTouchedNotTheGamesOwnMoves) {
   headless::PushMouseMove(201, 100);
   Pump();
   EXPECT_EQ(plat::LastDevice(), plat::InputDevice::Mouse);
+  plat::MarkInputFrame();
   headless::PushKey(plat::KEY_B, true);
+  headless::PushKey(plat::KEY_Q, true);
   Pump();
   EXPECT_EQ(plat::LastDevice(), plat::InputDevice::Keyboard);
+  EXPECT_EQ(plat::FirstKeyPressed(), plat::KEY_B);
   // Input made for the player: a press at the pointer, a key, a typed character.
   plat::PressPointer(1, true);
   EXPECT_TRUE(plat::MouseDown(1));

@@ -90,12 +90,8 @@ float StepMove(bool pressedNow, bool anyHeld, bool precise, int& heldFrames) {
 
 void PointerSteering::Step() {
   Steering& s = S();
-  s.keyPressed = 0;
-  s.padPressed = -1;
-  for (int k = 1; k < plat::KEY_COUNT && s.keyPressed == 0; ++k)
-    if (plat::KeyPresses(k) > 0) s.keyPressed = k;
-  for (int b = 0; b < plat::PAD_BUTTON_COUNT && s.padPressed < 0; ++b)
-    if (plat::PadPresses(b) > 0) s.padPressed = b;
+  s.keyPressed = plat::FirstKeyPressed();
+  s.padPressed = plat::FirstPadButtonPressed();
   if (s.everything) {
     s.pressed.fill(false);
     plat::MarkInputFrame();
