@@ -143,10 +143,12 @@ void ComfortFile(const uint8_t* data, size_t size) {
   RemoveSetAside(DataFolderPath(), "Comfort");
   WriteInput(DataFolderPath() + "/Comfort", data, size);
   LoadComfort();
-  const bool larger = Comfort.LargerText;
+  const formats::ComfortValues read = Comfort;
   Require(SaveComfort().empty(), "the comfort settings are saved");
   LoadComfort();
-  Require(Comfort.LargerText == larger, "saved comfort settings read back the same");
+  Require(Comfort.LargerText == read.LargerText && Comfort.Pointer == read.Pointer &&
+              Comfort.LensZoom == read.LensZoom && Comfort.FlashesOff == read.FlashesOff,
+          "saved comfort settings read back the same");
 }
 
 void SceneList(const uint8_t* data, size_t size) {

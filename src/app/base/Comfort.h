@@ -1,4 +1,4 @@
-// The comfort settings in use (larger text), and the Comfort file beside Options that keeps them.
+// The comfort settings in use (text, pointer, lens, flashes) and the Comfort file that keeps them.
 #pragma once
 
 #include <string>
