@@ -11,6 +11,7 @@
 #include "app/base/GameState.h"
 #include "app/base/MouseType.h"
 #include "app/base/Pause.h"
+#include "app/base/ZoomLens.h"
 #include "formats/SceneKinds.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -324,6 +325,8 @@ void PlayLoop() {
     if (!ScenesList.IsPuzzle(-1)) ItemList.CheckSendingToBasket();
 
     plat::FlushMouse();
+    // The right button has no work in these scenes: it holds the lens up as well as its key.
+    if (SceneLoaded && !Paused) ZoomLens::Offer(true);
     FinishFrame();
   }
 }

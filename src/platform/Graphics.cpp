@@ -602,6 +602,30 @@ formats::RgbaImage GrabPixels() {
   return pm;
 }
 
+formats::RgbaImage GrabPixels(int x, int y, int w, int h) {
+  formats::RgbaImage pm;
+  pm.width = std::max(w, 0);
+  pm.height = std::max(h, 0);
+  pm.rgba.assign(static_cast<size_t>(pm.width) * pm.height * 4, 0);
+  if (!R()) return pm;
+  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  const int x1 = std::min(x + w, SurfaceWidth()), y1 = std::min(y + h, SurfaceHeight());
+  if (x1 <= x0 || y1 <= y0) return pm;
+  SDL_Rect rc{x0, y0, x1 - x0, y1 - y0};
+  std::vector<uint8_t> buf(static_cast<size_t>(rc.w) * rc.h * 4);
+  SDL_RenderSetClipRect(R(), nullptr);
+  if (SDL_RenderReadPixels(R(), &rc, SDL_PIXELFORMAT_RGBA32, buf.data(), rc.w * 4) != 0) return pm;
+  for (int row = 0; row < rc.h; ++row) {
+    uint8_t* dst = pm.At(x0 - x, y0 - y + row);
+    const uint8_t* src = &buf[static_cast<size_t>(row) * rc.w * 4];
+    for (int col = 0; col < rc.w; ++col) {
+      std::copy(src + col * 4, src + col * 4 + 3, dst + col * 4);
+      dst[col * 4 + 3] = 255;
+    }
+  }
+  return pm;
+}
+
 ImagePtr GrabImage(int x, int y, int w, int h) {
   ImagePtr img = CreateImage(w, h);
   if (!img || !R()) return img;

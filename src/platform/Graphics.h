@@ -77,6 +77,8 @@ void Flip();
 ImagePtr GrabImage(int x, int y, int w, int h);
 // Read the whole back buffer.
 formats::RgbaImage GrabPixels();
+// Read a rectangle of the back buffer (surface pixels); what lies off the surface is clear.
+formats::RgbaImage GrabPixels(int x, int y, int w, int h);
 
 // A TrueType image font (FreeType), Latin-1 glyphs 32..255.
 class ImageFont {

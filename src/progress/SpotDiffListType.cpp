@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/base/Comfort.h"
 #include "app/base/MouseType.h"
 #include "platform/Graphics.h"
 #include "play/ItemFoundFXType.h"
@@ -220,7 +221,18 @@ int SpotDiffListType::Draw() {
   if (Mouse.SpotDiffMouse2) {
     float x = 0, y = 0;
     SecondCursorAt(static_cast<int>(Mouse.X), static_cast<int>(Mouse.Y), x, y);
-    plat::DrawImage(Mouse.SpotDiffMouse2, x, y);
+    const float scale = formats::PointerScale(Comfort.Pointer);
+    if (scale == 1) {
+      plat::DrawImage(Mouse.SpotDiffMouse2, x, y);
+    } else {
+      // Grown about the point it marks, which SecondCursorAt puts this far inside the picture.
+      const float markX = ScenesList.IsSpotDiffHorz(-1) ? 25.0f : 30.0f, markY = 30.0f;
+      float sx = 1, sy = 1;
+      plat::GetScale(sx, sy);
+      plat::SetScale(scale, scale);
+      plat::DrawImage(Mouse.SpotDiffMouse2, x + markX * (1 - scale), y + markY * (1 - scale));
+      plat::SetScale(sx, sy);
+    }
   }
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "app/base/GameState.h"
 #include "app/base/MouseType.h"
 #include "app/base/Pause.h"
+#include "app/base/ZoomLens.h"
 #include "formats/PieceList.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -533,6 +534,8 @@ void TornPictureType::Play() {
     if (leave) return;
 
     plat::FlushMouse();
+    // The right button turns pieces here, so only the lens's own key or button holds it up.
+    if (!Paused && !InEditor()) ZoomLens::Offer(false);
     FinishFrame();
   }
 }

@@ -23,12 +23,14 @@
 namespace {
 
 constexpr float kLabelScale = 0.4f, kHeadingScale = 0.45f;
-constexpr int kTop = 272, kRowStep = 37, kCellHeight = 31;
+// The rows share the panel's board, from below its headings to above the buttons.
+constexpr int kTop = 272, kRowStep = 32, kCellHeight = 28;
 constexpr int kKeyColumnX = 500, kPadColumnX = 660, kCellWidth = 140;
 
 // What each row is called on the screen, in the order of the actions.
 const std::array<const char*, CONTROL_ACTION_COUNT> kActionNames = {
-    "Click", "Turn a piece", "Back", "Menu", "Hint", "Clue book", "Tools", "Slow pointer"};
+    "Click",     "Turn a piece", "Back",         "Menu",     "Hint",
+    "Clue book", "Tools",        "Slow pointer", "Zoom lens"};
 
 bool Inside(const ControlsCell& c) {
   return Mouse.InArea(c.X, c.Width, c.Y, c.Height);
@@ -77,7 +79,7 @@ void ControlsScreen() {
       const std::string label = kActionNames[static_cast<size_t>(row)];
       DrawGameText(label, LIST_FONT,
                    float(RightAlignedTextX(label, LIST_FONT, kKeyColumnX - 24, kLabelScale)),
-                   float(kTop + row * kRowStep + 3), kLabelScale, 0);
+                   float(kTop + row * kRowStep + 1), kLabelScale, 0);
       const ControlBinding& b = Controls.Bindings[static_cast<size_t>(row)];
       for (int column = 0; column < 2; ++column) {
         const ControlsCell c = ControlsScreenCell(row, column);

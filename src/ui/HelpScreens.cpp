@@ -30,15 +30,18 @@ plat::ImagePtr LoadPage(int page) {
 
 // The actions and their buttons, on the board the controller's page leaves for them.
 void DrawButtonList() {
-  static const char* const kNames[CONTROL_ACTION_COUNT] = {
-      "Click", "Turn a piece", "Back, pause", "Menu", "Hint", "Clue book", "Tools", "Slow pointer"};
-  // Two columns of four, above the page's back arrow.
-  constexpr float kLeft = 166, kColumn = 166, kTop = 388, kRow = 32, kGlyph = 22, kText = 56;
+  static const char* const kNames[CONTROL_ACTION_COUNT] = {"Click", "Turn a piece", "Back, pause",
+                                                           "Menu",  "Hint",         "Clue book",
+                                                           "Tools", "Slow pointer", "Zoom lens"};
+  // Two columns of five, above the page's back arrow.
+  constexpr int kPerColumn = 5;
+  constexpr float kLeft = 166, kColumn = 166, kTop = 382, kRow = 26, kGlyph = 20, kText = 56;
   for (int i = 0; i < CONTROL_ACTION_COUNT; ++i) {
-    const float x = kLeft + float(i / 4) * kColumn, y = kTop + float(i % 4) * kRow;
+    const float x = kLeft + float(i / kPerColumn) * kColumn,
+                y = kTop + float(i % kPerColumn) * kRow;
     const float w = DrawActionGlyph(static_cast<ControlAction>(i), x, y, kGlyph, false);
     DrawActionGlyph(static_cast<ControlAction>(i), x + (kText - 6 - w) / 2, y, kGlyph);
-    DrawGameText(kNames[i], LIST_FONT, x + kText, y, 0.34f, 0);
+    DrawGameText(kNames[i], LIST_FONT, x + kText, y, 0.32f, 0);
   }
 }
 

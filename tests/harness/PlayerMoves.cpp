@@ -2,13 +2,36 @@
 #include "harness/PlayerMoves.h"
 
 #include <optional>
+#include <string>
 
+#include "formats/SceneKinds.h"
 #include "harness/ScenePoints.h"
+#include "harness/ScriptedPlayer.h"
 #include "play/ItemListType.h"
 #include "ui/ButtonType.h"
 #include "ui/ImageButton.h"
 
 namespace harness {
+
+bool StartAtLevel(GameSession& s, int level) {
+  std::string profile = "0\r\nAnn|" + std::to_string(level) + "|0|0|0|20|1|-1|0|-1|0|1\r\n";
+  // A level not yet begun, as the profile writes one of each kind (level i plays scene i).
+  switch (formats::KindOfScene(level)) {
+    case formats::SceneKind::Hidden:
+      for (int i = 0; i < 16; ++i) profile += std::string(i ? "|" : "") + "-1|-1|0";
+      break;
+    case formats::SceneKind::Puzzle:
+      profile += "0|";
+      break;
+    default:
+      profile += "<empty>";
+  }
+  s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", profile + "\r\n\r\n");
+  s.StartToMenu();
+  if (s.Exited()) return false;
+  ScriptedPlayer player(s);
+  return player.PressPlay() && player.WaitForLevel();
+}
 
 void ClickAt(GameSession& s, float x, float y) {
   s.MoveTo(x, y);

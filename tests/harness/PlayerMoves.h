@@ -9,6 +9,9 @@ class ImageButton;
 
 namespace harness {
 
+// One player, Ann, saved at `level` with the help done; the game started, Play pressed and the
+// level's opening mist gone. False when the level did not come up.
+bool StartAtLevel(GameSession& s, int level);
 // Points, lets the cursor settle for a frame end, then clicks.
 void ClickAt(GameSession& s, float x, float y);
 // The middle of text button `index` of the button list.

@@ -20,12 +20,14 @@ ControlsType ControlsType::Defaults() {
   set(ControlAction::ClueBook, plat::KEY_B, plat::PAD_BACK);
   set(ControlAction::Tools, plat::KEY_T, plat::PAD_Y);
   set(ControlAction::Precise, plat::KEY_LSHIFT, plat::PAD_LEFT_SHOULDER);
+  // The stick that steers is pressed to look closer at where it points.
+  set(ControlAction::Lens, plat::KEY_Z, plat::PAD_LEFT_STICK);
   return c;
 }
 
 const char* ControlsType::Name(ControlAction a) {
-  static const char* const kNames[CONTROL_ACTION_COUNT] = {"Click", "Turn",     "Back",  "Menu",
-                                                           "Hint",  "ClueBook", "Tools", "Precise"};
+  static const char* const kNames[CONTROL_ACTION_COUNT] = {
+      "Click", "Turn", "Back", "Menu", "Hint", "ClueBook", "Tools", "Precise", "Lens"};
   const int i = static_cast<int>(a);
   return i >= 0 && i < CONTROL_ACTION_COUNT ? kNames[i] : "";
 }

@@ -16,6 +16,7 @@ enum class ControlAction : int {
   ClueBook,  // opens the clue book
   Tools,     // shows the tools, or the objects again
   Precise,   // held: the pointer moves slowly
+  Lens,      // held: a zoom lens magnifies the scene at the pointer
   Count
 };
 constexpr int CONTROL_ACTION_COUNT = static_cast<int>(ControlAction::Count);

@@ -1,6 +1,7 @@
 // The Controls file beside Options in the data folder: the keys and buttons a player chose.
 #include "app/base/ControlsFile.h"
 
+#include <array>
 #include <vector>
 
 #include "app/base/Controls.h"
@@ -28,17 +29,31 @@ bool UsableButton(int button) {
 
 void LoadControls() {
   Controls = ControlsType::Defaults();
-  File().Read([](const std::string& bytes) {
+  std::array<bool, CONTROL_ACTION_COUNT> written{};
+  File().Read([&written](const std::string& bytes) {
     for (const formats::ControlLine& l : formats::ParseControls(bytes)) {
       for (int i = 0; i < CONTROL_ACTION_COUNT; ++i) {
         if (l.action != ControlsType::Name(static_cast<ControlAction>(i))) continue;
         ControlBinding& b = Controls.Bindings[static_cast<size_t>(i)];
+        written[static_cast<size_t>(i)] = true;
         // A number the game has no key or button for keeps the default.
         if (UsableKey(l.key)) b.Key = l.key;
         if (UsableButton(l.button)) b.PadButton = l.button;
       }
     }
   });
+  // A file from before an action existed has no line for it: the action starts at its default,
+  // unless the player gave that key or button to another action, which keeps it alone.
+  for (size_t i = 0; i < Controls.Bindings.size(); ++i) {
+    if (written[i]) continue;
+    ControlBinding& fresh = Controls.Bindings[i];
+    for (size_t j = 0; j < Controls.Bindings.size(); ++j) {
+      if (!written[j]) continue;
+      if (fresh.Key > 0 && Controls.Bindings[j].Key == fresh.Key) fresh.Key = 0;
+      if (fresh.PadButton >= 0 && Controls.Bindings[j].PadButton == fresh.PadButton)
+        fresh.PadButton = -1;
+    }
+  }
 }
 
 std::string SaveControls() {

@@ -13,6 +13,7 @@
 #include "app/base/MouseType.h"
 #include "app/base/PointerSteering.h"
 #include "app/base/ShellHooks.h"
+#include "app/base/ZoomLens.h"
 #include "formats/Png.h"
 #include "platform/Clock.h"
 #include "platform/DataFiles.h"
@@ -22,7 +23,10 @@
 #include "platform/Window.h"
 
 void FinishFrame(bool drawCursor) {
-  if (drawCursor) Mouse.Draw();
+  if (drawCursor) Mouse.ReadPointer();
+  // The lens is centred where the cursor is about to be drawn, and the cursor goes over it.
+  ZoomLens::DrawIfHeld();
+  if (drawCursor) Mouse.DrawAtPointer();
   EndFrame();
 }
 

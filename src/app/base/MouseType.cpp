@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/base/Comfort.h"
 #include "app/base/Display.h"
 #include "app/base/FatalError.h"
 #include "app/base/GameState.h"
@@ -50,22 +51,39 @@ void MouseType::VirtualToSurface(float vx, float vy, int& px, int& py) {
 }
 
 void MouseType::Draw() {
+  ReadPointer();
+  DrawAtPointer();
+}
+
+void MouseType::ReadPointer() {
   if (plat::AppTerminateRequested()) QuitThroughHook();
   // On a 4:3 surface this is x * 1024 / width; elsewhere the pointer maps onto
   // the letterboxed picture so the drawn cursor stays under the real pointer.
   SurfaceToVirtual(plat::MouseX(), plat::MouseY(), X, Y);
-  const bool editor = GameState == GameStateId::PLACEMENT_EDITOR;
-  if (!editor) {
+  if (GameState != GameStateId::PLACEMENT_EDITOR) {
     if (X >= 1014) X = 1014;
     if (Y >= 758) Y = 758;
   }
+}
+
+void MouseType::DrawAtPointer() {
+  const bool editor = GameState == GameStateId::PLACEMENT_EDITOR;
   const bool overScene =
       (X <= 280 && Y < 649) || (X >= 850 && Y < 649) || (X > 280 && X < 850 && Y < 635);
   if (editor && ItemImage && overScene) {
     plat::DrawImage(ItemImage, X - 10, Y - 10);
   } else {
+    // Each picture has its tip at its top-left corner, where it is drawn: scaled about that
+    // point, a larger pointer still clicks where its tip is.
+    const float scale = formats::PointerScale(Comfort.Pointer);
+    float sx = 1, sy = 1;
+    if (scale != 1) {
+      plat::GetScale(sx, sy);
+      plat::SetScale(scale, scale);
+    }
     if (TipImage) plat::DrawImage(TipImage, X, Y);
     if (Image) plat::DrawImage(Image, X, Y);
+    if (scale != 1) plat::SetScale(sx, sy);
   }
   if (ShowMouseCoords && !editor) {
     plat::DrawText(std::to_string(int(X)), X - 20, Y);

@@ -16,7 +16,11 @@ class MouseType {
   // Loads the cursor images (a missing one is a fatal error naming the file).
   void Load();
   bool InArea(int x, int width, int y, int height) const;
+  // Reads the pointer, then draws the cursor there.
   void Draw();
+  // The two halves of Draw, for what goes between them (the zoom lens, under the cursor).
+  void ReadPointer();
+  void DrawAtPointer();
   void Move(float x, float y);
 
   // Where a virtual point lies on the surface, and back: the letterboxed
