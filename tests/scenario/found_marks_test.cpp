@@ -129,6 +129,60 @@ std::vector<EntryPlace> ListedEntries(GameSession& s) {
   return out;
 }
 
+// A ring mark about (cx, cy) of radius r, all in virtual coordinates: its dark edge lies just
+// outside r, its light edge just inside. The share of 64 directions in which the two stand apart
+// by a clear contrast, and in which each stands out from `ground` (when one is given).
+double RingShows(const formats::RgbaImage& f, float cx, float cy, float r, float edge,
+                 std::optional<double> ground = std::nullopt) {
+  int shown = 0;
+  constexpr int DIRECTIONS = 64;
+  for (int k = 0; k < DIRECTIONS; ++k) {
+    const double a = 2 * M_PI * k / DIRECTIONS;
+    auto at = [&](double radius) {
+      int x, y;
+      MouseType::VirtualToSurface(cx + float(radius * std::cos(a)),
+                                  cy + float(radius * std::sin(a)), x, y);
+      x = std::clamp(x, 0, f.width - 1), y = std::clamp(y, 0, f.height - 1);
+      return harness::Luminance(f, x, y);
+    };
+    const double dark = at(r + edge), light = at(r - edge);
+    bool ok = light - dark > 2 * CLEAR_CONTRAST;
+    if (ground)
+      ok = ok && (std::fabs(dark - *ground) > CLEAR_CONTRAST ||
+                  std::fabs(light - *ground) > CLEAR_CONTRAST);
+    shown += ok;
+  }
+  return double(shown) / DIRECTIONS;
+}
+
+// Where the ring of each side of pair p goes, as the board draws it about the drawn patch.
+struct RingPlace {
+  bool found = false;
+  float cx[2] = {0, 0}, cy[2] = {0, 0}, r[2] = {0, 0};
+};
+
+std::vector<RingPlace> PairRings(GameSession& s) {
+  std::vector<RingPlace> out;
+  s.OnGameThread([&] {
+    for (const SpotDiffType& d : SpotDiffList.SpotDiffs) {
+      if (!d.Cropped1 || !d.Cropped2) continue;
+      RingPlace p;
+      p.found = d.Found != 0;
+      for (int side = 0; side < 2; ++side) {
+        const plat::ImagePtr& c = side ? d.Cropped2 : d.Cropped1;
+        const float x = side ? d.Image2X : d.Image1X, y = side ? d.Image2Y : d.Image1Y;
+        const bool mirrored = (side ? d.Image2Mirrored : d.Image1Mirrored) != 0;
+        const float w = float(c->Width()), h = float(c->Height());
+        p.cx[side] = (mirrored ? x - w : x) + w / 2;
+        p.cy[side] = y + h / 2;
+        p.r[side] = std::max(w, h) / 2 + 6;
+      }
+      out.push_back(p);
+    }
+  });
+  return out;
+}
+
 TEST(FoundMarks, AFoundObjectIsTickedAndStruckThroughForEveryWayOfSeeing) {
   GameSession s;
   WriteProfile(s, HIDDEN_OBJECT_LEVEL);
@@ -167,6 +221,81 @@ TEST(FoundMarks, AFoundObjectIsTickedAndStruckThroughForEveryWayOfSeeing) {
       }
     }
   }
+}
+
+TEST(FoundMarks, AFoundDifferenceIsRingedOnBothPicturesForEveryWayOfSeeing) {
+  GameSession s;
+  WriteProfile(s, SPOTDIFF_LEVEL);
+  ASSERT_TRUE(PlayLevel(s, SPOTDIFF_LEVEL)) << s.ExitMessage();
+  ASSERT_TRUE(ScenesList.IsSpotDiff(-1));
+  for (int p : {0, 4, 9}) {
+    std::optional<harness::Point> at;
+    s.OnGameThread([&] { at = harness::PatchPoint(p, 1 + p % 2); });
+    ASSERT_TRUE(at) << "pair " << p;
+    harness::ClickAt(s, at->x, at->y);
+    ASSERT_TRUE(s.RunUntil([p] { return SpotDiffList.SpotDiffs[size_t(p)].Found == 1; }, 60))
+        << "pair " << p;
+  }
+  // The find's burst of light out of the way.
+  s.RunFrames(90);
+  const formats::RgbaImage frame = s.Capture();
+  Shot(frame, "found-difference-ringed");
+  const std::vector<RingPlace> rings = PairRings(s);
+  ASSERT_EQ(std::count_if(rings.begin(), rings.end(), [](auto& r) { return r.found; }), 3);
+  for (const harness::VisionCase& v : harness::AllVisions()) {
+    SCOPED_TRACE(v.name);
+    const formats::RgbaImage seen = harness::SeenAs(frame, v.vision);
+    for (size_t n = 0; n < rings.size(); ++n)
+      for (int side = 0; side < 2; ++side) {
+        const RingPlace& r = rings[n];
+        const double shows = RingShows(seen, r.cx[side], r.cy[side], r.r[side], 1.5f);
+        if (r.found)
+          EXPECT_GE(shows, 0.85) << "pair " << n << " side " << side << ": its ring is faint";
+        else
+          EXPECT_LE(shows, 0.25) << "pair " << n << " side " << side << " is ringed unfound";
+      }
+  }
+}
+
+TEST(FoundMarks, TheHintHaloHasAnOutlineOnLightAndDarkGroundForEveryWayOfSeeing) {
+  GameSession s;
+  WriteProfile(s, HIDDEN_OBJECT_LEVEL);
+  ASSERT_TRUE(PlayLevel(s, HIDDEN_OBJECT_LEVEL)) << s.ExitMessage();
+  harness::ClickTextButton(s, BUTTON_HINT_WINDOW);
+  ASSERT_TRUE(s.RunUntil([] { return HintSceneFX.On == 1; }, 30));
+  s.RunFrames(20);
+  float x = 0, y = 0;
+  s.OnGameThread([&] { x = HintSceneFX.X, y = HintSceneFX.Y; });
+  const formats::RgbaImage inScene = s.Capture();
+  Shot(inScene, "hint-halo-outline");
+  // The same halo over a pale and a dark patch, through the halo's own drawing, at a frame end.
+  struct Ground {
+    const char* name;
+    int grey;
+  };
+  for (const Ground g : {Ground{"light", 235}, Ground{"dark", 20}}) {
+    SCOPED_TRACE(g.name);
+    formats::RgbaImage patch;
+    s.OnGameThread([&] {
+      plat::SetColor(g.grey, g.grey, g.grey);
+      plat::DrawRect(x - 200, y - 200, 400, 400);
+      plat::SetColor(255, 255, 255);
+      const int frameBefore = HintSceneFX.Frame, waitBefore = HintSceneFX.Wait;
+      HintSceneFX.Draw();
+      HintSceneFX.Frame = frameBefore, HintSceneFX.Wait = waitBefore;
+      patch = plat::GrabPixels();
+    });
+    Shot(patch, std::string("hint-halo-on-") + g.name);
+    for (const harness::VisionCase& v : harness::AllVisions()) {
+      SCOPED_TRACE(v.name);
+      const formats::RgbaImage seen = harness::SeenAs(patch, v.vision);
+      EXPECT_GE(RingShows(seen, x, y, HintSceneFXType::OUTLINE_RADIUS, 2.5f, double(g.grey)), 0.85);
+    }
+  }
+  SCOPED_TRACE("in the scene");
+  EXPECT_GE(RingShows(harness::SeenAs(inScene, harness::Vision::Greyscale), x, y,
+                      HintSceneFXType::OUTLINE_RADIUS, 2.5f),
+            0.85);
 }
 
 }  // namespace
