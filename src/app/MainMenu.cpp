@@ -6,6 +6,8 @@
 #include "app/GameFlow.h"
 #include "app/Globals.h"
 #include "app/Startup.h"
+#include "app/base/CalmGlow.h"
+#include "app/base/Comfort.h"
 #include "app/base/Display.h"
 #include "app/base/FrameEnd.h"
 #include "app/base/GameSound.h"
@@ -74,7 +76,14 @@ void LightningFlash(const plat::ImagePtr& image) {
   }
   plat::SetBlend(plat::LIGHTBLEND);
   const int64_t s = elapsed / 1000;
-  if (image) {
+  if (image && Comfort.FlashesOff) {
+    // One slow, soft brightening over the seconds the flicker would take; the thunder still rolls.
+    const float alpha = CalmGlowAlpha(elapsed, 3000, 7000, 0.3f);
+    if (alpha > 0) {
+      plat::SetAlpha(alpha);
+      plat::DrawImage(image, 0, 0);
+    }
+  } else if (image) {
     if (s == 3) {
       plat::SetAlpha(float(plat::Rnd(0.1, 0.5)));
       plat::DrawImage(image, 0, 0);

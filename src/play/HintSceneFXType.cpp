@@ -1,6 +1,8 @@
 // The looping halo on the object a hint points at.
 #include "play/HintSceneFXType.h"
 
+#include "play/TwoToneMarks.h"
+
 HintSceneFXType HintSceneFX;
 
 HintSceneFXType HintSceneFXType::Create() {
@@ -10,5 +12,9 @@ HintSceneFXType HintSceneFXType::Create() {
 }
 
 void HintSceneFXType::Draw(float) {
-  if (DrawAndStep(HINT_EFFECT_FRAMES, 3) && Frame > HINT_EFFECT_FRAMES - 1) Frame = 0;
+  const bool stepped = DrawAndStep(HINT_EFFECT_FRAMES, 3);
+  // The halo is light added to the scene, which a pale scene hardly shows: a still two-tone ring
+  // just outside its widest pulse keeps the place plain on any picture.
+  DrawTwoToneRing(X, Y, OUTLINE_RADIUS, 6);
+  if (stepped && Frame > HINT_EFFECT_FRAMES - 1) Frame = 0;
 }

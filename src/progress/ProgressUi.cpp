@@ -21,6 +21,16 @@ void DrawTextInWidth(const std::string& text, int fontNo, float x, float y, floa
   DrawGameTextInWidth(text, fontNo, x, y, scale, maxWidth);
 }
 
+void TextInWidthExtent(const std::string& text, int fontNo, float scale, float maxWidth,
+                       float& width, float& middle) {
+  width = middle = 0;
+  const TBitmapFont* font = GameFontByNumber(fontNo);
+  if (!font) return;
+  width = float(font->GetTxtWidth(text)) * ColumnTextScale(text, fontNo, scale, maxWidth);
+  // A grown entry grows about the middle of its row, so the middle stays where it was.
+  middle = float(font->GetFontHeight()) * scale / 2;
+}
+
 void DrawButton(int n, int x, int y, int active) {
   Buttons.Draw(n, static_cast<float>(x), static_cast<float>(y), active);
 }

@@ -17,6 +17,9 @@ void DrawText(const std::string& text, int fontNo, float x, float y, float scale
 // A left-aligned entry of a column `maxWidth` wide: larger text grows it no wider than that.
 void DrawTextInWidth(const std::string& text, int fontNo, float x, float y, float scale,
                      float maxWidth);
+// How wide such an entry is drawn, and how far below its y its line's middle lies.
+void TextInWidthExtent(const std::string& text, int fontNo, float scale, float maxWidth,
+                       float& width, float& middle);
 // Text button n of the shared button set, drawn for the cursor at (x, y).
 void DrawButton(int n, int x, int y, int active);
 bool ButtonSelected(int n, int x, int y);

@@ -1,6 +1,7 @@
 // The spot-the-difference board: twelve difference pairs built from the scene's objects.
 #include "progress/SpotDiffListType.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "platform/Graphics.h"
 #include "play/ItemFoundFXType.h"
 #include "play/ItemListType.h"
+#include "play/TwoToneMarks.h"
 #include "progress/PlayersListType.h"
 #include "progress/ProgressUi.h"
 #include "progress/ScenesListType.h"
@@ -43,6 +45,14 @@ void DrawPatch(const plat::ImagePtr& patch, float x, float y, int mirrored) {
   plat::SetScale(mirrored ? -1.0f : 1.0f, 1.0f);
   plat::DrawImage(patch, x, y);
   plat::SetScale(1, 1);
+}
+
+// A found difference is ringed on its picture: a shape, not only the patch's change, tells it.
+void RingPatch(const plat::ImagePtr& patch, float x, float y, int mirrored) {
+  if (!patch) return;
+  const float w = float(patch->Width()), h = float(patch->Height());
+  const float left = mirrored ? x - w : x;
+  DrawTwoToneRing(left + w / 2, y + h / 2, std::max(w, h) / 2 + 6, 5);
 }
 
 }  // namespace
@@ -214,6 +224,11 @@ int SpotDiffListType::Draw() {
   for (const SpotDiffType& d : SpotDiffs) {
     DrawPatch(d.Cropped1, d.Image1X, d.Image1Y, d.Image1Mirrored);
     DrawPatch(d.Cropped2, d.Image2X, d.Image2Y, d.Image2Mirrored);
+  }
+  for (const SpotDiffType& d : SpotDiffs) {
+    if (!d.Found) continue;
+    RingPatch(d.Cropped1, d.Image1X, d.Image1Y, d.Image1Mirrored);
+    RingPatch(d.Cropped2, d.Image2X, d.Image2Y, d.Image2Mirrored);
   }
   if (ItemList.ValidIndex(HintItemNo) && !ItemList.Items[HintItemNo].Selected) {
     ItemList.Items[HintItemNo].Draw();

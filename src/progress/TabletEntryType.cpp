@@ -7,6 +7,7 @@
 #include "platform/Graphics.h"
 #include "play/ItemListType.h"
 #include "play/ItemType.h"
+#include "play/TwoToneMarks.h"
 #include "progress/ProgressUi.h"
 
 void TabletEntryType::Clear(int index) {
@@ -38,8 +39,16 @@ void TabletEntryType::Draw() const {
   if (ItemNo < 0 || ItemNo >= ItemListType::MAX_ITEMS) return;
   std::string text = ItemList.Items[ItemNo].DisplayName;
   if (TypeOfItem == ItemType::GEM_ITEM) text += " " + std::to_string(GemCount);
+  const float x = static_cast<float>(X), y = static_cast<float>(Y);
   if (Found) plat::SetAlpha(0.5f);
-  progress_ui::DrawTextInWidth(text, 1, static_cast<float>(X), static_cast<float>(Y), 0.375f,
-                               float(TABLET_ENTRY_ROOM));
+  progress_ui::DrawTextInWidth(text, 1, x, y, 0.375f, float(TABLET_ENTRY_ROOM));
   if (Found) plat::SetAlpha(1.0f);
+  if (!Found) return;
+  // Greyed alone, a found entry differs from the others only by its shade: it is also ticked and
+  // struck through.
+  float width = 0, middle = 0;
+  progress_ui::TextInWidthExtent(text, 1, 0.375f, float(TABLET_ENTRY_ROOM), width, middle);
+  constexpr float TICK = 14;
+  DrawTwoToneTick(x - TICK - 3, y + middle - TICK / 2, TICK);
+  DrawTwoToneLine(x - 1, y + middle, x + width + 1, y + middle, 4);
 }

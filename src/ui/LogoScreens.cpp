@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/base/CalmGlow.h"
+#include "app/base/Comfort.h"
 #include "app/base/Display.h"
 #include "app/base/FrameEnd.h"
 #include "app/base/GameSound.h"
@@ -89,6 +91,12 @@ void ShowStudioLogo() {
     // The flash flickers over the logo during seconds 3, 5 and 6.
     const bool skipped = ShowLogo(logo, [&flash](int64_t t) {
       if (!flash) return;
+      if (Comfort.FlashesOff) {
+        // Calmed: the bloom swells once and ebbs away instead of flickering.
+        plat::SetAlpha(LogoAlpha(t) * CalmGlowAlpha(t, 3000, 7000, 0.5f));
+        plat::DrawImage(flash, CentredX(flash), CentredY(flash));
+        return;
+      }
       const int64_t second = t / 1000;
       double low = 0, high = 0;
       if (second == 3) {
