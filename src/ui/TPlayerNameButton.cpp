@@ -10,7 +10,7 @@ namespace {
 const std::array<ImageButton::Layout, 2> LAYOUT = {{
     {MenuButtonImages::CLOSE, MenuButtonImages::CLOSE_GLOW, 735, false, 223, -1},  // CORNER_BUTTON
     // Left of the middle, so that the play mode's button stands beside it on the same row.
-    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 412, true, 420,
+    {MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 430, true, 420,
      CAPTION_NAME_DONE},  // DONE_BUTTON
 }};
 
@@ -18,7 +18,7 @@ const std::array<ImageButton::Layout, 2> LAYOUT = {{
 
 const ImageButton::Layout& TPlayerNameButton::ModeLayout() {
   static constexpr Layout MODE = {
-      MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 612, true, 420, -1};
+      MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 622, true, 420, -1};
   return MODE;
 }
 
