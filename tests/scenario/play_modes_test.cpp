@@ -12,6 +12,7 @@
 #include "formats/TextLines.h"
 #include "harness/GameHarness.h"
 #include "harness/PlayerMoves.h"
+#include "headless/HeadlessBackend.h"
 #include "headless/TestInput.h"
 #include "platform/Input.h"
 #include "play/HintWindowType.h"
@@ -144,7 +145,8 @@ Played PlayLevel(PlayMode mode, const std::string& shippedMs, const Played* befo
 
   // The clock's corner changes as the seconds go by, where a clock is drawn.
   const formats::RgbaImage early = ClockArea(s);
-  s.RunFrames(120);
+  s.OnGameThread([] { headless::AdvanceClock(2000); });
+  s.RunFrames(2);
   out.clockDrawn = !(ClockArea(s).rgba == early.rgba);
 
   int score = 0;
@@ -156,17 +158,22 @@ Played PlayLevel(PlayMode mode, const std::string& shippedMs, const Played* befo
     out.hintCost = score - PlayersList.GetScore();
     out.chargingBefore = HintWindow.Charging() != 0;
   });
-  const int rechargeFrames = int(HintRechargeMs(mode) * 60 / 1000);
-  s.RunFrames(rechargeFrames / 2);
+  // Time passes as it does for a player who looks away for a while: the clock jumps.
+  const auto pass = [&](int64_t ms) {
+    s.OnGameThread([ms] { headless::AdvanceClock(ms); });
+    s.RunFrames(2);
+  };
+  const int64_t recharge = HintRechargeMs(mode);
+  pass(recharge / 2);
   s.OnGameThread([&] {
     out.sliderAtHalf = HintWindow.SliderY;
     out.sliderHeight = HintWindow.SliderHeight;
   });
-  s.RunFrames(rechargeFrames / 2 - 60);
+  pass(recharge / 2 - 1000);
   s.OnGameThread([&] { out.chargingBefore = out.chargingBefore && HintWindow.Charging() != 0; });
-  s.RunFrames(120);
+  pass(2000);
   s.OnGameThread([&] { out.chargedAfter = HintWindow.Charging() == 0; });
-  s.RunFrames(extraSeconds * 60);
+  pass(int64_t{extraSeconds} * 1000);
 
   s.OnGameThread([&] { out.scene = ScenesList.GetCurrFileName(); });
   s.PressKey(plat::KEY_PAGEUP);
