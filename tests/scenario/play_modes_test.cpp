@@ -114,7 +114,8 @@ void Quit(GameSession& s) {
 
 // What one mode does to a level of Ann's, from the hint to where the finished level's time goes.
 struct Played {
-  int hintCost = 0;
+  int hintCost = 0, rechargeCost = 0;
+  bool rechargedByCharm = false;
   bool chargingBefore = false, chargedAfter = false;
   int sliderAtHalf = 0, sliderHeight = 0;
   bool clockDrawn = false;
@@ -125,9 +126,10 @@ struct Played {
 };
 
 // Ann plays level 1 in `mode` (chosen through the game, as the options screen chooses it), from
-// the files of `before` when given; `extraSeconds` more pass before the level is finished.
-Played PlayLevel(PlayMode mode, const std::string& shippedMs, const Played* before = nullptr,
-                 int extraSeconds = 0) {
+// the files of `before` when given, the hint looked at around `recharge` milliseconds after it
+// was used; `extraSeconds` more pass before the level is finished.
+Played PlayLevel(PlayMode mode, int64_t recharge, const std::string& shippedMs,
+                 const Played* before = nullptr, int extraSeconds = 0) {
   Played out;
   GameSession s(Developer());
   ShippedBestTimes(s, shippedMs);
@@ -163,7 +165,6 @@ Played PlayLevel(PlayMode mode, const std::string& shippedMs, const Played* befo
     s.OnGameThread([ms] { headless::AdvanceClock(ms); });
     s.RunFrames(2);
   };
-  const int64_t recharge = HintRechargeMs(mode);
   pass(recharge / 2);
   s.OnGameThread([&] {
     out.sliderAtHalf = HintWindow.SliderY;
@@ -173,6 +174,19 @@ Played PlayLevel(PlayMode mode, const std::string& shippedMs, const Played* befo
   s.OnGameThread([&] { out.chargingBefore = out.chargingBefore && HintWindow.Charging() != 0; });
   pass(2000);
   s.OnGameThread([&] { out.chargedAfter = HintWindow.Charging() == 0; });
+  // Another hint, then a found charm (the developer's H) recharges the window at once.
+  ClickTextButton(s, BUTTON_HINT_WINDOW);
+  s.MoveTo(500, 400);
+  s.PressKey(plat::KEY_H);
+  s.RunFrames(2);
+  s.OnGameThread([&] { score = PlayersList.GetScore(); });
+  ClickTextButton(s, BUTTON_RECHARGE_HINT);
+  s.MoveTo(500, 400);
+  s.RunFrames(2);
+  s.OnGameThread([&] {
+    out.rechargeCost = score - PlayersList.GetScore();
+    out.rechargedByCharm = HintWindow.Charging() == 0;
+  });
   pass(int64_t{extraSeconds} * 1000);
 
   s.OnGameThread([&] { out.scene = ScenesList.GetCurrFileName(); });
@@ -199,21 +213,25 @@ Played PlayLevel(PlayMode mode, const std::string& shippedMs, const Played* befo
 TEST(PlayModes, EachModeHasItsHintClockAndBestTimes) {
   const struct {
     PlayMode mode;
+    int64_t recharge;
     int hintCost;
+    int rechargeCost;
     bool clock;
     bool burst;
     bool standardTable;
     bool challengingTable;
   } cases[] = {
-      {PlayMode::Relaxed, 5, false, false, false, false},
-      {PlayMode::Standard, 5, true, true, true, false},
-      {PlayMode::Challenging, 15, true, true, false, true},
+      {PlayMode::Relaxed, 20000, 5, 10, false, false, false, false},
+      {PlayMode::Standard, 60000, 5, 10, true, true, true, false},
+      {PlayMode::Challenging, 120000, 15, 30, true, true, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(PlayModeName(c.mode));
-    const Played p = PlayLevel(c.mode, "400000");
+    const Played p = PlayLevel(c.mode, c.recharge, "400000");
     ASSERT_FALSE(p.scene.empty());
     EXPECT_EQ(p.hintCost, c.hintCost);
+    EXPECT_EQ(p.rechargeCost, c.rechargeCost);
+    EXPECT_TRUE(p.rechargedByCharm);
     EXPECT_TRUE(p.chargingBefore) << "still charging a second before the recharge time";
     EXPECT_TRUE(p.chargedAfter) << "charged a second after it";
     // Half the time, half the gauge, whatever the mode's time.
@@ -239,25 +257,25 @@ TEST(PlayModes, EachModeHasItsHintClockAndBestTimes) {
 // starting from the files the game wrote.
 TEST(PlayModes, ChallengingTimesCompeteOnlyWithChallengingTimes) {
   // A quick Challenging finish beats the shipped time and sets the Challenging record.
-  const Played first = PlayLevel(PlayMode::Challenging, "400000");
+  const Played first = PlayLevel(PlayMode::Challenging, 120000, "400000");
   ASSERT_TRUE(first.burst);
   const std::vector<std::string> record = LineOf(first.challenging, first.scene);
   ASSERT_EQ(record.size(), 3u) << first.challenging;
 
   // In Standard the same player beats the Standard table; the Challenging one stays.
-  const Played standard = PlayLevel(PlayMode::Standard, "400000", &first);
+  const Played standard = PlayLevel(PlayMode::Standard, 60000, "400000", &first);
   EXPECT_TRUE(standard.burst);
   EXPECT_EQ(standard.challenging, first.challenging);
   ASSERT_EQ(LineOf(standard.bestTimes, first.scene).at(3), "Ann");
 
   // A slower Challenging finish beats nothing, though it beats the shipped time.
-  const Played slower = PlayLevel(PlayMode::Challenging, "400000", &standard, 20);
+  const Played slower = PlayLevel(PlayMode::Challenging, 120000, "400000", &standard, 20);
   EXPECT_FALSE(slower.burst);
   EXPECT_EQ(slower.challenging, first.challenging);
   EXPECT_EQ(slower.bestTimes, standard.bestTimes);
 
   // A Challenging table that is still the shipped one, unbeaten: no celebration, nothing written.
-  const Played unbeaten = PlayLevel(PlayMode::Challenging, "1");
+  const Played unbeaten = PlayLevel(PlayMode::Challenging, 120000, "1");
   EXPECT_FALSE(unbeaten.burst);
   EXPECT_FALSE(unbeaten.challengingWritten);
 }
