@@ -17,6 +17,7 @@
 #include "platform/Input.h"
 #include "play/HintWindowType.h"
 #include "play/MistFXType.h"
+#include "progress/ChallengingTimesType.h"
 #include "progress/PlayerModes.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
@@ -413,6 +414,45 @@ TEST(PlayModes, AMissingOrDamagedFileLeavesPlayersStandard) {
   EXPECT_EQ(ModeOf(s, "Bob"), PlayMode::Standard);
   EXPECT_EQ(s.Game().ReadFile(std::string(kModes) + ".bad"), damaged) << "kept as it was";
   EXPECT_EQ(s.Game().ReadFile(kModes), modes) << "saved again with what could be read";
+}
+
+// A damaged Challenging table keeps the times it can read, says what it could not, and keeps the
+// file as it was; the Standard table is never touched by it.
+TEST(PlayModes, ADamagedChallengingTableKeepsWhatItCanRead) {
+  std::string written, scene;
+  {
+    GameSession s;
+    s.Game().WriteFile(kProfile, ProfileOf({"Ann"}));
+    s.StartToMenu();
+    ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+    int beaten = 0;
+    s.OnGameThread([&] {
+      scene = ScenesList.GetFileName(3);
+      beaten = ChallengingTimes.Record(scene, 1234, "Ann");
+    });
+    ASSERT_EQ(beaten, 1);
+    written = s.Game().ReadFile(kChallenging);
+    ASSERT_NO_FATAL_FAILURE(Quit(s));
+  }
+  ASSERT_EQ(LineOf(written, scene).size(), 3u) << written;
+  const std::string damaged = written + "Nowhere|soon|Bob\r\njust words\r\n";
+  GameSession s;
+  s.Game().WriteFile(kProfile, ProfileOf({"Ann"}));
+  s.Game().WriteFile(kChallenging, damaged);
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+  int64_t time = 0;
+  s.OnGameThread([&] {
+    const ChallengingTimesType::Entry* e = ChallengingTimes.Find(scene);
+    time = e ? e->Time : -1;
+  });
+  EXPECT_EQ(time, 1234);
+  EXPECT_EQ(s.Game().ReadFile(std::string(kChallenging) + ".bad"), damaged) << "kept as it was";
+  EXPECT_EQ(s.Game().ReadFile(kChallenging), written) << "saved again with what could be read";
+  ASSERT_NO_FATAL_FAILURE(Quit(s));
+  EXPECT_EQ(LineOf(s.Game().ReadFile(kBestTimes), scene).at(2),
+            LineOf(s.Game().ReadFile("game/Text Files/SceneList.TXT"), scene).at(2))
+      << "the Standard table keeps its own time";
 }
 
 }  // namespace
