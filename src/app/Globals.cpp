@@ -28,6 +28,8 @@
 #include "play/ToolDroppedFXType.h"
 #include "play/ToolMouseOverFXType.h"
 #include "play/ToolsListType.h"
+#include "progress/ChallengingTimesType.h"
+#include "progress/PlayerModes.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
 #include "progress/SpotDiffListType.h"
@@ -79,6 +81,8 @@ void ResetGlobals() {
   TornPicture = TornPictureType();
   ScenesList = ScenesListType();
   PlayersList = PlayersListType();
+  ChallengingTimes = ChallengingTimesType();
+  ResetPlayModes();
   ClueBook = ClueBookType();
   OptionsButtons = {};
   HelpMessage = HelpMessageType();

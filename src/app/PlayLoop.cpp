@@ -30,6 +30,7 @@
 #include "play/ToolDroppedFXType.h"
 #include "play/ToolMouseOverFXType.h"
 #include "play/ToolsListType.h"
+#include "progress/PlayerModes.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
 #include "progress/SpotDiffListType.h"
@@ -276,7 +277,7 @@ void PlayLoop() {
             PlayersList.AddHintsFound(-1);
             HintWindow.ResetCharge();
             HintWindow.SetRestoreFXOn(1);
-            PlayersList.AddScore(-10);
+            PlayersList.AddScore(-HintRechargeCost(CurrentPlayMode()));
             used = true;
           } else {
             AlertMessage.Start(AlertMessageType::ALREADY_RECHARGED);

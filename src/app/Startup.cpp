@@ -43,6 +43,8 @@
 #include "play/ToolDroppedFXType.h"
 #include "play/ToolMouseOverFXType.h"
 #include "play/ToolsListType.h"
+#include "progress/ChallengingTimesType.h"
+#include "progress/PlayerModes.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
 #include "progress/SpotDiffListType.h"
@@ -119,6 +121,7 @@ void StartUp(int argc, char** argv) {
   ToolsList.Create();
   PlayersList.CreatePlayers();
   PlayersList.ReadList();
+  LoadPlayModes();
   Buttons.CreateButtons();
   ItemList.Create();
   SpotDiffList.Create();
@@ -181,8 +184,8 @@ void QuitGame() {
   // Every save is tried, whatever became of the one before: the options failing must not cost
   // the player their profile.
   std::string failed;
-  for (const std::string& why :
-       {TrySaveOptions(), PlayersList.SaveList(), ScenesList.SaveBestTimes()}) {
+  for (const std::string& why : {TrySaveOptions(), PlayersList.SaveList(),
+                                 ScenesList.SaveBestTimes(), ChallengingTimes.Save()}) {
     if (why.empty()) continue;
     if (!failed.empty()) failed += "\n";
     failed += why;

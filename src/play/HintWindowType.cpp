@@ -12,6 +12,7 @@
 #include "platform/Graphics.h"
 #include "play/HintSceneFXType.h"
 #include "play/ItemListType.h"
+#include "progress/PlayerModes.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
 #include "progress/SpotDiffListType.h"
@@ -39,12 +40,13 @@ void HintWindowType::Create() {
 
 void HintWindowType::ResetCharge() {
   SliderY = SLIDER_FULL_Y;
-  RestoreTimer = plat::Millis() - RESTORE_TIMER_MAX;
+  // Charged for the slowest mode too: a change of mode never empties a charged window.
+  RestoreTimer = plat::Millis() - LongestHintRechargeMs();
   PlayRechargedSound = 0;
 }
 
 int HintWindowType::Charging() const {
-  return plat::Millis() - RestoreTimer < RESTORE_TIMER_MAX ? 1 : 0;
+  return plat::Millis() - RestoreTimer < HintRechargeMs(CurrentPlayMode()) ? 1 : 0;
 }
 
 int HintWindowType::Unlocked() {
@@ -61,7 +63,7 @@ int HintWindowType::CheckSelection() {
     if (PlayersList.GetCurrHelpMessage() == HELP_USE_HINT)
       PlayersList.SetCurrHelpMessage(HELP_FIND_EVERYTHING);
     ActivateHintFX();
-    PlayersList.AddScore(-5);
+    PlayersList.AddScore(-HintCost(CurrentPlayMode()));
   }
   return 1;
 }
@@ -138,8 +140,9 @@ void HintWindowType::DrawFlash(int r, int g, int b) {
 void HintWindowType::DrawHintVersion() {
   const int64_t now = plat::Millis();
   if (Charging() && SliderHeight > 0) {
-    const int64_t elapsed = std::min<int64_t>(now - RestoreTimer, RESTORE_TIMER_MAX);
-    const int64_t perPixel = std::max<int64_t>(1, RESTORE_TIMER_MAX / SliderHeight);
+    const int64_t recharge = HintRechargeMs(CurrentPlayMode());
+    const int64_t elapsed = std::min<int64_t>(now - RestoreTimer, recharge);
+    const int64_t perPixel = std::max<int64_t>(1, recharge / SliderHeight);
     SliderY = int(SLIDER_EMPTY_Y - elapsed / perPixel);
   }
   if (SliderImage) plat::DrawImage(SliderImage, HINT_WINDOW_X, float(SliderY));

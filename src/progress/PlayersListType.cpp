@@ -19,6 +19,7 @@
 #include "play/ItemListType.h"
 #include "play/ItemType.h"
 #include "play/ToolsListType.h"
+#include "progress/PlayerModes.h"
 #include "progress/ProgressUi.h"
 #include "progress/ScenesListType.h"
 #include "progress/TornPictureType.h"
@@ -226,6 +227,7 @@ int PlayersListType::CheckNameDup(const std::string& name) const {
 
 void PlayersListType::Remove() {
   if (CurrPlayer < 0 || CurrPlayer >= MAX_PLAYERS) return;
+  ForgetPlayMode(Players[CurrPlayer].Name);
   for (int i = CurrPlayer + 1; i < MAX_PLAYERS; ++i) Players[i].CopyTo(Players[i - 1]);
   Players[MAX_PLAYERS - 1].Clear();
   if (Players[CurrPlayer].Name.empty()) --CurrPlayer;

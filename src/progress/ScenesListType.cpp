@@ -27,6 +27,8 @@
 #include "play/MistFXType.h"
 #include "play/PlacementEditor.h"
 #include "play/ToolsListType.h"
+#include "progress/ChallengingTimesType.h"
+#include "progress/PlayerModes.h"
 #include "progress/PlayersListType.h"
 #include "progress/ProgressUi.h"
 #include "progress/SpotDiffListType.h"
@@ -93,6 +95,8 @@ std::string ScenesListType::BestTimesPath() {
 
 int ScenesListType::Read() {
   ReadFile(CATALOGUE_PATH);
+  ChallengingTimes.Start(Scenes);
+  ChallengingTimes.Read();
   ReadBestTimes(BestTimesPath());
   return 0;
 }
@@ -451,8 +455,10 @@ int ScenesListType::DrawPlayerArea() {
   }
   progress_ui::DrawText(PlayerMessages[52] + " " + std::to_string(PlayersList.GetScore()), 1, 148,
                         5, PANEL_TEXT_SCALE, 0);
-  progress_ui::DrawText(PlayerMessages[53] + " " + FormatMS(LevelTime()), 1, 750, 5,
-                        PANEL_TEXT_SCALE, 0);
+  if (ShowsLevelClock(CurrentPlayMode())) {
+    progress_ui::DrawText(PlayerMessages[53] + " " + FormatMS(LevelTime()), 1, 750, 5,
+                          PANEL_TEXT_SCALE, 0);
+  }
   progress_ui::DrawButton(BUTTON_MENU, mx, my, MenuActive);
   if (!PuzzleActive && PlayersList.IsClueBookFound()) {
     DrawAt(ClueBookImage, CLUE_BOOK_IMAGE_X, CLUE_BOOK_IMAGE_Y);
@@ -515,8 +521,16 @@ int64_t ScenesListType::LevelTime() const {
 
 int ScenesListType::RecordTimer() {
   if (CurrScene < 0 || CurrScene >= static_cast<int>(Scenes.size())) return 0;
+  const PlayMode mode = CurrentPlayMode();
+  // A relaxed level is played without the clock in mind: its time goes on no table.
+  if (mode == PlayMode::Relaxed) return 0;
   const int64_t elapsed = LevelTime();
   ::SceneType& s = Scenes[CurrScene];
+  if (mode == PlayMode::Challenging) {
+    if (s.Damaged || !ChallengingTimes.Record(s.FileName, elapsed, PlayersList.GetName())) return 0;
+    PlayersList.StartBestTimeBurst();
+    return 1;
+  }
   if (elapsed < s.BestTime) {
     s.BestTime = elapsed;
     s.BestPlayer = PlayersList.GetName();

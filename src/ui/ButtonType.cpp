@@ -54,7 +54,7 @@ constexpr std::array<ButtonLayout, BUTTON_COUNT> LAYOUT = {{
     {LIST_FONT, SCALE_ELEVEN_24THS, 725, -0.5f, 527},   // 18 profiles: remove
     {LIST_FONT, SCALE_ELEVEN_24THS, 390, -0.5f, 378},   // 19 confirm: yes
     {LIST_FONT, SCALE_ELEVEN_24THS, 640, -0.5f, 378},   // 20 confirm: no
-    {LIST_FONT, SCALE_ELEVEN_24THS, 510, -0.5f, 430},   // 21 player name: done
+    {LIST_FONT, SCALE_ELEVEN_24THS, 428, -0.5f, 430},   // 21 player name: done, beside the mode
     {LIST_FONT, SCALE_HALF, 290, -0.5f, 724},           // 22
     {LIST_FONT, SCALE_HALF, 512, -0.5f, 724},           // 23 level select: leave
     {LIST_FONT, SCALE_HALF, 740, -0.5f, 724},           // 24

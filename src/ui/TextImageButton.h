@@ -11,6 +11,8 @@ class TextImageButton : public ImageButton {
   void Create(const Layout& layout, const std::string& caption);
   // The button and its caption, centred on it as the options' captions are.
   void Draw(int enabled);
+  // A button whose caption says what it is set to (the add dialog's play mode) changes it.
+  void SetCaption(const std::string& caption) { caption_ = caption; }
 
  private:
   std::string caption_;

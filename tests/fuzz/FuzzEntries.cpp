@@ -28,6 +28,8 @@
 #include "platform/VorbisStream.h"
 #include "play/ItemListType.h"
 #include "play/ToolsListType.h"
+#include "progress/ChallengingTimesType.h"
+#include "progress/PlayerModes.h"
 #include "progress/PlayersListType.h"
 #include "progress/ScenesListType.h"
 #include "progress/TornPictureType.h"
@@ -109,6 +111,34 @@ void Profile(const uint8_t* data, size_t size) {
   PlayersList.ProfileProblems.clear();
   Require(PlayersList.ParseProfile(saved), "a saved profile reads back whole");
   Require(PlayersList.FormatProfile() == saved, "a saved profile reads back the same");
+}
+
+void PlayModesFile(const uint8_t* data, size_t size) {
+  RemoveSetAside(DataFolderPath(), PLAY_MODES_FILE);
+  WriteInput(DataFolderPath() + "/" + PLAY_MODES_FILE, data, size);
+  LoadPlayModes();
+  // What was read is what a save writes, and that reads back the same.
+  const std::string saved = FormatPlayModesFile();
+  WriteInput(DataFolderPath() + "/" + PLAY_MODES_FILE,
+             reinterpret_cast<const uint8_t*>(saved.data()), saved.size());
+  LoadPlayModes();
+  Require(FormatPlayModesFile() == saved, "saved play modes read back the same");
+}
+
+void ChallengingTimesFile(const uint8_t* data, size_t size) {
+  UseTheGamesCatalogue();
+  RemoveSetAside(DataFolderPath(), ChallengingTimesType::FILE_NAME);
+  WriteInput(DataFolderPath() + "/" + ChallengingTimesType::FILE_NAME, data, size);
+  ChallengingTimes.Start(ScenesList.Scenes);
+  ChallengingTimes.Read();
+  Require(ChallengingTimes.Entries.size() <= ScenesList.Scenes.size(),
+          "the Challenging table never adds a scene");
+  const std::string saved = ChallengingTimes.Format();
+  WriteInput(DataFolderPath() + "/" + ChallengingTimesType::FILE_NAME,
+             reinterpret_cast<const uint8_t*>(saved.data()), saved.size());
+  ChallengingTimes.Start(ScenesList.Scenes);
+  ChallengingTimes.Read();
+  Require(ChallengingTimes.Format() == saved, "saved Challenging times read back the same");
 }
 
 void Options(const uint8_t* data, size_t size) {
@@ -297,6 +327,8 @@ constexpr Entry kEntries[] = {
     {"options", Options},
     {"controls", ControlsFile},
     {"comfort", ComfortFile},
+    {"playmodes", PlayModesFile},
+    {"challengingtimes", ChallengingTimesFile},
     {"scenelist", SceneList},
     {"besttimes", BestTimes},
     {"objectlist", ObjectList},
