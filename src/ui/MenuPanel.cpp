@@ -66,6 +66,10 @@ int CentredTextX(const std::string& text, int fontNumber, float centre, float sc
   return static_cast<int>(centre - TextWidthOf(text, fontNumber) * scale / 2);
 }
 
+float ShownTextWidth(const std::string& text, int fontNumber, float scale) {
+  return TextWidthOf(text, fontNumber) * LargerTextScale(fontNumber, scale);
+}
+
 int RightAlignedTextX(const std::string& text, int fontNumber, float right, float scale) {
   return static_cast<int>(right - TextWidthOf(text, fontNumber) * scale);
 }

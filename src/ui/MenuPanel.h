@@ -28,5 +28,7 @@ class MenuPanel {
 void EndMenuFrame(const std::string& screenShotName);
 // x at which a text in a font starts so that it is centred on `centre` at `scale`.
 int CentredTextX(const std::string& text, int fontNumber, float centre, float scale);
+// How wide a text is on screen at `scale`, larger text included.
+float ShownTextWidth(const std::string& text, int fontNumber, float scale);
 // x at which a text starts so that it ends at `right` at `scale`.
 int RightAlignedTextX(const std::string& text, int fontNumber, float right, float scale);

@@ -8,7 +8,7 @@
 #include "app/base/MouseType.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
-#include "ui/ControlsScreen.h"
+#include "ui/AccessibilityScreen.h"
 #include "ui/CreditsScreen.h"
 #include "ui/GameText.h"
 #include "ui/HelpScreens.h"
@@ -53,10 +53,10 @@ void OptionsScreen() {
   const plat::ImagePtr checkMark = plat::LoadImage("media\\Menus\\CheckMark.png");
   music.X = KnobX(MusicVolume);
   effects.X = KnobX(SoundVolume);
-  // Between help and credits: which key and which controller button does what.
-  TextImageButton controls;
-  controls.Create({MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 512, true, 535, -1},
-                  "Controls");
+  // Between help and credits: the play mode, what makes the game easier to see, and the controls.
+  TextImageButton access;
+  access.Create({MenuButtonImages::PLAIN, MenuButtonImages::PLAIN_GLOW, 512, true, 535, -1},
+                "Accessibility");
   // Beside the full screen's box, on its row: larger letters everywhere.
   TextImageButton largerText;
   largerText.Create(
@@ -79,7 +79,7 @@ void OptionsScreen() {
                  static_cast<float>(RightAlignedTextX(PlayerMessages[15], LIST_FONT, 560, 0.5f)),
                  475, 0.5f, 0);
     for (TOptionsButton& button : OptionsButtons) button.Draw(1);
-    controls.Draw(1);
+    access.Draw(1);
     DrawGameText(LARGER_TEXT_LABEL, LIST_FONT,
                  static_cast<float>(RightAlignedTextX(LARGER_TEXT_LABEL, LIST_FONT, 788, 0.5f)),
                  475, 0.5f, 0);
@@ -106,8 +106,8 @@ void OptionsScreen() {
         CreditsScreen();
       } else if (help.Selected()) {
         HelpScreens();
-      } else if (controls.Selected()) {
-        ControlsScreen();
+      } else if (access.Selected()) {
+        AccessibilityScreen();
       } else if (largerText.Selected()) {
         Comfort.LargerText = !Comfort.LargerText;
       }

@@ -11,7 +11,7 @@ class TextImageButton : public ImageButton {
   void Create(const Layout& layout, const std::string& caption);
   // The button and its caption, centred on it as the options' captions are.
   void Draw(int enabled);
-  // A button whose caption says what it is set to (the add dialog's play mode) changes it.
+  // For buttons that show a value that changes, such as a setting's.
   void SetCaption(const std::string& caption) { caption_ = caption; }
 
  private:

@@ -299,12 +299,14 @@ namespace {
 
 constexpr const char* kControlsFile = "data/Kessa Drevlin 2/Controls";
 
-// From the menu to the controls screen, with the mouse.
+// From the menu through the options and the accessibility screen to the controls, with the mouse.
 void OpenControls(GameSession& s) {
   harness::ClickTextButton(s, BUTTON_OPTIONS);
   ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::OPTIONS_SCREEN; }, 30));
   s.RunFrames(20);
-  harness::ClickAt(s, 512, 555);  // the controls button, between help and credits
+  harness::ClickAt(s, 512, 555);  // the accessibility button, between help and credits
+  s.RunFrames(5);
+  harness::ClickAt(s, 400, 594);  // its controls button
   s.RunFrames(5);
 }
 
@@ -339,7 +341,9 @@ TEST(Controls, AKeyOrButtonChosenOnTheControlsScreenIsKeptInItsOwnFileAndTheDefa
     s.PressKey(plat::KEY_ESCAPE);
     s.RunFrames(3);
     EXPECT_EQ(Controls.Of(ControlAction::Menu).Key, plat::KEY_F10);
-    s.PressKey(plat::KEY_ESCAPE);  // out of the controls, into the options
+    s.PressKey(plat::KEY_ESCAPE);  // out of the controls, into the accessibility screen
+    s.RunFrames(5);
+    s.PressKey(plat::KEY_ESCAPE);  // into the options
     s.RunFrames(5);
     s.PressKey(plat::KEY_ESCAPE);
     ASSERT_TRUE(

@@ -76,7 +76,12 @@ void VisitScreens(GameSession& s, bool larger, std::map<std::string, Reading>& s
   screens["the options"] = Survey(s, 5);
   harness::ClickAt(s, 512, 555);
   s.RunFrames(5);
+  screens["the accessibility"] = Survey(s, 5);
+  harness::ClickAt(s, 400, 594);
+  s.RunFrames(5);
   screens["the controls"] = Survey(s, 5);
+  s.PressKey(plat::KEY_ESCAPE);
+  s.RunFrames(5);
   s.PressKey(plat::KEY_ESCAPE);
   s.RunFrames(5);
   s.PressKey(plat::KEY_ESCAPE);
