@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "app/base/GameState.h"
 #include "formats/SceneKinds.h"
 #include "harness/ScenePoints.h"
 #include "harness/ScriptedPlayer.h"
+#include "platform/Input.h"
 #include "play/ItemListType.h"
 #include "ui/ButtonType.h"
 #include "ui/ImageButton.h"
@@ -89,6 +91,23 @@ std::vector<int> UnfoundListed(GameSession& s) {
     }
   });
   return left;
+}
+
+void OpenControlsScreen(GameSession& s) {
+  ClickTextButton(s, BUTTON_OPTIONS);
+  if (!s.RunUntil([] { return GameState == GameStateId::OPTIONS_SCREEN; }, 30)) return;
+  s.RunFrames(20);
+  ClickAt(s, 512, 555);  // the accessibility button, between help and credits
+  s.RunFrames(5);
+  ClickAt(s, 400, 594);  // its controls button
+  s.RunFrames(5);
+}
+
+void LeaveControlsScreen(GameSession& s) {
+  for (int i = 0; i < 3; ++i) {  // the controls, the accessibility screen, the options
+    s.PressKey(plat::KEY_ESCAPE);
+    s.RunFrames(5);
+  }
 }
 
 }  // namespace harness

@@ -14,6 +14,10 @@ namespace harness {
 bool StartAtLevel(GameSession& s, int level);
 // Points, lets the cursor settle for a frame end, then clicks.
 void ClickAt(GameSession& s, float x, float y);
+// From the main menu through the options and the accessibility screen to the controls, with the
+// mouse; and back out of the three to the main menu with Escape.
+void OpenControlsScreen(GameSession& s);
+void LeaveControlsScreen(GameSession& s);
 // The middle of text button `index` of the button list.
 void ClickTextButton(GameSession& s, int index);
 void ClickImageButton(GameSession& s, const ImageButton& b);

@@ -299,17 +299,6 @@ namespace {
 
 constexpr const char* kControlsFile = "data/Kessa Drevlin 2/Controls";
 
-// From the menu through the options and the accessibility screen to the controls, with the mouse.
-void OpenControls(GameSession& s) {
-  harness::ClickTextButton(s, BUTTON_OPTIONS);
-  ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::OPTIONS_SCREEN; }, 30));
-  s.RunFrames(20);
-  harness::ClickAt(s, 512, 555);  // the accessibility button, between help and credits
-  s.RunFrames(5);
-  harness::ClickAt(s, 400, 594);  // its controls button
-  s.RunFrames(5);
-}
-
 void ClickCell(GameSession& s, ControlAction a, int column) {
   const ControlsCell c = ControlsScreenCell(static_cast<int>(a), column);
   harness::ClickAt(s, float(c.X + c.Width / 2), float(c.Y + c.Height / 2));
@@ -322,7 +311,7 @@ TEST(Controls, AKeyOrButtonChosenOnTheControlsScreenIsKeptInItsOwnFileAndTheDefa
   {
     GameSession s;
     ASSERT_NO_FATAL_FAILURE(ToMenuWithAPlayer(s, InputMode::Mouse));
-    ASSERT_NO_FATAL_FAILURE(OpenControls(s));
+    ASSERT_NO_FATAL_FAILURE(harness::OpenControlsScreen(s));
     ClickCell(s, ControlAction::Back, 0);
     s.PressKey(plat::KEY_Q);
     s.RunFrames(3);
@@ -341,11 +330,7 @@ TEST(Controls, AKeyOrButtonChosenOnTheControlsScreenIsKeptInItsOwnFileAndTheDefa
     s.PressKey(plat::KEY_ESCAPE);
     s.RunFrames(3);
     EXPECT_EQ(Controls.Of(ControlAction::Menu).Key, plat::KEY_F10);
-    s.PressKey(plat::KEY_ESCAPE);  // out of the controls, into the accessibility screen
-    s.RunFrames(5);
-    s.PressKey(plat::KEY_ESCAPE);  // into the options
-    s.RunFrames(5);
-    s.PressKey(plat::KEY_ESCAPE);
+    harness::LeaveControlsScreen(s);
     ASSERT_TRUE(
         s.RunUntil([] { return GameState == GameStateId::MAIN_MENU && MenuActive == 1; }, 60));
     harness::ClickTextButton(s, BUTTON_QUIT);
@@ -368,7 +353,7 @@ TEST(Controls, AKeyOrButtonChosenOnTheControlsScreenIsKeptInItsOwnFileAndTheDefa
   EXPECT_TRUE(s.RunUntil([] { return Paused == 1; }, 5)) << "the key bound to Back did not pause";
   s.PressKey(plat::KEY_Q);
   ASSERT_TRUE(s.RunUntil([] { return MenuActive == 1; }, 30));
-  ASSERT_NO_FATAL_FAILURE(OpenControls(s));
+  ASSERT_NO_FATAL_FAILURE(harness::OpenControlsScreen(s));
   harness::ClickAt(s, 400, 592);  // Defaults
   s.RunFrames(3);
   EXPECT_EQ(Controls.Of(ControlAction::Back).Key, plat::KEY_ESCAPE);

@@ -259,19 +259,8 @@ TEST(ZoomLens, TheMenusShowNoLens) {
 
 namespace {
 
-// From the menu to the controls screen, with the mouse.
-void OpenControls(GameSession& s) {
-  harness::ClickTextButton(s, BUTTON_OPTIONS);
-  ASSERT_TRUE(s.RunUntil([] { return GameState == GameStateId::OPTIONS_SCREEN; }, 30));
-  s.RunFrames(20);
-  harness::ClickAt(s, 512, 555);  // the controls button, between help and credits
-  s.RunFrames(5);
-}
-
 void LeaveControlsAndQuit(GameSession& s) {
-  s.PressKey(plat::KEY_ESCAPE);  // out of the controls, into the options
-  s.RunFrames(5);
-  s.PressKey(plat::KEY_ESCAPE);
+  harness::LeaveControlsScreen(s);
   ASSERT_TRUE(
       s.RunUntil([] { return GameState == GameStateId::MAIN_MENU && MenuActive == 1; }, 60));
   harness::ClickTextButton(s, BUTTON_QUIT);
@@ -320,7 +309,7 @@ TEST(ZoomLensKey, IsChosenOnTheControlsScreenAndAnOlderControlsFileKeepsItsDefau
     s.StartToMenu();
     s.Type("Ann\r");
     ASSERT_TRUE(s.RunUntil([] { return MenuActive == 1; }, 300));
-    ASSERT_NO_FATAL_FAILURE(OpenControls(s));
+    ASSERT_NO_FATAL_FAILURE(harness::OpenControlsScreen(s));
     const ControlsCell c = ControlsScreenCell(static_cast<int>(ControlAction::Lens), 0);
     harness::ClickAt(s, float(c.X + c.Width / 2), float(c.Y + c.Height / 2));
     s.PressKey(plat::KEY_G);
