@@ -1,6 +1,8 @@
 // What a player does with the mouse in a session: clicking buttons and reaching scene objects.
 #include "harness/PlayerMoves.h"
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "harness/ScriptedPlayer.h"
 #include "platform/Input.h"
 #include "play/ItemListType.h"
+#include "play/MistFXType.h"
 #include "ui/ButtonType.h"
 #include "ui/ImageButton.h"
 
@@ -103,11 +106,27 @@ void OpenControlsScreen(GameSession& s) {
   s.RunFrames(5);
 }
 
-void LeaveControlsScreen(GameSession& s) {
+void LeaveControlsScreenAndQuit(GameSession& s) {
   for (int i = 0; i < 3; ++i) {  // the controls, the accessibility screen, the options
     s.PressKey(plat::KEY_ESCAPE);
     s.RunFrames(5);
   }
+  ASSERT_TRUE(
+      s.RunUntil([] { return GameState == GameStateId::MAIN_MENU && MenuActive == 1; }, 60));
+  ClickTextButton(s, BUTTON_QUIT);
+  s.RunFrames(10);
+  ASSERT_TRUE(s.Exited());
+}
+
+bool Playing() {
+  return GameState == GameStateId::PLAY && SceneLoaded == 1 && StartLevelPending == 0 &&
+         !MistFX.IsOn();
+}
+
+SessionOptions DeveloperSession() {
+  SessionOptions o;
+  o.args = {"tavik"};
+  return o;
 }
 
 }  // namespace harness

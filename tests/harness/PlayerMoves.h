@@ -15,9 +15,13 @@ bool StartAtLevel(GameSession& s, int level);
 // Points, lets the cursor settle for a frame end, then clicks.
 void ClickAt(GameSession& s, float x, float y);
 // From the main menu through the options and the accessibility screen to the controls, with the
-// mouse; and back out of the three to the main menu with Escape.
+// mouse; and back out of the three to the main menu with Escape, and out of the game by Quit.
 void OpenControlsScreen(GameSession& s);
-void LeaveControlsScreen(GameSession& s);
+void LeaveControlsScreenAndQuit(GameSession& s);
+// A level is in play: loaded, started and out of its mist.
+bool Playing();
+// A session with the developer's switch on the command line.
+SessionOptions DeveloperSession();
 // The middle of text button `index` of the button list.
 void ClickTextButton(GameSession& s, int index);
 void ClickImageButton(GameSession& s, const ImageButton& b);

@@ -330,12 +330,7 @@ TEST(Controls, AKeyOrButtonChosenOnTheControlsScreenIsKeptInItsOwnFileAndTheDefa
     s.PressKey(plat::KEY_ESCAPE);
     s.RunFrames(3);
     EXPECT_EQ(Controls.Of(ControlAction::Menu).Key, plat::KEY_F10);
-    harness::LeaveControlsScreen(s);
-    ASSERT_TRUE(
-        s.RunUntil([] { return GameState == GameStateId::MAIN_MENU && MenuActive == 1; }, 60));
-    harness::ClickTextButton(s, BUTTON_QUIT);
-    s.RunFrames(10);
-    ASSERT_TRUE(s.Exited());
+    ASSERT_NO_FATAL_FAILURE(harness::LeaveControlsScreenAndQuit(s));
     options = s.Game().ReadFile("data/Kessa Drevlin 2/Options");
     controls = s.Game().ReadFile(kControlsFile);
     profile = s.Game().ReadFile("data/Kessa Drevlin 2/Profile.KD2");

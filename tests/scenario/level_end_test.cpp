@@ -55,23 +55,12 @@ void NoBestTimes(GameSession& s) {
   s.Game().WriteFile(path, out);
 }
 
-harness::SessionOptions Developer() {
-  harness::SessionOptions o;
-  o.args = {"tavik"};
-  return o;
-}
-
-bool Playing() {
-  return GameState == GameStateId::PLAY && SceneLoaded == 1 && StartLevelPending == 0 &&
-         !MistFX.IsOn();
-}
-
 // From the menu into the saved level, its mist gone.
 void EnterLevel(GameSession& s) {
   s.StartToMenu();
   ASSERT_FALSE(s.Exited()) << s.ExitMessage();
   ClickTextButton(s, BUTTON_PLAY);
-  ASSERT_TRUE(s.RunUntil(Playing, 900)) << s.ExitMessage();
+  ASSERT_TRUE(s.RunUntil(harness::Playing, 900)) << s.ExitMessage();
 }
 
 // The fields of Ann's line P and her line S in a profile file.
@@ -108,7 +97,7 @@ int FoundObjects(GameSession& s, int count) {
 // After the last level the game is over: saving again must not count the last level twice, and a
 // player added afterwards starts at the first scene.
 TEST(LevelEnd, TheLastLevelCountsOnceAndANewPlayerStartsAtTheBeginning) {
-  GameSession s(Developer());
+  GameSession s(harness::DeveloperSession());
   NoBestTimes(s);
   s.Game().WriteFile(kProfile, ProfileAt(46));
   ASSERT_NO_FATAL_FAILURE(EnterLevel(s));
@@ -164,7 +153,7 @@ TEST(LevelEnd, AQuitDuringTheMistSavesTheNextLevelFresh) {
     SCOPED_TRACE(c.next);
     std::string saved;
     {
-      GameSession s(Developer());
+      GameSession s(harness::DeveloperSession());
       NoBestTimes(s);
       s.Game().WriteFile(kProfile, ProfileAt(c.level));
       ASSERT_NO_FATAL_FAILURE(EnterLevel(s));
@@ -183,7 +172,7 @@ TEST(LevelEnd, AQuitDuringTheMistSavesTheNextLevelFresh) {
     EXPECT_EQ(ann.p[3], "0") << "no entries of the finished level";
     EXPECT_EQ(ann.p[4], "0") << "no time spent on the next level";
 
-    GameSession s(Developer());
+    GameSession s(harness::DeveloperSession());
     s.Game().WriteFile(kProfile, saved);
     s.StartToMenu();
     ASSERT_FALSE(s.Exited()) << s.ExitMessage();
@@ -214,7 +203,7 @@ TEST(LevelEnd, AQuitDuringTheMistSavesTheNextLevelFresh) {
 // A close that arrives in the very frame the mist turns opaque, when the player has just moved to
 // the next level, saves that level, not the one after it.
 TEST(LevelEnd, ACloseInTheFrameOfTheMoveSkipsNoLevel) {
-  GameSession s(Developer());
+  GameSession s(harness::DeveloperSession());
   NoBestTimes(s);
   s.Game().WriteFile(kProfile, ProfileAt(1));
   ASSERT_NO_FATAL_FAILURE(EnterLevel(s));

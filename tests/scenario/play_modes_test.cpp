@@ -53,17 +53,6 @@ std::string ProfileOf(const std::vector<std::string>& names) {
   return s;
 }
 
-harness::SessionOptions Developer() {
-  harness::SessionOptions o;
-  o.args = {"tavik"};
-  return o;
-}
-
-bool Playing() {
-  return GameState == GameStateId::PLAY && SceneLoaded == 1 && StartLevelPending == 0 &&
-         !MistFX.IsOn();
-}
-
 bool MenuReady() {
   return GameState == GameStateId::MAIN_MENU && MenuActive == 1;
 }
@@ -132,7 +121,7 @@ struct Played {
 Played PlayLevel(PlayMode mode, int64_t recharge, const std::string& shippedMs,
                  const Played* before = nullptr, int extraSeconds = 0) {
   Played out;
-  GameSession s(Developer());
+  GameSession s(harness::DeveloperSession());
   ShippedBestTimes(s, shippedMs);
   s.Game().WriteFile(kProfile, ProfileOf({"Ann"}));
   if (before && !before->modes.empty()) s.Game().WriteFile(kModes, before->modes);
@@ -142,7 +131,7 @@ Played PlayLevel(PlayMode mode, int64_t recharge, const std::string& shippedMs,
   EXPECT_FALSE(s.Exited()) << s.ExitMessage();
   s.OnGameThread([&] { SetCurrentPlayMode(mode); });
   ClickTextButton(s, BUTTON_PLAY);
-  EXPECT_TRUE(s.RunUntil(Playing, 900)) << s.ExitMessage();
+  EXPECT_TRUE(s.RunUntil(harness::Playing, 900)) << s.ExitMessage();
   s.MoveTo(500, 400);
   s.RunFrames(120);
 

@@ -36,16 +36,11 @@ std::string PlayerWithCrowBar(const std::string& name) {
          FreshHiddenLevel() + "\r\n$Crow Bar|1|0\r\n";
 }
 
-bool Playing() {
-  return GameState == GameStateId::PLAY && SceneLoaded == 1 && StartLevelPending == 0 &&
-         !MistFX.IsOn();
-}
-
 void EnterLevel(GameSession& s) {
   ASSERT_TRUE(
       s.RunUntil([] { return GameState == GameStateId::MAIN_MENU && MenuActive == 1; }, 600));
   ClickTextButton(s, BUTTON_PLAY);
-  ASSERT_TRUE(s.RunUntil(Playing, 900)) << s.ExitMessage();
+  ASSERT_TRUE(s.RunUntil(harness::Playing, 900)) << s.ExitMessage();
 }
 
 bool Carrying() {

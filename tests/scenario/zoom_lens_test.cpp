@@ -259,15 +259,6 @@ TEST(ZoomLens, TheMenusShowNoLens) {
 
 namespace {
 
-void LeaveControlsAndQuit(GameSession& s) {
-  harness::LeaveControlsScreen(s);
-  ASSERT_TRUE(
-      s.RunUntil([] { return GameState == GameStateId::MAIN_MENU && MenuActive == 1; }, 60));
-  harness::ClickTextButton(s, BUTTON_QUIT);
-  s.RunFrames(10);
-  ASSERT_TRUE(s.Exited());
-}
-
 // The file without its lens line, as a game from before the lens wrote it.
 std::string WithoutLens(const std::string& file) {
   std::string out;
@@ -315,7 +306,7 @@ TEST(ZoomLensKey, IsChosenOnTheControlsScreenAndAnOlderControlsFileKeepsItsDefau
     s.PressKey(plat::KEY_G);
     s.RunFrames(3);
     EXPECT_EQ(Controls.Of(ControlAction::Lens).Key, plat::KEY_G);
-    ASSERT_NO_FATAL_FAILURE(LeaveControlsAndQuit(s));
+    ASSERT_NO_FATAL_FAILURE(harness::LeaveControlsScreenAndQuit(s));
     written = s.Game().ReadFile(kControlsFile);
   }
   ASSERT_NE(written.find("Lens|10|7"), std::string::npos) << written;
