@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/DrawRecorder.h"
 #include "platform/ImageAccess.h"
 #include "platform/ImageFontImpl.h"
 #include "platform/PlatformState.h"
@@ -38,6 +39,41 @@ DrawState& DS() {
 
 SDL_Renderer* R() {
   return detail::State().renderer;
+}
+
+// The renderer calls that put pixels on the surface, each noted first while a frame is recorded.
+void SetClip(const SDL_Rect* rc) {
+  if (detail::RecordingDraws()) detail::NoteClip(rc);
+  SDL_RenderSetClipRect(R(), rc);
+}
+
+void FillRect(const SDL_FRect& dst, SDL_Color c, SDL_BlendMode blend) {
+  if (detail::RecordingDraws()) detail::NoteFill(dst, blend, c);
+  SDL_SetRenderDrawColor(R(), c.r, c.g, c.b, c.a);
+  SDL_SetRenderDrawBlendMode(R(), blend);
+  SDL_RenderFillRectF(R(), &dst);
+}
+
+void Copy(ImageImpl& img, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst,
+          SDL_RendererFlip flip) {
+  if (detail::RecordingDraws())
+    detail::NoteCopy(
+        tex, [&img, tex] { return img.PixelsOfTexture(tex); }, src, dst, 0, nullptr, flip);
+  SDL_RenderCopyExF(R(), tex, &src, &dst, 0, nullptr, flip);
+}
+
+void Geometry(ImageImpl* img, SDL_Texture* tex, const SDL_Vertex* v, int nv, const int* idx,
+              int ni) {
+  if (detail::RecordingDraws())
+    detail::NoteGeometry(
+        tex, [img, tex] { return img ? img->PixelsOfTexture(tex) : formats::RgbaImage{}; }, v, nv,
+        idx, ni);
+  SDL_RenderGeometry(R(), tex, v, nv, idx, ni);
+}
+
+void ReadPixels(const SDL_Rect* rc, void* pixels, int pitch, int& result) {
+  if (detail::RecordingDraws()) detail::NoteRead(rc);
+  result = SDL_RenderReadPixels(R(), rc, SDL_PIXELFORMAT_RGBA32, pixels, pitch);
 }
 
 // The current placement: projection-space point = origin + (x, y) + M * local, then the
@@ -115,10 +151,10 @@ void ApplyClip() {
   int sw = SurfaceWidth(), sh = SurfaceHeight();
   if (s.vpW <= 0 || s.vpH <= 0 ||
       (s.vpX <= 0 && s.vpY <= 0 && s.vpX + s.vpW >= sw && s.vpY + s.vpH >= sh)) {
-    SDL_RenderSetClipRect(R(), nullptr);
+    SetClip(nullptr);
   } else {
     SDL_Rect rc{s.vpX, s.vpY, s.vpW, s.vpH};
-    SDL_RenderSetClipRect(R(), &rc);
+    SetClip(&rc);
   }
 }
 
@@ -237,8 +273,8 @@ void FillLocalPolygon(const Transform& t, const SDL_FPoint* local, int n) {
     idx.push_back(1 + (i + 1) % n);
   }
   SDL_SetRenderDrawBlendMode(R(), SdlBlend(DS().blend));
-  SDL_RenderGeometry(R(), nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                     static_cast<int>(idx.size()));
+  Geometry(nullptr, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+           static_cast<int>(idx.size()));
 }
 
 }  // namespace
@@ -267,11 +303,12 @@ void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr
                          mod(uniform.a, col.a)};
     // A large veil (the darkened scene behind the mist, a dialog's backdrop) on the CPU.
     if (SoftwareRenderer() && s.blend == ALPHABLEND && veil.a > 0 && veil.a < 255 &&
-        dst.w * dst.h >= kCpuVeilPixels && BlendFillOnSurface(dst, veil))
+        dst.w * dst.h >= kCpuVeilPixels && BlendFillOnSurface(dst, veil)) {
+      // The same blend as SDL's fill: a replay fills it through SDL.
+      if (detail::RecordingDraws()) detail::NoteFill(dst, SDL_BLENDMODE_BLEND, veil);
       return;
-    SDL_SetRenderDrawColor(R(), veil.r, veil.g, veil.b, veil.a);
-    SDL_SetRenderDrawBlendMode(R(), SdlBlend(s.blend));
-    SDL_RenderFillRectF(R(), &dst);
+    }
+    FillRect(dst, veil, SdlBlend(s.blend));
     return;
   }
   SDL_Texture* tex = img.Texture(s.blend == MASKBLEND);
@@ -298,7 +335,7 @@ void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr
         SDL_SetTextureBlendMode(big, SdlBlend(s.blend));
         SDL_SetTextureColorMod(big, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(big, col.a);
-        SDL_RenderCopyExF(R(), big, &bigSrc, &onSurface, 0, nullptr, flip);
+        Copy(img, big, bigSrc, onSurface, flip);
         return;
       }
     }
@@ -327,7 +364,7 @@ void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr
         const float top = (flip & SDL_FLIP_VERTICAL) ? float(src.h - part.y - part.h) : part.y;
         const SDL_FRect to{dst.x + left * zoomX, dst.y + top * zoomY, part.w * zoomX,
                            part.h * zoomY};
-        SDL_RenderCopyExF(R(), tex, &part, &to, 0, nullptr, flip);
+        Copy(img, tex, part, to, flip);
       }
       return;
     }
@@ -339,10 +376,10 @@ void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr
       const SDL_FRect snapped{x0, y0, std::floor(dst.x + dst.w) - x0,
                               std::floor(dst.y + dst.h) - y0};
       if (snapped.w > 0 && snapped.h > 0)
-        SDL_RenderCopyExF(R(), tex, &src, &snapped, 0, nullptr, flip);
+        Copy(img, tex, src, snapped, flip);
       return;
     }
-    SDL_RenderCopyExF(R(), tex, &src, &dst, 0, nullptr, flip);
+    Copy(img, tex, src, dst, flip);
     return;
   }
   SDL_SetTextureBlendMode(tex, SdlBlend(s.blend));
@@ -356,7 +393,7 @@ void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr
       {t.Apply(local[3].x, local[3].y), col, {u0, v1}},
   };
   static const int kIdx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(R(), tex, v, 4, kIdx, 6);
+  Geometry(&img, tex, v, 4, kIdx, 6);
 }
 
 }  // namespace detail
@@ -491,11 +528,13 @@ int SurfaceHeight() {
 void Cls() {
   if (!R()) return;
   const DrawState& s = DS();
-  SDL_RenderSetClipRect(R(), nullptr);
+  SetClip(nullptr);
   SDL_SetRenderDrawBlendMode(R(), SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(R(), static_cast<Uint8>(std::clamp(s.clsR, 0, 255)),
-                         static_cast<Uint8>(std::clamp(s.clsG, 0, 255)),
-                         static_cast<Uint8>(std::clamp(s.clsB, 0, 255)), 255);
+  const SDL_Color c{static_cast<Uint8>(std::clamp(s.clsR, 0, 255)),
+                    static_cast<Uint8>(std::clamp(s.clsG, 0, 255)),
+                    static_cast<Uint8>(std::clamp(s.clsB, 0, 255)), 255};
+  if (detail::RecordingDraws()) detail::NoteClear(c);
+  SDL_SetRenderDrawColor(R(), c.r, c.g, c.b, c.a);
   SDL_RenderClear(R());
 }
 
@@ -584,7 +623,9 @@ int TextHeight(const std::string& latin1) {
 
 void Flip() {
   // The renderer was made with vertical sync where the backend asked for it.
-  if (R()) SDL_RenderPresent(R());
+  if (!R()) return;
+  if (detail::RecordingDraws()) detail::NotePresent(R());
+  SDL_RenderPresent(R());
 }
 
 formats::RgbaImage GrabPixels() {
@@ -594,9 +635,10 @@ formats::RgbaImage GrabPixels() {
   pm.height = SurfaceHeight();
   pm.rgba.assign(static_cast<size_t>(pm.width) * pm.height * 4, 0);
   if (pm.width <= 0 || pm.height <= 0) return pm;
-  SDL_RenderSetClipRect(R(), nullptr);
-  if (SDL_RenderReadPixels(R(), nullptr, SDL_PIXELFORMAT_RGBA32, pm.rgba.data(), pm.width * 4) != 0)
-    std::fill(pm.rgba.begin(), pm.rgba.end(), 0);
+  SetClip(nullptr);
+  int read = 0;
+  ReadPixels(nullptr, pm.rgba.data(), pm.width * 4, read);
+  if (read != 0) std::fill(pm.rgba.begin(), pm.rgba.end(), 0);
   // The back buffer has no meaningful alpha: a captured picture is opaque.
   for (size_t i = 3; i < pm.rgba.size(); i += 4) pm.rgba[i] = 255;
   return pm;
@@ -613,8 +655,10 @@ formats::RgbaImage GrabPixels(int x, int y, int w, int h) {
   if (x1 <= x0 || y1 <= y0) return pm;
   SDL_Rect rc{x0, y0, x1 - x0, y1 - y0};
   std::vector<uint8_t> buf(static_cast<size_t>(rc.w) * rc.h * 4);
-  SDL_RenderSetClipRect(R(), nullptr);
-  if (SDL_RenderReadPixels(R(), &rc, SDL_PIXELFORMAT_RGBA32, buf.data(), rc.w * 4) != 0) return pm;
+  SetClip(nullptr);
+  int read = 0;
+  ReadPixels(&rc, buf.data(), rc.w * 4, read);
+  if (read != 0) return pm;
   for (int row = 0; row < rc.h; ++row) {
     uint8_t* dst = pm.At(x0 - x, y0 - y + row);
     const uint8_t* src = &buf[static_cast<size_t>(row) * rc.w * 4];
@@ -635,8 +679,10 @@ ImagePtr GrabImage(int x, int y, int w, int h) {
   if (x1 <= x0 || y1 <= y0) return img;
   SDL_Rect rc{x0, y0, x1 - x0, y1 - y0};
   std::vector<uint8_t> buf(static_cast<size_t>(rc.w) * rc.h * 4);
-  SDL_RenderSetClipRect(R(), nullptr);
-  if (SDL_RenderReadPixels(R(), &rc, SDL_PIXELFORMAT_RGBA32, buf.data(), rc.w * 4) != 0) return img;
+  SetClip(nullptr);
+  int read = 0;
+  ReadPixels(&rc, buf.data(), rc.w * 4, read);
+  if (read != 0) return img;
   formats::RgbaImage& pm = ImageAccess::Impl(*img).MutablePixels();
   for (int row = 0; row < rc.h; ++row) {
     uint8_t* dst = pm.At(x0 - x, y0 - y + row);

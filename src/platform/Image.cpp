@@ -160,8 +160,7 @@ SDL_Texture* ImageImpl::MagnifiedTexture(int fx, int fy, int& madeX, int& madeY)
   return magnified_;
 }
 
-bool ImageImpl::MakeMagnified(int mx, int my) {
-  auto& st = detail::State();
+formats::PixelBytes ImageImpl::MagnifiedPixels(int mx, int my) const {
   const int w = pixels_.width, h = pixels_.height;
   const int W = w * mx, H = h * my;
   // Bilinear between texel centres, as a renderer's linear filter samples them, in two passes
@@ -205,6 +204,13 @@ bool ImageImpl::MakeMagnified(int mx, int my) {
     for (int i = 0; i < W * 4; ++i)
       o[i] = static_cast<uint8_t>((r0[i] * w0 + r1[i] * w1 + 32768) >> 16);
   }
+  return out;
+}
+
+bool ImageImpl::MakeMagnified(int mx, int my) {
+  auto& st = detail::State();
+  const int W = pixels_.width * mx, H = pixels_.height * my;
+  const formats::PixelBytes out = MagnifiedPixels(mx, my);
   SDL_Texture* t =
       SDL_CreateTexture(st.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, W, H);
   if (!t) return false;
@@ -215,6 +221,25 @@ bool ImageImpl::MakeMagnified(int mx, int my) {
   magX_ = mx;
   magY_ = my;
   return true;
+}
+
+formats::RgbaImage ImageImpl::PixelsOfTexture(const SDL_Texture* t) {
+  if (sheet_) return sheet_->PixelsOfTexture(t);
+  formats::RgbaImage pm;
+  const bool wasReleased = released_;
+  if (!t || !HoldPixels()) return pm;
+  if (t == magnified_) {
+    pm.width = pixels_.width * magX_;
+    pm.height = pixels_.height * magY_;
+    pm.rgba = MagnifiedPixels(magX_, magY_);
+  } else if (t == tex_[0] || t == tex_[1]) {
+    pm = pixels_;
+    if (t == tex_[1])
+      for (size_t i = 3; i < pm.rgba.size(); i += 4) pm.rgba[i] = pm.rgba[i] >= 128 ? 255 : 0;
+  }
+  // Let go again as they were: a recording leaves the memory the game keeps as it found it.
+  if (wasReleased) ReleasePixels();
+  return pm;
 }
 
 const formats::RgbaImage& Image::Pixels() const {

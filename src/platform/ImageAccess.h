@@ -44,6 +44,9 @@ class ImageImpl : public Image {
   // kept, rounded up to powers of two; `madeX`/`madeY` tell the one made. Null when the picture
   // would grow too large.
   SDL_Texture* MagnifiedTexture(int fx, int fy, int& madeX, int& madeY);
+  // The pixels one of this picture's textures was made of (for a draw recording); empty for a
+  // texture not its own.
+  formats::RgbaImage PixelsOfTexture(const SDL_Texture* t);
   // What a one-frame picture of its own amounts to, each worked out once (ImageCoverage.cpp).
   // True, with the colour, when every pixel is the same.
   bool UniformColour(SDL_Color& colour);
@@ -69,6 +72,7 @@ class ImageImpl : public Image {
   void ReleasePixels();
   // The copy magnified (mx, my) times from the pixels in hand; false when no texture was made.
   bool MakeMagnified(int mx, int my);
+  formats::PixelBytes MagnifiedPixels(int mx, int my) const;
   std::function<bool(formats::RgbaImage&)> refetch_;
   mutable bool released_ = false;    // the pixels are let go; their size stays
   mutable bool keepPixels_ = false;  // asked for by an overlap test or a change: held for good

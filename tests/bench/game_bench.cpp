@@ -1,5 +1,6 @@
 // The real game under a display, measured where a player spends time: start-up to the main menu,
-// CPU per frame of the screens a player watches longest, the load of a level and peak memory.
+// CPU per frame of the screens a player watches longest (each with one frame's draws recorded for
+// its replay), the load of a level and peak memory.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -17,7 +18,10 @@
 #include "harness/ScriptedPlayer.h"
 #include "headless/TestInput.h"
 #include "platform/Clock.h"
+#include "platform/DrawRecording.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/Window.h"
 #include "play/ItemListType.h"
 #include "play/MistFXType.h"
 #include "progress/PlayerConstsType.h"
@@ -48,30 +52,81 @@ harness::SessionOptions WindowOfTheGame() {
   return o;
 }
 
-// CPU per frame over `frames` frames; `each` runs before every frame (moves of the pointer).
-double CpuPerFrame(GameSession& s, int frames, const std::function<void(int)>& each = {}) {
-  const double c0 = bench::CpuMs();
-  const int64_t f0 = s.FramesRun();
-  for (int i = 0; i < frames && !s.Exited(); ++i) {
-    if (each) each(i);
-    s.RunFrames(1);
-  }
-  const int64_t n = std::max<int64_t>(1, s.FramesRun() - f0);
-  return (bench::CpuMs() - c0) / double(n);
-}
+// Where each screen's recorded frame is written (a folder per screen); set by Play's caller.
+std::string gDrawsFolder;
+std::string gProblem;  // why a screen could not be measured, for the run's failure
 
-// CPU per frame while `on` holds, at most `frames` frames.
-double CpuPerFrameWhile(GameSession& s, const std::function<bool()>& on, int frames) {
-  const double c0 = bench::CpuMs();
-  const int64_t f0 = s.FramesRun();
-  for (int i = 0; i < frames && on() && !s.Exited(); ++i) s.RunFrames(1);
-  const int64_t n = s.FramesRun() - f0;
-  return n > 0 ? (bench::CpuMs() - c0) / double(n) : NAN;
+// One screen's measure: CPU per frame over at most `frames` frames while `on` holds (checked
+// before each frame); `each` runs before every frame (moves of the pointer). At `recordAt` frames
+// in, one frame's draws are recorded for the screen's replay and left out of the time; `shows`
+// tells whether the recorded frame shows what the screen is about.
+struct Screen {
+  const char* name;
+  int frames;
+  std::function<bool()> on = [] { return true; };
+  std::function<void(int)> each = {};
+  int recordAt = 10;
+  std::function<bool(const plat::DrawRecording&)> shows = {};
+};
+
+bool Measure(GameSession& s, const Screen& sc) {
+  double cpu = 0;
+  int64_t counted = 0;
+  bool recorded = false;
+  for (int i = 0; i < sc.frames && !s.Exited(); ++i) {
+    if (!sc.on()) break;
+    if (sc.each) sc.each(i);
+    const bool record = !recorded && i >= sc.recordAt;
+    if (record) s.OnGameThread([] { plat::StartDrawRecording(); });
+    const double c0 = bench::CpuMs();
+    const int64_t f0 = s.FramesRun();
+    s.RunFrames(1);
+    if (!record) {
+      cpu += bench::CpuMs() - c0;
+      counted += s.FramesRun() - f0;
+      continue;
+    }
+    plat::DrawRecording frame;
+    bool took = false;
+    s.OnGameThread([&] { took = plat::TakeDrawRecording(frame); });
+    // A frame that does not show the screen's point (the lightning between flashes) is tried
+    // again at the next frame.
+    if (!took || (sc.shows && !sc.shows(frame))) continue;
+    std::string error;
+    if (!frame.Write(gDrawsFolder + "/" + sc.name, error)) {
+      gProblem = std::string(sc.name) + ": " + error;
+      return false;
+    }
+    recorded = true;
+  }
+  if (counted < 10) {
+    gProblem = std::string(sc.name) + ": only " + std::to_string(counted) + " frames measured";
+    return false;
+  }
+  if (!recorded) {
+    gProblem = std::string(sc.name) + ": no frame of it could be recorded";
+    return false;
+  }
+  bench::Report((std::string(sc.name) + "_ms").c_str(), cpu / double(counted));
+  return true;
 }
 
 int Fail(GameSession& s, const std::string& what) {
   std::fprintf(stderr, "benchmark stopped: %s %s\n", what.c_str(), s.ExitMessage().c_str());
   return 1;
+}
+
+// The screen's kind, checked before it is measured: a figure of the wrong screen fails the run.
+bool IsKind(GameSession& s, const char* name, const std::function<bool()>& is) {
+  bool ok = false;
+  s.OnGameThread([&] { ok = is(); });
+  if (!ok) gProblem = std::string(name) + ": the game is not on that screen";
+  return ok;
+}
+
+bool HiddenObjectScene() {
+  return GameState == GameStateId::PLAY && SceneLoaded == 1 && !ScenesList.IsPuzzle(-1) &&
+         !ScenesList.IsSpotDiff(-1) && !ScenesList.IsSpotOdd(-1);
 }
 
 // Start-up alone, with one player in the profile.
@@ -103,22 +158,37 @@ int Play() {
   s.StartToMenu();
   if (s.Exited()) return Fail(s, "the game ended before its menu");
   s.RunFrames(30);
+  std::string renderer;
+  s.OnGameThread([&] { renderer = plat::RendererName(); });
+  std::printf("renderer=%s\n", renderer.c_str());
+  auto failed = [&] { return Fail(s, gProblem); };
 
-  // The main menu while the lightning flickers (its sixth and seventh seconds draw it).
+  // The main menu while the lightning flickers (its sixth and seventh seconds draw it); the
+  // recorded frame is one with the flash drawn (added light).
   int64_t flashStart = 0;
   s.OnGameThread([&] {
     LightningFlash(plat::LoadImage("media\\Menus\\MainMenuLightning.png"));
     flashStart = plat::Millis();
   });
   s.RunUntil([&] { return plat::Millis() - flashStart >= 5050; }, 600);
-  bench::Report(
-      "menu_lightning_ms",
-      CpuPerFrameWhile(
-          s, [&] { return LightningOn == 1 && plat::Millis() - flashStart < 6950; }, 200));
+  if (!IsKind(s, "menu_lightning",
+              [] { return GameState == GameStateId::MAIN_MENU && LightningOn == 1; }) ||
+      !Measure(s, {"menu_lightning", 200,
+                   [&] { return LightningOn == 1 && plat::Millis() - flashStart < 6950; }, {}, 5,
+                   [](const plat::DrawRecording& f) { return f.Count("copy", " add ") > 0; }}))
+    return failed();
 
   // The level's start: from the click on Play to the scene loaded, beyond the frames the loading
-  // screen paces at 60 a second.
-  harness::ClickTextButton(s, BUTTON_PLAY);
+  // screen paces at 60 a second. The pointer arrives first; the time starts with the press.
+  float px = 0, py = 0;
+  s.OnGameThread([&] {
+    px = ButtonList[BUTTON_PLAY].X + ButtonList[BUTTON_PLAY].Width / 2;
+    py = ButtonList[BUTTON_PLAY].Y + ButtonList[BUTTON_PLAY].Height / 2;
+  });
+  s.MoveTo(px, py);
+  s.RunFrames(2);
+  headless::PushMouseButton(1, true);
+  headless::PushMouseButton(1, false);
   const double w0 = bench::MsSinceStart();
   const int64_t f0 = s.FramesRun();
   if (!s.RunUntil([] { return GameState == GameStateId::PLAY && SceneLoaded == 1; }, 900))
@@ -126,22 +196,38 @@ int Play() {
   const double loadMs = bench::MsSinceStart() - w0;
   bench::Report("load_beyond_paced_ms",
                 std::max(0.0, loadMs - double(s.FramesRun() - f0) * kFrameMs));
-  bench::Report("level_start_mist_ms", CpuPerFrameWhile(
-                                           s, [] { return MistFX.IsOn(); }, 600));
+  if (!IsKind(s, "level_start_mist", [] { return HiddenObjectScene() && MistFX.IsOn(); }) ||
+      !Measure(s, {"level_start_mist", 600, [] { return MistFX.IsOn() != 0; }, {}, 30}))
+    return failed();
   if (!player.WaitForLevel()) return Fail(s, "the level did not open");
 
   // A hidden-object scene in play, the pointer wandering over it.
-  bench::Report("hidden_object_play_ms", CpuPerFrame(s, kFrames, [&](int i) {
-                  s.MoveTo(300.0f + 200.0f * std::cos(i * 0.05f),
-                           300.0f + 150.0f * std::sin(i * 0.05f));
-                }));
+  if (!IsKind(s, "hidden_object_play", HiddenObjectScene) ||
+      !Measure(s, {"hidden_object_play", kFrames, [] { return true; }, [&](int i) {
+                     s.MoveTo(300.0f + 200.0f * std::cos(i * 0.05f),
+                              300.0f + 150.0f * std::sin(i * 0.05f));
+                   }}))
+    return failed();
+
+  // The same scene paused.
+  s.PressKey(plat::KEY_ESCAPE);
+  if (!s.RunUntil([] { return Paused == 1; }, 30)) return Fail(s, "the game did not pause");
+  s.RunFrames(10);
+  if (!IsKind(s, "paused", [] { return HiddenObjectScene() && Paused == 1; }) ||
+      !Measure(s, {"paused", kFrames, [] { return Paused == 1; }}))
+    return failed();
+  s.PressKey(plat::KEY_ESCAPE);
+  if (!s.RunUntil([] { return Paused == 0; }, 30)) return Fail(s, "the pause did not end");
+  s.RunFrames(10);
 
   // The clue book, open.
   harness::ClickTextButton(s, BUTTON_CLUE_BOOK);
   if (!s.RunUntil([] { return ClueBook.IsOn() == 1; }, 30))
     return Fail(s, "the clue book did not open");
   s.RunFrames(30);
-  bench::Report("clue_book_ms", CpuPerFrame(s, kFrames));
+  if (!IsKind(s, "clue_book", [] { return ClueBook.IsOn() == 1; }) ||
+      !Measure(s, {"clue_book", kFrames, [] { return ClueBook.IsOn() == 1; }}))
+    return failed();
   if (!player.CloseClueBook()) return Fail(s, "the clue book did not close");
 
   // The best-time celebration after the level is played through.
@@ -149,16 +235,20 @@ int Play() {
   if (player.PlayLevel(tally) != LevelOutcome::Finished) return Fail(s, player.Why());
   if (!s.RunUntil([] { return PlayersList.BestTimeBurstOn == 1; }, 600))
     return Fail(s, "no best-time celebration");
-  bench::Report("best_time_ms", CpuPerFrameWhile(
-                                    s, [] { return PlayersList.BestTimeBurstOn == 1; }, 600));
+  if (!IsKind(s, "best_time", [] { return PlayersList.BestTimeBurstOn == 1; }) ||
+      !Measure(s, {"best_time", 600, [] { return PlayersList.BestTimeBurstOn == 1; }, {}, 20}))
+    return failed();
 
   // A spot-the-difference board, the second cursor following the pointer.
   if (!player.WaitForNextLevel(kFirstLevel) || !player.WaitForLevel())
     return Fail(s, "the spot-the-difference level did not open");
-  bench::Report("spot_difference_ms", CpuPerFrame(s, kFrames, [&](int i) {
-                  s.MoveTo(260.0f + 150.0f * std::cos(i * 0.05f),
-                           380.0f + 120.0f * std::sin(i * 0.05f));
-                }));
+  if (!IsKind(s, "spot_difference",
+              [] { return GameState == GameStateId::PLAY && ScenesList.IsSpotDiff(-1); }) ||
+      !Measure(s, {"spot_difference", kFrames, [] { return true; }, [&](int i) {
+                     s.MoveTo(260.0f + 150.0f * std::cos(i * 0.05f),
+                              380.0f + 120.0f * std::sin(i * 0.05f));
+                   }}))
+    return failed();
 
   // On to the torn picture, playing the levels between.
   for (int level = kFirstLevel + 1; !ScenesList.IsPuzzle(-1); ++level) {
@@ -169,10 +259,15 @@ int Play() {
       return Fail(s, "level " + std::to_string(level + 1) + " did not open");
   }
   if (!player.PickUpLoosePiece()) return Fail(s, "no loose piece could be picked up");
-  bench::Report("torn_picture_drag_ms", CpuPerFrame(s, kFrames, [&](int i) {
-                  s.MoveTo(512.0f + 300.0f * std::cos(i * 0.04f),
-                           360.0f + 200.0f * std::sin(i * 0.04f));
-                }));
+  auto dragging = [] {
+    return GameState == GameStateId::PLAY && ScenesList.IsPuzzle(-1) && TornPicture.CurrPiece >= 0;
+  };
+  if (!IsKind(s, "torn_picture_drag", dragging) ||
+      !Measure(s, {"torn_picture_drag", kFrames, dragging, [&](int i) {
+                     s.MoveTo(512.0f + 300.0f * std::cos(i * 0.04f),
+                              360.0f + 200.0f * std::sin(i * 0.04f));
+                   }}))
+    return failed();
 
   bench::Report("peak_mb", bench::PeakMb());
   return 0;
@@ -183,7 +278,12 @@ int Play() {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "start") return StartUp();
-  if (mode == "play") return Play();
-  std::fprintf(stderr, "usage: kessa2_bench start|play (from the game folder)\n");
+  if (mode == "play" && argc > 2) {
+    gDrawsFolder = argv[2];
+    return Play();
+  }
+  std::fprintf(stderr,
+               "usage: kessa2_bench start | play <folder for the recorded frames> (from the game "
+               "folder)\n");
   return 2;
 }

@@ -1,0 +1,405 @@
+// The floor of one screen: its recorded draw list replayed by a bare SDL program, frame after
+// frame, as the least work that screen's picture needs on this renderer.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Kind { Clip, ClipOff, Clear, Fill, Copy, Geometry, Read, ReadAll, Present };
+
+struct Op {
+  Kind kind = Kind::Present;
+  int texture = -1;
+  SDL_Rect rect{};  // a clip, a read, a copy's source
+  SDL_FRect dst{};
+  SDL_Color colour{255, 255, 255, 255};
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  double angle = 0;
+  bool hasCentre = false;
+  SDL_FPoint centre{};
+  SDL_RendererFlip flip = SDL_FLIP_NONE;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+};
+
+struct TextureFile {
+  int w = 0, h = 0;
+  std::string file;
+};
+
+struct DrawList {
+  int w = 0, h = 0;
+  std::map<int, TextureFile> textures;
+  std::string frameFile;
+  std::string renderer;  // the game's
+  std::vector<Op> ops;
+};
+
+bool Fail(const std::string& why) {
+  std::fprintf(stderr, "replay: %s\n", why.c_str());
+  return false;
+}
+
+SDL_BlendMode Blend(const std::string& name) {
+  if (name == "none") return SDL_BLENDMODE_NONE;
+  if (name == "add") return SDL_BLENDMODE_ADD;
+  if (name == "mod") return SDL_BLENDMODE_MOD;
+  if (name == "mul") return SDL_BLENDMODE_MUL;
+  return SDL_BLENDMODE_BLEND;
+}
+
+bool ReadColour(std::istream& in, SDL_Color& c) {
+  int r, g, b, a;
+  if (!(in >> r >> g >> b >> a)) return false;
+  c = SDL_Color{Uint8(r), Uint8(g), Uint8(b), Uint8(a)};
+  return true;
+}
+
+// The texture's state as written after a copy or a shape: blend, sampling, colour and alpha.
+bool ReadState(std::istream& in, Op& op) {
+  std::string blend, scale;
+  if (!(in >> blend >> scale)) return false;
+  op.blend = Blend(blend);
+  op.scale = scale == "linear" ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  return ReadColour(in, op.colour);
+}
+
+bool Parse(const std::string& folder, DrawList& list) {
+  std::ifstream in(folder + "/draws.txt");
+  if (!in) return Fail("no " + folder + "/draws.txt");
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::istringstream ls(line);
+    std::string word;
+    if (!(ls >> word) || word[0] == '#') continue;
+    Op op;
+    bool ok = true;
+    if (word == "kessa2-draws") {
+      continue;
+    } else if (word == "screen") {
+      ok = bool(ls >> list.w >> list.h);
+      if (ok) continue;
+    } else if (word == "texture") {
+      int id;
+      TextureFile t;
+      ok = bool(ls >> id >> t.w >> t.h >> t.file);
+      if (ok) {
+        list.textures[id] = t;
+        continue;
+      }
+    } else if (word == "renderer") {
+      ok = bool(ls >> list.renderer);
+      if (ok) continue;
+    } else if (word == "frame") {
+      ok = bool(ls >> list.frameFile);
+      if (ok) continue;
+    } else if (word == "clip") {
+      std::string first;
+      ls >> first;
+      if (first == "off") {
+        op.kind = Kind::ClipOff;
+      } else {
+        op.kind = Kind::Clip;
+        op.rect.x = std::atoi(first.c_str());
+        ok = bool(ls >> op.rect.y >> op.rect.w >> op.rect.h);
+      }
+    } else if (word == "clear") {
+      op.kind = Kind::Clear;
+      ok = ReadColour(ls, op.colour);
+    } else if (word == "fill") {
+      op.kind = Kind::Fill;
+      std::string blend;
+      ok = bool(ls >> op.dst.x >> op.dst.y >> op.dst.w >> op.dst.h >> blend) &&
+           ReadColour(ls, op.colour);
+      op.blend = Blend(blend);
+    } else if (word == "copy") {
+      op.kind = Kind::Copy;
+      std::string cx, cy;
+      int flip = 0;
+      ok = bool(ls >> op.texture >> op.rect.x >> op.rect.y >> op.rect.w >> op.rect.h >> op.dst.x >>
+                op.dst.y >> op.dst.w >> op.dst.h >> op.angle >> cx >> cy >> flip) &&
+           ReadState(ls, op);
+      op.flip = SDL_RendererFlip(flip);
+      if (cx != "none") {
+        op.hasCentre = true;
+        op.centre = SDL_FPoint{std::strtof(cx.c_str(), nullptr), std::strtof(cy.c_str(), nullptr)};
+      }
+    } else if (word == "geometry") {
+      op.kind = Kind::Geometry;
+      int nv = 0, ni = 0;
+      ok = bool(ls >> op.texture) && ReadState(ls, op) && bool(ls >> nv);
+      for (int i = 0; ok && i < nv; ++i) {
+        SDL_Vertex v{};
+        ok = bool(ls >> v.position.x >> v.position.y) && ReadColour(ls, v.color) &&
+             bool(ls >> v.tex_coord.x >> v.tex_coord.y);
+        op.vertices.push_back(v);
+      }
+      ok = ok && bool(ls >> ni);
+      for (int i = 0; ok && i < ni; ++i) {
+        int k;
+        ok = bool(ls >> k) && k >= 0 && k < nv;
+        op.indices.push_back(k);
+      }
+    } else if (word == "read") {
+      std::string first;
+      ls >> first;
+      if (first == "all") {
+        op.kind = Kind::ReadAll;
+      } else {
+        op.kind = Kind::Read;
+        op.rect.x = std::atoi(first.c_str());
+        ok = bool(ls >> op.rect.y >> op.rect.w >> op.rect.h);
+      }
+    } else if (word == "present") {
+      op.kind = Kind::Present;
+    } else {
+      ok = false;
+    }
+    if (!ok) return Fail(folder + "/draws.txt line " + std::to_string(number) + ": " + line);
+    if ((op.kind == Kind::Copy || (op.kind == Kind::Geometry && op.texture >= 0)) &&
+        !list.textures.count(op.texture))
+      return Fail("line " + std::to_string(number) + " draws an unlisted texture");
+    list.ops.push_back(std::move(op));
+  }
+  if (list.w <= 0 || list.h <= 0) return Fail("no screen size in " + folder + "/draws.txt");
+  if (list.ops.empty() || list.ops.back().kind != Kind::Present)
+    return Fail(folder + "/draws.txt does not end with its present");
+  return true;
+}
+
+bool ReadRaw(const std::string& path, std::vector<unsigned char>& bytes, size_t size) {
+  std::ifstream in(path, std::ios::binary);
+  bytes.assign(size, 0);
+  in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size));
+  return bool(in);
+}
+
+// The renderer the game would make: SDL's pick when SDL_RENDER_DRIVER names one, with the same
+// hints and flags as the game's window.
+SDL_Renderer* MakeRenderer(SDL_Window* w) {
+  const char* video = SDL_GetCurrentVideoDriver();
+  if (video && SDL_strcmp(video, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+  return r;
+}
+
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Pixels written per frame, in screens: every target rectangle cut to the screen and the clip.
+double Fill(const DrawList& list) {
+  const SDL_FRect screen{0, 0, float(list.w), float(list.h)};
+  SDL_FRect clip = screen;
+  double area = 0;
+  auto add = [&](SDL_FRect r) {
+    const float x0 = std::max(r.x, clip.x), y0 = std::max(r.y, clip.y);
+    const float x1 = std::min(r.x + r.w, clip.x + clip.w), y1 = std::min(r.y + r.h, clip.y + clip.h);
+    if (x1 > x0 && y1 > y0) area += double(x1 - x0) * double(y1 - y0);
+  };
+  for (const Op& op : list.ops) {
+    switch (op.kind) {
+      case Kind::Clip:
+        clip = SDL_FRect{float(op.rect.x), float(op.rect.y), float(op.rect.w), float(op.rect.h)};
+        clip.w = std::min(clip.x + clip.w, screen.w) - std::max(clip.x, 0.0f);
+        clip.h = std::min(clip.y + clip.h, screen.h) - std::max(clip.y, 0.0f);
+        clip.x = std::max(clip.x, 0.0f);
+        clip.y = std::max(clip.y, 0.0f);
+        break;
+      case Kind::ClipOff:
+        clip = screen;
+        break;
+      case Kind::Clear:
+        area += double(list.w) * list.h;
+        break;
+      case Kind::Fill:
+      case Kind::Copy:
+        add(op.dst);
+        break;
+      case Kind::Geometry: {
+        // A shape's bounding box: a little more than it covers, never less.
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const SDL_Vertex& v : op.vertices) {
+          x0 = std::min(x0, v.position.x);
+          y0 = std::min(y0, v.position.y);
+          x1 = std::max(x1, v.position.x);
+          y1 = std::max(y1, v.position.y);
+        }
+        if (!op.vertices.empty()) add(SDL_FRect{x0, y0, x1 - x0, y1 - y0});
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return area / (double(list.w) * list.h);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: kessa2_bench_replay <recorded folder> [frames]\n");
+    return 2;
+  }
+  const std::string folder = argv[1];
+  const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 300;
+  DrawList list;
+  if (!Parse(folder, list)) return 1;
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail(std::string("no video: ") + SDL_GetError()), 1;
+  SDL_Window* window = SDL_CreateWindow("Kessa Drevlin 2", SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, list.w, list.h, SDL_WINDOW_SHOWN);
+  SDL_Renderer* r = window ? MakeRenderer(window) : nullptr;
+  if (!r) return Fail(std::string("no renderer: ") + SDL_GetError()), 1;
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r, &ow, &oh);
+  if (ow != list.w || oh != list.h)
+    return Fail("the window is " + std::to_string(ow) + "x" + std::to_string(oh) + ", not " +
+                std::to_string(list.w) + "x" + std::to_string(list.h)),
+           1;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(r, &info);
+
+  // Only the game's own renderer replays its frame: another would measure other work.
+  if (!list.renderer.empty() && list.renderer != "unknown" && list.renderer != info.name)
+    return Fail("the game drew with " + list.renderer + ", this replay would with " + info.name), 1;
+
+  std::map<int, SDL_Texture*> textures;
+  for (const auto& [id, t] : list.textures) {
+    std::vector<unsigned char> px;
+    if (!ReadRaw(folder + "/" + t.file, px, size_t(t.w) * t.h * 4))
+      return Fail("cannot read " + t.file), 1;
+    SDL_Texture* tex =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.w, t.h);
+    if (!tex) return Fail(std::string("texture: ") + SDL_GetError()), 1;
+    SDL_UpdateTexture(tex, nullptr, px.data(), t.w * 4);
+    textures[id] = tex;
+  }
+
+  std::vector<unsigned char> readBack(size_t(list.w) * list.h * 4);
+  std::vector<unsigned char> firstFrame;
+  auto state = [&](SDL_Texture* tex, const Op& op) {
+    SDL_SetTextureBlendMode(tex, op.blend);
+    SDL_SetTextureScaleMode(tex, op.scale);
+    SDL_SetTextureColorMod(tex, op.colour.r, op.colour.g, op.colour.b);
+    SDL_SetTextureAlphaMod(tex, op.colour.a);
+  };
+  auto frame = [&](bool keep) {
+    for (const Op& op : list.ops) {
+      switch (op.kind) {
+        case Kind::Clip:
+          SDL_RenderSetClipRect(r, &op.rect);
+          break;
+        case Kind::ClipOff:
+          SDL_RenderSetClipRect(r, nullptr);
+          break;
+        case Kind::Clear:
+          SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+          SDL_SetRenderDrawColor(r, op.colour.r, op.colour.g, op.colour.b, op.colour.a);
+          SDL_RenderClear(r);
+          break;
+        case Kind::Fill:
+          SDL_SetRenderDrawColor(r, op.colour.r, op.colour.g, op.colour.b, op.colour.a);
+          SDL_SetRenderDrawBlendMode(r, op.blend);
+          SDL_RenderFillRectF(r, &op.dst);
+          break;
+        case Kind::Copy: {
+          SDL_Texture* tex = textures[op.texture];
+          state(tex, op);
+          SDL_RenderCopyExF(r, tex, &op.rect, &op.dst, op.angle, op.hasCentre ? &op.centre : nullptr,
+                            op.flip);
+          break;
+        }
+        case Kind::Geometry: {
+          SDL_Texture* tex = op.texture >= 0 ? textures[op.texture] : nullptr;
+          if (tex)
+            state(tex, op);
+          else
+            SDL_SetRenderDrawBlendMode(r, op.blend);
+          SDL_RenderGeometry(r, tex, op.vertices.data(), int(op.vertices.size()),
+                             op.indices.data(), int(op.indices.size()));
+          break;
+        }
+        case Kind::Read:
+          SDL_RenderReadPixels(r, &op.rect, SDL_PIXELFORMAT_RGBA32, readBack.data(),
+                               op.rect.w * 4);
+          break;
+        case Kind::ReadAll:
+          SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, readBack.data(), list.w * 4);
+          break;
+        case Kind::Present:
+          if (keep) {
+            firstFrame.assign(size_t(list.w) * list.h * 4, 0);
+            SDL_RenderSetClipRect(r, nullptr);
+            SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, firstFrame.data(),
+                                 list.w * 4);
+          }
+          SDL_RenderPresent(r);
+          break;
+      }
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+  };
+
+  frame(true);
+  for (int i = 0; i < 30; ++i) frame(false);
+  std::vector<double> ms;
+  ms.reserve(size_t(frames));
+  for (int i = 0; i < frames; ++i) {
+    const double c0 = CpuMs();
+    frame(false);
+    ms.push_back(CpuMs() - c0);
+  }
+  std::sort(ms.begin(), ms.end());
+
+  // The replay's first frame beside the game's: how many pixels differ and by how much at most
+  // (alpha left out: the back buffer has none that means anything).
+  {
+    std::ofstream out(folder + "/replay-frame.rgba", std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(firstFrame.data()), std::streamsize(firstFrame.size()));
+  }
+  std::vector<unsigned char> game;
+  long differing = -1;
+  int worst = -1;
+  if (!list.frameFile.empty() &&
+      ReadRaw(folder + "/" + list.frameFile, game, size_t(list.w) * list.h * 4)) {
+    differing = 0;
+    worst = 0;
+    for (size_t p = 0; p < game.size(); p += 4) {
+      int d = 0;
+      for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(int(game[p + k]) - int(firstFrame[p + k])));
+      if (d > 0) ++differing;
+      worst = std::max(worst, d);
+    }
+  }
+  std::printf("renderer=%s\n", info.name);
+  std::printf("frame_ms=%.3f\n", ms[ms.size() / 2]);
+  std::printf("fill=%.3f\n", Fill(list));
+  std::printf("draws=%zu\n", list.ops.size());
+  std::printf("textures=%zu\n", list.textures.size());
+  std::printf("differing_pixels=%ld\n", differing);
+  std::printf("max_difference=%d\n", worst);
+  for (auto& [id, tex] : textures) SDL_DestroyTexture(tex);
+  SDL_DestroyRenderer(r);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
