@@ -186,8 +186,8 @@ void NoteCopy(SDL_Texture* tex, const TexturePixels& pixels, const SDL_Rect& s, 
   const int id = r.TextureId(tex, pixels);
   char c[64] = "none";
   if (centre) std::snprintf(c, sizeof c, "%.9g %.9g", centre->x, centre->y);
-  r.Line("copy %d %d %d %d %d %.9g %.9g %.9g %.9g %.9g %s %d %s", id, s.x, s.y, s.w, s.h, d.x,
-         d.y, d.w, d.h, angle, centre ? c : "none none", int(flip), TextureState(tex).c_str());
+  r.Line("copy %d %d %d %d %d %.9g %.9g %.9g %.9g %.9g %s %d %s", id, s.x, s.y, s.w, s.h, d.x, d.y,
+         d.w, d.h, angle, centre ? c : "none none", int(flip), TextureState(tex).c_str());
 }
 
 void NoteGeometry(SDL_Texture* tex, const TexturePixels& pixels, const SDL_Vertex* v, int nv,

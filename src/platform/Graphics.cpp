@@ -375,8 +375,7 @@ void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr
       const float x0 = std::floor(dst.x), y0 = std::floor(dst.y);
       const SDL_FRect snapped{x0, y0, std::floor(dst.x + dst.w) - x0,
                               std::floor(dst.y + dst.h) - y0};
-      if (snapped.w > 0 && snapped.h > 0)
-        Copy(img, tex, src, snapped, flip);
+      if (snapped.w > 0 && snapped.h > 0) Copy(img, tex, src, snapped, flip);
       return;
     }
     Copy(img, tex, src, dst, flip);

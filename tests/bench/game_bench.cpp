@@ -173,8 +173,11 @@ int Play() {
   s.RunUntil([&] { return plat::Millis() - flashStart >= 5050; }, 600);
   if (!IsKind(s, "menu_lightning",
               [] { return GameState == GameStateId::MAIN_MENU && LightningOn == 1; }) ||
-      !Measure(s, {"menu_lightning", 200,
-                   [&] { return LightningOn == 1 && plat::Millis() - flashStart < 6950; }, {}, 5,
+      !Measure(s, {"menu_lightning",
+                   200,
+                   [&] { return LightningOn == 1 && plat::Millis() - flashStart < 6950; },
+                   {},
+                   5,
                    [](const plat::DrawRecording& f) { return f.Count("copy", " add ") > 0; }}))
     return failed();
 
@@ -203,7 +206,8 @@ int Play() {
 
   // A hidden-object scene in play, the pointer wandering over it.
   if (!IsKind(s, "hidden_object_play", HiddenObjectScene) ||
-      !Measure(s, {"hidden_object_play", kFrames, [] { return true; }, [&](int i) {
+      !Measure(s, {"hidden_object_play", kFrames, [] { return true; },
+                   [&](int i) {
                      s.MoveTo(300.0f + 200.0f * std::cos(i * 0.05f),
                               300.0f + 150.0f * std::sin(i * 0.05f));
                    }}))
@@ -244,7 +248,8 @@ int Play() {
     return Fail(s, "the spot-the-difference level did not open");
   if (!IsKind(s, "spot_difference",
               [] { return GameState == GameStateId::PLAY && ScenesList.IsSpotDiff(-1); }) ||
-      !Measure(s, {"spot_difference", kFrames, [] { return true; }, [&](int i) {
+      !Measure(s, {"spot_difference", kFrames, [] { return true; },
+                   [&](int i) {
                      s.MoveTo(260.0f + 150.0f * std::cos(i * 0.05f),
                               380.0f + 120.0f * std::sin(i * 0.05f));
                    }}))

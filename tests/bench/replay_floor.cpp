@@ -210,7 +210,8 @@ double Fill(const DrawList& list) {
   double area = 0;
   auto add = [&](SDL_FRect r) {
     const float x0 = std::max(r.x, clip.x), y0 = std::max(r.y, clip.y);
-    const float x1 = std::min(r.x + r.w, clip.x + clip.w), y1 = std::min(r.y + r.h, clip.y + clip.h);
+    const float x1 = std::min(r.x + r.w, clip.x + clip.w),
+                y1 = std::min(r.y + r.h, clip.y + clip.h);
     if (x1 > x0 && y1 > y0) area += double(x1 - x0) * double(y1 - y0);
   };
   for (const Op& op : list.ops) {
@@ -322,8 +323,8 @@ int main(int argc, char** argv) {
         case Kind::Copy: {
           SDL_Texture* tex = textures[op.texture];
           state(tex, op);
-          SDL_RenderCopyExF(r, tex, &op.rect, &op.dst, op.angle, op.hasCentre ? &op.centre : nullptr,
-                            op.flip);
+          SDL_RenderCopyExF(r, tex, &op.rect, &op.dst, op.angle,
+                            op.hasCentre ? &op.centre : nullptr, op.flip);
           break;
         }
         case Kind::Geometry: {
@@ -332,13 +333,12 @@ int main(int argc, char** argv) {
             state(tex, op);
           else
             SDL_SetRenderDrawBlendMode(r, op.blend);
-          SDL_RenderGeometry(r, tex, op.vertices.data(), int(op.vertices.size()),
-                             op.indices.data(), int(op.indices.size()));
+          SDL_RenderGeometry(r, tex, op.vertices.data(), int(op.vertices.size()), op.indices.data(),
+                             int(op.indices.size()));
           break;
         }
         case Kind::Read:
-          SDL_RenderReadPixels(r, &op.rect, SDL_PIXELFORMAT_RGBA32, readBack.data(),
-                               op.rect.w * 4);
+          SDL_RenderReadPixels(r, &op.rect, SDL_PIXELFORMAT_RGBA32, readBack.data(), op.rect.w * 4);
           break;
         case Kind::ReadAll:
           SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, readBack.data(), list.w * 4);
@@ -347,8 +347,7 @@ int main(int argc, char** argv) {
           if (keep) {
             firstFrame.assign(size_t(list.w) * list.h * 4, 0);
             SDL_RenderSetClipRect(r, nullptr);
-            SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, firstFrame.data(),
-                                 list.w * 4);
+            SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, firstFrame.data(), list.w * 4);
           }
           SDL_RenderPresent(r);
           break;
@@ -385,7 +384,8 @@ int main(int argc, char** argv) {
     worst = 0;
     for (size_t p = 0; p < game.size(); p += 4) {
       int d = 0;
-      for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(int(game[p + k]) - int(firstFrame[p + k])));
+      for (int k = 0; k < 3; ++k)
+        d = std::max(d, std::abs(int(game[p + k]) - int(firstFrame[p + k])));
       if (d > 0) ++differing;
       worst = std::max(worst, d);
     }

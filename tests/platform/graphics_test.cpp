@@ -2,10 +2,17 @@
 // image transforms.
 #include "platform/Graphics.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/EmbeddedResources.h"
@@ -13,6 +20,7 @@
 #include "harness/PackedPictures.h"
 #include "harness/PlatformFixture.h"
 #include "headless/HeadlessBackend.h"
+#include "platform/DrawRecording.h"
 #include "platform/Image.h"
 #include "platform/System.h"
 #include "platform/Window.h"
@@ -515,3 +523,138 @@ TEST_F(GraphicsTest, PlainFontDrawsAndMeasuresLatin1Text) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a recorded frame wrote into its folder: the list and the files it names.
+struct WrittenFrame {
+  std::vector<std::string> lines;
+  std::map<int, formats::RgbaImage> textures;
+  std::vector<uint8_t> frame;
+};
+
+WrittenFrame ReadWritten(const std::filesystem::path& folder, size_t frameBytes) {
+  WrittenFrame w;
+  std::ifstream list(folder / "draws.txt");
+  auto raw = [&](const std::string& name, size_t size) {
+    std::ifstream in(folder / name, std::ios::binary);
+    std::vector<uint8_t> bytes(size);
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size));
+    return in ? bytes : std::vector<uint8_t>{};
+  };
+  for (std::string line; std::getline(list, line);) {
+    w.lines.push_back(line);
+    std::istringstream ls(line);
+    std::string word, name;
+    int id = 0, width = 0, height = 0;
+    ls >> word;
+    if (word == "texture" && ls >> id >> width >> height >> name) {
+      formats::RgbaImage pm(width, height);
+      const std::vector<uint8_t> bytes = raw(name, pm.rgba.size());
+      std::copy(bytes.begin(), bytes.end(), pm.rgba.begin());
+      w.textures[id] = pm;
+    } else if (word == "frame" && ls >> name) {
+      w.frame = raw(name, frameBytes);
+    }
+  }
+  return w;
+}
+
+}  // namespace
+
+TEST_F(GraphicsTest, ARecordedFrameNotesEveryDrawWithItsPixelsAndLeavesThePictureAsItWas) {
+  formats::RgbaImage checks(4, 4);
+  for (int i = 0; i < 16; ++i) {
+    uint8_t* p = &checks.rgba[size_t(i) * 4];
+    p[0] = uint8_t(i * 16);
+    p[1] = uint8_t(255 - i * 9);
+    p[2] = uint8_t(i % 2 ? 200 : 30);
+    p[3] = uint8_t(i * 17);  // some below the mask's threshold, some above
+  }
+  plat::ImagePtr picture = plat::CreateImageFromPixels(checks, plat::FILTEREDIMAGE);
+  formats::RgbaImage grey(8, 8);
+  for (size_t i = 0; i < grey.rgba.size(); ++i) grey.rgba[i] = i % 4 == 3 ? 120 : 60;
+  plat::ImagePtr veil = plat::CreateImageFromPixels(grey, 0);
+  ASSERT_TRUE(picture && veil);
+  auto frame = [&] {
+    plat::SetClsColor(30, 60, 90);
+    plat::Cls();
+    plat::SetBlend(plat::ALPHABLEND);
+    plat::SetColor(255, 200, 100);
+    plat::DrawImage(picture, 10, 10);  // a copy, colour-modulated
+    plat::SetColor(255, 255, 255);
+    plat::SetScale(8, 8);
+    plat::DrawImage(picture, 40, 10);  // magnified
+    plat::SetScale(1, 1);
+    plat::SetBlend(plat::MASKBLEND);
+    plat::DrawImage(picture, 90, 10);  // alpha-tested
+    plat::SetBlend(plat::ALPHABLEND);
+    plat::SetRotation(30);
+    plat::DrawImage(picture, 120, 20);  // turned: two triangles
+    plat::SetRotation(0);
+    plat::DrawImage(veil, 0, 50);  // one colour: a fill
+    plat::SetBlend(plat::LIGHTBLEND);
+    plat::SetViewport(0, 0, 100, 100);
+    plat::DrawOval(20, 60, 30, 20);  // a shape, clipped
+    plat::SetViewport(0, 0, 0, 0);
+    plat::SetBlend(plat::ALPHABLEND);
+    return plat::GrabPixels();
+  };
+  const formats::RgbaImage unrecorded = frame();
+  plat::Flip();
+  plat::DrawRecording none;
+  EXPECT_FALSE(plat::TakeDrawRecording(none)) << "nothing was asked for";
+
+  plat::StartDrawRecording();
+  const formats::RgbaImage recorded = frame();
+  plat::Flip();
+  plat::DrawRecording taken;
+  ASSERT_TRUE(plat::TakeDrawRecording(taken));
+  EXPECT_EQ(recorded.rgba, unrecorded.rgba) << "recording changed the picture";
+  // Recording ended with the present: the next frame is not added.
+  frame();
+  plat::Flip();
+  EXPECT_FALSE(plat::TakeDrawRecording(none));
+
+  for (const auto& [kind, detail, want] :
+       std::vector<std::tuple<std::string, std::string, int>>{{"clear", " 30 60 90 ", 1},
+                                                              {"copy", "", 3},
+                                                              {"geometry", " blend ", 1},
+                                                              {"geometry -1 add", "", 1},
+                                                              {"fill", " blend 60 60 60 120", 1},
+                                                              {"clip", "0 0 100 100", 1},
+                                                              {"read all", "", 1},
+                                                              {"present", "", 1}})
+    EXPECT_EQ(taken.Count(kind, detail), want) << kind << detail;
+  // The colour-modulated copy carries its colour; the list ends with the present.
+  EXPECT_EQ(taken.Count("copy", " 255 200 100 255"), 1);
+  EXPECT_EQ(taken.Lines().back(), "present");
+
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("kessa2-draws-" + std::to_string(::getpid()));
+  std::string error;
+  ASSERT_TRUE(taken.Write(folder.string(), error)) << error;
+  const WrittenFrame w = ReadWritten(folder, unrecorded.rgba.size());
+  std::filesystem::remove_all(folder);
+  // The frame as the game drew it, for a replay to be compared with (its alpha means nothing).
+  ASSERT_EQ(w.frame.size(), unrecorded.rgba.size());
+  int differing = 0;
+  for (size_t i = 0; i < w.frame.size(); ++i)
+    if (i % 4 != 3 && w.frame[i] != unrecorded.rgba[i]) ++differing;
+  EXPECT_EQ(differing, 0);
+  // Each texture once, with the pixels it was made of: the picture's own, its alpha-tested copy
+  // and its magnified copy; the texture that held them all drawn.
+  bool own = false, tested = false, magnified = false;
+  for (const auto& [id, pm] : w.textures) {
+    if (pm.width == 4 && pm.height == 4 && pm.rgba == checks.rgba) own = true;
+    if (pm.width == 4 && pm.height == 4 && pm.rgba != checks.rgba) {
+      tested = true;
+      for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(pm.rgba[size_t(i) * 4 + 3], checks.rgba[size_t(i) * 4 + 3] >= 128 ? 255 : 0);
+        EXPECT_EQ(pm.rgba[size_t(i) * 4], checks.rgba[size_t(i) * 4]);
+      }
+    }
+    if (pm.width >= 32 && pm.height >= 32 && pm.width % 4 == 0) magnified = true;
+  }
+  EXPECT_TRUE(own && tested && magnified) << own << tested << magnified;
+}
