@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -252,6 +253,57 @@ double Fill(const DrawList& list) {
   return area / (double(list.w) * list.h);
 }
 
+// A large veil blended by the CPU straight into the software renderer's surface, as the game's
+// platform does (SDL's own fill takes each pixel apart through its format, several times slower):
+// the same arithmetic as SDL's fill, so the same picture. False where it does not apply.
+bool VeilOnSurface(SDL_Window* window, SDL_Renderer* r, const SDL_FRect& dst, SDL_Color c) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface || !surface->format || surface->format->BytesPerPixel != 4 ||
+      surface->format->BitsPerPixel < 24)
+    return false;
+  const SDL_PixelFormat& f = *surface->format;
+  SDL_Rect rc{int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1)};
+  SDL_Rect clip{0, 0, surface->w, surface->h};
+  if (SDL_RenderIsClipEnabled(r)) {
+    SDL_Rect set;
+    SDL_RenderGetClipRect(r, &set);
+    if (!SDL_IntersectRect(&clip, &set, &clip)) return true;
+  }
+  if (!SDL_IntersectRect(&rc, &clip, &rc)) return true;
+  if (SDL_RenderFlush(r) != 0) return false;
+  uint16_t keep[4] = {0, 0, 0, 0};
+  uint8_t add[4] = {0, 0, 0, 0};
+  const unsigned inva = 255u - c.a;
+  auto channel = [&](uint32_t mask, unsigned shift, uint8_t value) {
+    if (!mask || shift % 8 != 0) return false;
+    const unsigned byte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? shift / 8 : 3 - shift / 8;
+    keep[byte] = static_cast<uint16_t>(inva);
+    add[byte] = static_cast<uint8_t>(unsigned(value) * c.a / 255u);
+    return true;
+  };
+  if (!channel(f.Rmask, f.Rshift, c.r) || !channel(f.Gmask, f.Gshift, c.g) ||
+      !channel(f.Bmask, f.Bshift, c.b))
+    return false;
+  if (f.Amask && !channel(f.Amask, f.Ashift, 255)) return false;
+  uint8_t outcome[4][256];
+  for (int b = 0; b < 4; ++b)
+    for (unsigned v = 0; v < 256; ++v)
+      outcome[b][v] = static_cast<uint8_t>(v * keep[b] / 255u + add[b]);
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  for (int y = rc.y; y < rc.y + rc.h; ++y) {
+    uint8_t* p = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch +
+                 static_cast<size_t>(rc.x) * 4;
+    for (int x = 0; x < rc.w; ++x, p += 4) {
+      p[0] = outcome[0][p[0]];
+      p[1] = outcome[1][p[1]];
+      p[2] = outcome[2][p[2]];
+      p[3] = outcome[3][p[3]];
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -277,6 +329,7 @@ int main(int argc, char** argv) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(r, &info);
 
+  const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   // Only the game's own renderer replays its frame: another would measure other work.
   if (!list.renderer.empty() && list.renderer != "unknown" && list.renderer != info.name)
     return Fail("the game drew with " + list.renderer + ", this replay would with " + info.name), 1;
@@ -316,6 +369,9 @@ int main(int argc, char** argv) {
           SDL_RenderClear(r);
           break;
         case Kind::Fill:
+          if (software && op.blend == SDL_BLENDMODE_BLEND && op.colour.a > 0 && op.colour.a < 255 &&
+              op.dst.w * op.dst.h >= 16384 && VeilOnSurface(window, r, op.dst, op.colour))
+            break;
           SDL_SetRenderDrawColor(r, op.colour.r, op.colour.g, op.colour.b, op.colour.a);
           SDL_SetRenderDrawBlendMode(r, op.blend);
           SDL_RenderFillRectF(r, &op.dst);
