@@ -197,6 +197,7 @@ int Play() {
   if (!s.RunUntil([] { return GameState == GameStateId::PLAY && SceneLoaded == 1; }, 900))
     return Fail(s, "the level did not load");
   const double loadMs = bench::MsSinceStart() - w0;
+  bench::Report("load_ms", loadMs);
   bench::Report("load_beyond_paced_ms",
                 std::max(0.0, loadMs - double(s.FramesRun() - f0) * kFrameMs));
   if (!IsKind(s, "level_start_mist", [] { return HiddenObjectScene() && MistFX.IsOn(); }) ||
