@@ -304,7 +304,7 @@ void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr
     // A large veil (the darkened scene behind the mist, a dialog's backdrop) on the CPU.
     if (SoftwareRenderer() && s.blend == ALPHABLEND && veil.a > 0 && veil.a < 255 &&
         dst.w * dst.h >= kCpuVeilPixels && BlendFillOnSurface(dst, veil)) {
-      // The same blend as SDL's fill: a replay fills it through SDL.
+      // Noted as the fill it stands for: SDL's own fill gives the same picture.
       if (detail::RecordingDraws()) detail::NoteFill(dst, SDL_BLENDMODE_BLEND, veil);
       return;
     }
