@@ -117,6 +117,9 @@ TEST(Layering, OnlyThePlatformIncludesSdl) {
   for (const char* folder : {"src", "tests", "tools", "content"}) {
     for (const Include& inc : IncludesUnder(folder)) {
       if (inc.file.rfind("src/platform/", 0) == 0) continue;
+      // The benchmark's floor replays a recorded frame with bare SDL, so that no game code is
+      // in the figure it is measured against.
+      if (inc.file == "tests/bench/replay_floor.cpp") continue;
       EXPECT_FALSE(IsSdl(inc)) << inc.file << ":" << inc.line << " includes " << inc.path;
     }
   }
