@@ -1,5 +1,5 @@
 // The floor of one screen: its recorded draw list replayed by a bare SDL program, frame after
-// frame, as the least work that screen's picture needs on this renderer.
+// frame at the game's pace, as the least work that screen's picture needs on this renderer.
 #include <SDL.h>
 
 #include <algorithm>
@@ -414,8 +414,32 @@ int main(int argc, char** argv) {
     }
   };
 
+  // Frames at the game's own pace: 60 a second on a fixed schedule, sleeping between them as the
+  // game does. Drawn back to back instead, a frame finds its caches warm and the core at full
+  // speed, and costs a third less than the same frame drawn between sleeps: no floor for a game
+  // that must wait for its next frame.
+  double next = 0;
+  auto pace = [&] {
+    constexpr double kFrame = 1000.0 / 60.0;
+    double now = double(SDL_GetTicks64());
+    if (next == 0 || now - next > 5 * kFrame) next = now;
+    next += kFrame;
+    while ((now = double(SDL_GetTicks64())) < next)
+      SDL_Delay(next - now > 2 ? Uint32(next - now - 1) : 1);
+  };
   frame(true);
-  for (int i = 0; i < 30; ++i) frame(false);
+  for (int i = 0; i < 30; ++i) {
+    frame(false);
+    pace();
+  }
+  // The mean, as the game's figure is: all the process's CPU over the frames, the waits included.
+  const double paced0 = CpuMs();
+  for (int i = 0; i < frames; ++i) {
+    frame(false);
+    pace();
+  }
+  const double pacedMs = (CpuMs() - paced0) / frames;
+  // The same frames back to back, for comparison only.
   std::vector<double> ms;
   ms.reserve(size_t(frames));
   for (int i = 0; i < frames; ++i) {
@@ -447,7 +471,8 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("renderer=%s\n", info.name);
-  std::printf("frame_ms=%.3f\n", ms[ms.size() / 2]);
+  std::printf("frame_ms=%.3f\n", pacedMs);
+  std::printf("back_to_back_ms=%.3f\n", ms[ms.size() / 2]);
   std::printf("fill=%.3f\n", Fill(list));
   std::printf("draws=%zu\n", list.ops.size());
   std::printf("textures=%zu\n", list.textures.size());
