@@ -53,6 +53,7 @@ void ResetGlobals() {
   LevelFinished = 0;
   SceneLoaded = 0;
   AppSuspended = 0;
+  AppHidden = 0;
   ShowMouseCoords = 0;
   LightningOn = 0;
 

@@ -19,6 +19,8 @@ struct Event {
     WindowClose,
     FocusLost,
     FocusGained,
+    WindowHidden,  // hidden or minimised: nothing drawn is seen
+    WindowShown,   // shown again (neither hidden nor minimised)
     KeyDown,
     KeyUp,
     Text,

@@ -19,6 +19,8 @@ struct PlatformState {
   unsigned rendererGeneration = 1;
   bool fullscreen = false;
   int windowedW = 0, windowedH = 0;
+  // The window is hidden or minimised: the player sees none of what is drawn.
+  bool outOfSight = false;
 };
 
 PlatformState& State();

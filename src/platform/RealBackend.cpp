@@ -67,6 +67,20 @@ bool Translate(const SDL_Event& e, Event& out) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           out.type = Event::Type::FocusGained;
           return true;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: {
+          // Hidden and minimised come and go separately (a hidden window may be restored): what
+          // counts is whether the window is out of sight now, which SDL's flags already tell.
+          SDL_Window* w = SDL_GetWindowFromID(e.window.windowID);
+          if (!w) return false;
+          const Uint32 flags = SDL_GetWindowFlags(w);
+          out.type = flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED) ? Event::Type::WindowHidden
+                                                                        : Event::Type::WindowShown;
+          return true;
+        }
         default:
           return false;
       }

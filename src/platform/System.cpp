@@ -99,6 +99,7 @@ void Shutdown() {
   st.renderer = nullptr;
   st.window = nullptr;
   st.fullscreen = false;
+  st.outOfSight = false;
   detail::OnRendererChanged();
   SDL_Quit();
   videoDriver.Restore();

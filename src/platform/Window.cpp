@@ -240,6 +240,14 @@ AppEvent PollEvent() {
         return AppEvent::Suspend;
       case Event::Type::FocusGained:
         return AppEvent::Resume;
+      case Event::Type::WindowHidden:
+      case Event::Type::WindowShown: {
+        // Only a change is news: a restore from maximised, say, leaves the window in sight.
+        const bool hidden = e.type == Event::Type::WindowHidden;
+        if (State().outOfSight == hidden) break;
+        State().outOfSight = hidden;
+        return hidden ? AppEvent::Hide : AppEvent::Show;
+      }
       default:
         detail::InputApplyEvent(e);
         break;
@@ -250,6 +258,10 @@ AppEvent PollEvent() {
 
 void WaitEvents(int timeoutMs) {
   detail::Current().WaitEvents(timeoutMs);
+}
+
+bool WindowOutOfSight() {
+  return State().outOfSight;
 }
 
 bool AppTerminateRequested() {

@@ -32,8 +32,11 @@ bool OpenGLContextInUse();
 
 // Window-system events, returned one by one by PollEvent (input events are
 // consumed into the polled input state on the way).
-enum class AppEvent { None, Close, Suspend, Resume, Terminate };
+// Hide and Show: the window went out of sight (hidden or minimised) and came back.
+enum class AppEvent { None, Close, Suspend, Resume, Terminate, Hide, Show };
 AppEvent PollEvent();
+// True from the Hide event until the Show one: nothing drawn would be seen.
+bool WindowOutOfSight();
 // True once the system asked the application to terminate (it must quit now).
 bool AppTerminateRequested();
 // Sleeps until an event is pending or `timeoutMs` passed, for loops that only poll events, such as

@@ -1,9 +1,14 @@
 // The real game under a display, measured where a player spends time: start-up to the main menu,
 // CPU per frame of the screens a player watches longest (each with one frame's draws recorded for
-// its replay), the load of a level and peak memory.
+// its replay), the load of a level, peak memory, and the share of a core the game takes when
+// nobody is watching.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -279,17 +284,141 @@ int Play() {
   return 0;
 }
 
+// ---- The share of a core at rest, out of sight and in the background ----
+//
+// The window system's part is played by its own tools, as a player's desktop would: the window
+// unmapped (hidden), marked hidden the way a compositing window manager minimises (it stays mapped
+// and keeps the focus), and the focus given to the root window (the game in the background). The
+// bench's display has no window manager, so the tools do what one would.
+
+double WallMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// A command's first line of output; empty when it fails or prints nothing.
+std::string FirstLine(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen((command + " 2>/dev/null").c_str(), "r")) {
+    char buf[256];
+    if (std::fgets(buf, sizeof buf, p)) out = buf;
+    if (pclose(p) != 0) out.clear();
+  }
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+bool Shell(const std::string& command) {
+  if (std::system(command.c_str()) == 0) return true;
+  gProblem = "'" + command + "' failed";
+  return false;
+}
+
+// Percent of one core the whole process used over three seconds of wall time, after a second to
+// settle. The game is stepped in short runs of frames (or of waits, where it waits for events) so
+// that the bench's own thread wakes seldom.
+bool CoreShare(GameSession& s, const char* name, const std::function<bool()>& is) {
+  auto runFor = [&](double ms) {
+    const double w0 = WallMs();
+    while (!s.Exited() && WallMs() - w0 < ms) s.RunFrames(6);
+  };
+  if (!IsKind(s, name, is)) return false;
+  runFor(1000);
+  const double c0 = bench::CpuMs(), w0 = WallMs();
+  runFor(3000);
+  const double share = 100.0 * (bench::CpuMs() - c0) / (WallMs() - w0);
+  // The state must have held throughout, or the figure is of something else.
+  if (s.Exited() || !IsKind(s, name, is)) {
+    gProblem = std::string(name) + ": the state did not hold while it was measured";
+    return false;
+  }
+  bench::Report((std::string(name) + "_core_pct").c_str(), share);
+  return true;
+}
+
+// The game is back on screen, focused and playing the scene.
+bool BackInPlay(GameSession& s, const char* from) {
+  if (s.RunUntil([] { return !plat::WindowOutOfSight() && !AppSuspended; }, 600)) {
+    s.RunFrames(30);
+    if (HiddenObjectScene() && !s.Exited()) return true;
+  }
+  gProblem = std::string(from) + ": the game did not come back to its scene";
+  return false;
+}
+
+int Idle() {
+  const std::string profile = harness::ProfileAt(harness::StandingAt(kFirstLevel), "Bench");
+  GameSession s(WindowOfTheGame());
+  s.Game().WriteFile(kProfile, profile);
+  ScriptedPlayer player(s);
+  s.StartToMenu();
+  if (s.Exited()) return Fail(s, "the game ended before its menu");
+  std::string renderer;
+  s.OnGameThread([&] { renderer = plat::RendererName(); });
+  std::printf("renderer=%s\n", renderer.c_str());
+  auto failed = [&] { return Fail(s, gProblem); };
+  const std::string window =
+      FirstLine("xdotool search --onlyvisible --pid " + std::to_string(getpid()));
+  const std::string root =
+      FirstLine("xwininfo -root | sed -n 's/.*Window id: \\(0x[0-9a-f]*\\).*/\\1/p'");
+  if (window.empty() || root.empty()) return Fail(s, "the game's window or the root is not found");
+
+  // At rest: the pointer still, where it lights nothing.
+  s.MoveTo(30, 30);
+  if (!CoreShare(s, "menu_rest",
+                 [] { return GameState == GameStateId::MAIN_MENU && MenuActive && !AppSuspended; }))
+    return failed();
+  harness::ClickTextButton(s, BUTTON_PLAY);
+  if (!s.RunUntil([] { return GameState == GameStateId::PLAY && SceneLoaded == 1; }, 900) ||
+      !player.WaitForLevel())
+    return Fail(s, "the level did not open");
+  s.MoveTo(30, 30);
+  auto inPlay = [] { return HiddenObjectScene() && !Paused && !AppSuspended; };
+  if (!CoreShare(s, "scene_rest", inPlay)) return failed();
+
+  // Hidden: the window unmapped, which takes the focus with it.
+  if (!Shell("xdotool windowunmap --sync " + window)) return failed();
+  if (!s.RunUntil([] { return plat::WindowOutOfSight(); }, 600))
+    return Fail(s, "hidden: the game never heard that its window was hidden");
+  if (!CoreShare(s, "hidden", [] { return HiddenObjectScene() && plat::WindowOutOfSight(); }) ||
+      !Shell("xdotool windowmap --sync " + window + " windowfocus " + window) ||
+      !BackInPlay(s, "hidden"))
+    return failed();
+
+  // Minimised, the focus kept.
+  const std::string netState = "xprop -id " + window + " -f _NET_WM_STATE 32a ";
+  if (!Shell(netState + "-set _NET_WM_STATE _NET_WM_STATE_HIDDEN")) return failed();
+  if (!s.RunUntil([] { return plat::WindowOutOfSight(); }, 600))
+    return Fail(s, "minimised: the game never heard that its window was minimised");
+  if (!CoreShare(s, "minimised",
+                 [] { return HiddenObjectScene() && plat::WindowOutOfSight() && !AppSuspended; }) ||
+      !Shell("xprop -id " + window + " -remove _NET_WM_STATE") || !BackInPlay(s, "minimised"))
+    return failed();
+
+  // In the background: the window in sight, the focus elsewhere, the game paused.
+  if (!Shell("xdotool windowfocus " + root)) return failed();
+  if (!s.RunUntil([] { return AppSuspended == 1; }, 600))
+    return Fail(s, "background: the game never heard that it lost the focus");
+  if (!CoreShare(s, "background",
+                 [] { return HiddenObjectScene() && AppSuspended && !plat::WindowOutOfSight(); }) ||
+      !Shell("xdotool windowfocus " + window) || !BackInPlay(s, "background"))
+    return failed();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "start") return StartUp();
+  if (mode == "idle") return Idle();
   if (mode == "play" && argc > 2) {
     gDrawsFolder = argv[2];
     return Play();
   }
   std::fprintf(stderr,
-               "usage: kessa2_bench start | play <folder for the recorded frames> (from the game "
-               "folder)\n");
+               "usage: kessa2_bench start | idle | play <folder for the recorded frames> (from the "
+               "game folder)\n");
   return 2;
 }

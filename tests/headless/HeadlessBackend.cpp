@@ -23,6 +23,11 @@ bool EventQueue::Pop(Event& event) {
   return true;
 }
 
+bool EventQueue::Empty() const {
+  std::lock_guard<std::mutex> lk(mu_);
+  return events_.empty();
+}
+
 void EventQueue::DropWindowEvents() {
   std::lock_guard<std::mutex> lk(mu_);
   std::erase_if(events_, [](const Event& e) {
@@ -78,6 +83,17 @@ void HeadlessBackend::WaitFrame() {
     millis_ += remainder60_ / 60;
     remainder60_ %= 60;
     hook = frameHook_;  // the hook may replace itself
+  }
+  if (hook) hook();
+}
+
+void HeadlessBackend::WaitEvents(int timeoutMs) {
+  if (!Events().Empty()) return;
+  std::function<void()> hook;
+  {
+    std::lock_guard<std::mutex> lk(mu_);
+    if (timeoutMs > 0) millis_ += timeoutMs;
+    hook = frameHook_;
   }
   if (hook) hook();
 }
@@ -162,6 +178,15 @@ HeadlessBackend& Backend() {
   // Never destroyed: images and sounds in the game's globals may ask for the time at exit.
   static HeadlessBackend* backend = new HeadlessBackend;
   return *backend;
+}
+
+void ObservedRealBackend::WaitEvents(int ms) {
+  if (!Events().Empty()) return;
+  real().WaitEvents(ms);
+  if (hook_) {
+    auto hook = hook_;
+    hook();
+  }
 }
 
 void ObservedRealBackend::WaitFrame() {

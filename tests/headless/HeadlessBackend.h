@@ -36,6 +36,7 @@ class EventQueue {
  public:
   void Push(const plat::Event& event);
   bool Pop(plat::Event& event);
+  bool Empty() const;
   void DropWindowEvents();
   void Warp(int x, int y);
   void PointerTarget(int& x, int& y) const;
@@ -74,7 +75,9 @@ class HeadlessBackend : public plat::Backend {
 
   void WarpPointer(int x, int y) override;
   bool PollEvent(plat::Event& event) override;
-  void WaitEvents(int) override {}
+  // With nothing pending, the wait's time passes on the clock and the frame hook is called, as
+  // at a frame wait: a scenario steps through a loop that waits for events as through frames.
+  void WaitEvents(int timeoutMs) override;
   void PostWakeUpClick() override;
   void DropWindowEvents() override;
 
@@ -145,7 +148,9 @@ class ObservedRealBackend : public plat::Backend {
     real().WarpPointer(x, y);
   }
   bool PollEvent(plat::Event& e) override { return Events().Pop(e) || real().PollEvent(e); }
-  void WaitEvents(int ms) override { real().WaitEvents(ms); }
+  // The hook is called after a wait as after a frame, so a benchmark steps through a loop that
+  // waits for events as through one that draws.
+  void WaitEvents(int ms) override;
   void PostWakeUpClick() override { real().PostWakeUpClick(); }
   void DropWindowEvents() override {
     Events().DropWindowEvents();

@@ -93,4 +93,8 @@ void PushFocus(bool gained) {
   Events().Push(Of(gained ? Event::Type::FocusGained : Event::Type::FocusLost));
 }
 
+void PushWindowHidden(bool hidden) {
+  Events().Push(Of(hidden ? Event::Type::WindowHidden : Event::Type::WindowShown));
+}
+
 }  // namespace headless

@@ -18,5 +18,7 @@ void PushPadButton(int pad, int button, bool down);
 void PushPadAxis(int pad, int axis, float value);
 void PushWindowClose();
 void PushFocus(bool gained);
+// The window hidden or minimised (out of sight), or shown again.
+void PushWindowHidden(bool hidden);
 
 }  // namespace headless

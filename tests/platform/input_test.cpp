@@ -245,6 +245,44 @@ TEST_F(InputTest, WindowEventsComeOutOneByOneAndInputStillApplies) {
   EXPECT_TRUE(Pump().empty());
 }
 
+// Hidden and minimised come from the window system in any number and order; the game hears only
+// when the window goes out of sight and when it is back, and input between still applies.
+TEST_F(InputTest, TheWindowGoingOutOfSightIsToldOnceEachWay) {
+  EXPECT_FALSE(plat::WindowOutOfSight());
+  headless::PushWindowHidden(true);
+  headless::PushWindowHidden(true);  // minimised after hidden: still the same news
+  headless::PushKey(plat::KEY_A, true);
+  EXPECT_EQ(Pump(), (std::vector<plat::AppEvent>{plat::AppEvent::Hide}));
+  EXPECT_TRUE(plat::WindowOutOfSight());
+  EXPECT_EQ(plat::KeyHit(plat::KEY_A), 1);
+  headless::PushWindowHidden(false);
+  headless::PushWindowHidden(false);
+  EXPECT_EQ(Pump(), (std::vector<plat::AppEvent>{plat::AppEvent::Show}));
+  EXPECT_FALSE(plat::WindowOutOfSight());
+  // A restart of the platform starts with the window in sight.
+  headless::PushWindowHidden(true);
+  Pump();
+  plat::Shutdown();
+  ASSERT_TRUE(plat::Init(headless::Backend()));
+  EXPECT_FALSE(plat::WindowOutOfSight());
+}
+
+// A wait for events with nothing pending passes its time on the manual clock and calls the frame
+// hook; with an event pending it returns at once.
+TEST_F(InputTest, HeadlessWaitForEventsPassesItsTimeOnlyWhenNothingIsPending) {
+  int hooks = 0;
+  headless::SetFrameHook([&] { ++hooks; });
+  const int64_t t0 = plat::Millis();
+  plat::WaitEvents(100);
+  EXPECT_EQ(plat::Millis(), t0 + 100);
+  EXPECT_EQ(hooks, 1);
+  headless::PushFocus(false);
+  plat::WaitEvents(100);
+  EXPECT_EQ(plat::Millis(), t0 + 100);
+  EXPECT_EQ(hooks, 1);
+  headless::SetFrameHook(nullptr);
+}
+
 TEST_F(InputTest, HeadlessExitThrowsWithStatusAndMessage) {
   try {
     plat::ExitProcess(-1, "Error in Application.SetWindowed() : Could not create canvas!");

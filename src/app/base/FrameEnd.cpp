@@ -22,6 +22,33 @@
 #include "platform/Input.h"
 #include "platform/Window.h"
 
+namespace {
+
+// Away, the game still wakes this often for what comes without an event to wake it (a signal to
+// quit is only seen when the window system's events are next read).
+constexpr int kAwayWakeMs = 100;
+
+bool MusicFading() {
+  return GameState != GameStateId::STARTUP && MusicFadeVolume < MusicVolume;
+}
+
+// In the background or out of sight no frame is drawn: the game sleeps until the window system
+// has news. Only a music fade, heard though not seen in a window hidden with the focus kept,
+// still moves at the frame rate.
+void WaitWhileAway() {
+  while (AppSuspended || AppHidden) {
+    if (!AppSuspended && MusicFading()) {
+      plat::WaitFrame();
+      MusicFadeStep();
+    } else {
+      plat::WaitEvents(kAwayWakeMs);
+    }
+    PollAppEvents();
+  }
+}
+
+}  // namespace
+
 void FinishFrame(bool drawCursor) {
   if (drawCursor) Mouse.ReadPointer();
   // The lens is centred where the cursor is about to be drawn, and the cursor goes over it.
@@ -37,10 +64,7 @@ void EndFrame() {
     Mouse.Move(float(int(Mouse.X)), float(int(Mouse.Y)));
   }
   PollAppEvents();
-  while (AppSuspended) {
-    plat::WaitFrame();  // background: no drawing, just keep listening
-    PollAppEvents();
-  }
+  WaitWhileAway();
   PointerSteering::Step();
   if (DeveloperMode) {
     DrawDeveloperOverlay();
@@ -52,7 +76,7 @@ void EndFrame() {
   plat::Flip();
   plat::SetOrigin(float(LetterboxOriginX), float(LetterboxOriginY));
   plat::WaitFrame();
-  if (GameState != GameStateId::STARTUP && MusicFadeVolume < MusicVolume) MusicFadeStep();
+  if (MusicFading()) MusicFadeStep();
 }
 
 void PollAppEvents() {
@@ -80,6 +104,12 @@ void PollAppEvents() {
           RestartMusic();
           plat::PostMouseDownEvent();
         }
+        break;
+      case plat::AppEvent::Hide:
+        AppHidden = 1;
+        break;
+      case plat::AppEvent::Show:
+        AppHidden = 0;
         break;
       default:
         break;

@@ -9,4 +9,5 @@ int StartLevelPending;
 int LevelFinished;
 int SceneLoaded;
 int AppSuspended;
+int AppHidden;
 int ShowMouseCoords;

@@ -25,4 +25,6 @@ extern int StartLevelPending;
 extern int LevelFinished;
 extern int SceneLoaded;
 extern int AppSuspended;
+// The window is hidden or minimised: frames are not drawn.
+extern int AppHidden;
 extern int ShowMouseCoords;
