@@ -84,11 +84,15 @@ void EndFeed(int, void* data) {
   delete static_cast<StreamFeed*>(data);
 }
 
+bool DecodeVorbis(const uint8_t* data, size_t size, std::vector<uint8_t>& pcm, int& rate,
+                  int& channels);
+
 class SoundImpl : public Sound {
  public:
-  // Decoded whole, played from memory.
-  SoundImpl(std::string name, bool looping, std::vector<uint8_t> pcm, int rate, int channels)
-      : pcm_(std::move(pcm)), rate_(rate), channels_(channels) {
+  // Decoded whole, played from memory; `file` is its Ogg Vorbis bytes, to decode it again.
+  SoundImpl(std::string name, bool looping, std::vector<uint8_t> pcm, int rate, int channels,
+            std::vector<uint8_t> file)
+      : pcm_(std::move(pcm)), file_(std::move(file)), rate_(rate), channels_(channels) {
     name_ = std::move(name);
     looping_ = looping;
   }
@@ -119,6 +123,13 @@ class SoundImpl : public Sound {
       chunkOpening_ = M().openCount;
       return chunk_;
     }
+    // Let go once converted (below) and wanted again for a device opened in another format.
+    if (pcm_.empty()) {
+      int rate = 0, channels = 0;
+      if (!DecodeVorbis(file_.data(), file_.size(), pcm_, rate, channels) || rate != rate_ ||
+          channels != channels_)
+        return nullptr;
+    }
     SDL_AudioCVT cvt;
     const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16LSB, static_cast<Uint8>(channels_), rate_,
                                          M().format, static_cast<Uint8>(M().channels), M().freq);
@@ -139,7 +150,12 @@ class SoundImpl : public Sound {
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
     int len = cvt.needed ? cvt.len_cvt : cvt.len;
     mixed_.resize(static_cast<size_t>(len));
+    mixed_.shrink_to_fit();
     if (mixed_.empty()) return nullptr;
+    // The chunk plays the converted copy, several times the decoded samples' size; those need not
+    // be held beside it.
+    pcm_.clear();
+    pcm_.shrink_to_fit();
     chunk_ = Mix_QuickLoad_RAW(mixed_.data(), static_cast<Uint32>(mixed_.size()));
     chunkOpening_ = M().openCount;
     return chunk_;
@@ -163,6 +179,7 @@ class SoundImpl : public Sound {
 
  private:
   std::vector<uint8_t> pcm_;    // signed 16-bit little-endian, interleaved
+  std::vector<uint8_t> file_;   // the encoded bytes of a sound decoded whole
   std::vector<uint8_t> mixed_;  // the same in another format the mixer wants; the chunk points
                                 // into it, or into pcm_ when no conversion is needed
   std::shared_ptr<const std::vector<uint8_t>> encoded_;  // a streamed sound's Ogg Vorbis bytes
@@ -205,7 +222,8 @@ SoundPtr MakeSound(const uint8_t* data, size_t size, const std::string& name, bo
   std::vector<uint8_t> pcm;
   int rate = 0, channels = 0;
   if (!DecodeVorbis(data, size, pcm, rate, channels)) return nullptr;
-  return std::make_shared<SoundImpl>(name, false, std::move(pcm), rate, channels);
+  return std::make_shared<SoundImpl>(name, false, std::move(pcm), rate, channels,
+                                     std::vector<uint8_t>(data, data + size));
 }
 
 bool Current(int mix, unsigned serial) {

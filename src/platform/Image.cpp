@@ -43,6 +43,10 @@ void ImageImpl::DropTextures() {
       if (t) SDL_DestroyTexture(t);
   }
   tex_[0] = tex_[1] = nullptr;
+  DropMagnified();
+}
+
+void ImageImpl::DropMagnified() {
   if (magnified_ && generation_ == detail::State().rendererGeneration && detail::State().renderer)
     SDL_DestroyTexture(magnified_);
   magnified_ = nullptr;
@@ -249,6 +253,10 @@ const formats::RgbaImage& Image::Pixels() const {
 
 uint8_t Image::AlphaAt(int frame, int x, int y) const {
   return ImageAccess::Impl(*this).AlphaAtImpl(frame, x, y);
+}
+
+void FreeMagnifiedCopy(const ImagePtr& image) {
+  if (image) ImageAccess::Impl(*image).DropMagnified();
 }
 
 namespace detail {

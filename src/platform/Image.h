@@ -80,6 +80,10 @@ ImagePtr CreateImageFromPixels(formats::RgbaImage pixels, int flags = DEFAULT_IM
 std::vector<ImagePtr> CreateImagesInSheets(
     std::vector<formats::RgbaImage> pictures, int flags = DEFAULT_IMAGE_FLAGS,
     std::function<bool(size_t, formats::RgbaImage&)> readAgain = {});
+// A renderer that scales on the CPU keeps a smoothly magnified copy of a picture drawn large (the
+// mist: megabytes); a picture that will not be drawn so for a while lets it go. The next such draw
+// makes it again, the same.
+void FreeMagnifiedCopy(const ImagePtr& image);
 // Empty dynamic image (for screen captures).
 ImagePtr CreateImage(int w, int h, int flags = DYNAMICIMAGE | FILTEREDIMAGE);
 

@@ -44,6 +44,8 @@ class ImageImpl : public Image {
   // kept, rounded up to powers of two; `madeX`/`madeY` tell the one made. Null when the picture
   // would grow too large.
   SDL_Texture* MagnifiedTexture(int fx, int fy, int& madeX, int& madeY);
+  // Lets the magnified copy go; the next draw that wants it makes it again, the same.
+  void DropMagnified();
   // The pixels one of this picture's textures was made of (for a draw recording); empty for a
   // texture not its own.
   formats::RgbaImage PixelsOfTexture(const SDL_Texture* t);

@@ -1,6 +1,8 @@
 // Platform start-up on a backend and shutdown, the process exit seam and the debug log.
 #include "platform/System.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -60,9 +62,24 @@ struct SavedVariable {
 
 SavedVariable videoDriver{"SDL_VIDEODRIVER"}, audioDriver{"SDL_AUDIODRIVER"};
 
+// The game's large blocks are pictures and sounds, loaded and freed a scene at a time. glibc
+// raises its threshold for mapping a block of its own each time such a block is freed, after which
+// blocks of that size come from the heap and stay resident once freed; a fixed threshold gives
+// every picture's memory back when it goes. One arena besides the main one: the mixer's and the
+// loaders' threads would otherwise each keep an arena of freed memory.
+void KeepMemoryReturnable() {
+  static const bool done = [] {
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_ARENA_MAX, 2);
+    return true;
+  }();
+  (void)done;
+}
+
 }  // namespace
 
 bool Init(Backend& backend) {
+  KeepMemoryReturnable();
   auto& st = State();
   if (st.initialised && st.backend != &backend) Shutdown();
   if (!st.initialised) {

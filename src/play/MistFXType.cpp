@@ -5,6 +5,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
+#include "platform/Image.h"
 #include "play/DarkenSceneFXType.h"
 
 MistFXType MistFX;
@@ -55,7 +56,11 @@ void MistFXType::Draw() {
   const float step = float(plat::Millis() - Timer) * 0.00001f;
   if (State == MIST_INTRO) {
     Alpha -= step;
-    if (Alpha < 0) State = MIST_OFF;
+    if (Alpha < 0) {
+      State = MIST_OFF;
+      // Not drawn again before the level's end: its large copy need not wait in memory.
+      plat::FreeMagnifiedCopy(Image);
+    }
   } else if (State == MIST_EXIT) {
     if (Alpha < 1) Alpha += step;
   }

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -20,10 +21,50 @@ inline double CpuMs() {
          (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
 }
 
+namespace detail {
+// The resident high-water mark the kernel keeps (VmHWM, kB); 0 when it cannot be read.
+inline double HighWaterKb() {
+  double kb = 0;
+  if (FILE* f = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, f))
+      if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1) break;
+    std::fclose(f);
+  }
+  return kb;
+}
+// The highest mark of the spans before a mark was set aside (a recorded frame's).
+inline double& EarlierPeakKb() {
+  static double kb = 0;
+  return kb;
+}
+}  // namespace detail
+
+// The process's peak resident memory in MB, over the spans the game ran alone: what the benchmark
+// itself held meanwhile (a frame's recording with copies of every picture drawn) is left out
+// through SetAsidePeak and EndSetAside.
 inline double PeakMb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return double(u.ru_maxrss) / 1024.0;
+  double kb = std::max(detail::EarlierPeakKb(), detail::HighWaterKb());
+  if (kb <= 0) {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    kb = double(u.ru_maxrss);
+  }
+  return kb / 1024.0;
+}
+
+// Before the benchmark holds memory of its own: the peak so far is kept aside.
+inline void SetAsidePeak() {
+  detail::EarlierPeakKb() = std::max(detail::EarlierPeakKb(), detail::HighWaterKb());
+}
+
+// Once that memory is freed: the kernel's mark starts again from what is resident now (Linux 4.0
+// and later), so that the benchmark's own peak does not stand as the game's.
+inline void EndSetAside() {
+  if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", f);
+    std::fclose(f);
+  }
 }
 
 // Milliseconds since the moment the script noted in KESSA2_BENCH_T0 (nanoseconds of the real-time

@@ -82,7 +82,12 @@ bool Measure(GameSession& s, const Screen& sc) {
     if (!sc.on()) break;
     if (sc.each) sc.each(i);
     const bool record = !recorded && i >= sc.recordAt;
-    if (record) s.OnGameThread([] { plat::StartDrawRecording(); });
+    if (record) {
+      // The recording holds a copy of every picture the frame draws: the bench's memory, not the
+      // game's, so the peak is taken around it.
+      bench::SetAsidePeak();
+      s.OnGameThread([] { plat::StartDrawRecording(); });
+    }
     const double c0 = bench::CpuMs();
     const int64_t f0 = s.FramesRun();
     s.RunFrames(1);
@@ -91,18 +96,23 @@ bool Measure(GameSession& s, const Screen& sc) {
       counted += s.FramesRun() - f0;
       continue;
     }
-    plat::DrawRecording frame;
-    bool took = false;
-    s.OnGameThread([&] { took = plat::TakeDrawRecording(frame); });
-    // A frame that does not show the screen's point (the lightning between flashes) is tried
-    // again at the next frame.
-    if (!took || (sc.shows && !sc.shows(frame))) continue;
     std::string error;
-    if (!frame.Write(gDrawsFolder + "/" + sc.name, error)) {
-      gProblem = std::string(sc.name) + ": " + error;
+    {
+      plat::DrawRecording frame;
+      bool took = false;
+      s.OnGameThread([&] { took = plat::TakeDrawRecording(frame); });
+      // A frame that does not show the screen's point (the lightning between flashes) is tried
+      // again at the next frame.
+      if (took && (!sc.shows || sc.shows(frame))) {
+        recorded = frame.Write(gDrawsFolder + "/" + sc.name, error);
+        if (!recorded) error = std::string(sc.name) + ": " + error;
+      }
+    }
+    bench::EndSetAside();
+    if (!error.empty()) {
+      gProblem = error;
       return false;
     }
-    recorded = true;
   }
   if (counted < 10) {
     gProblem = std::string(sc.name) + ": only " + std::to_string(counted) + " frames measured";

@@ -254,6 +254,29 @@ TEST_F(AudioTest, ALoopingSoundDecodedAsItPlaysSoundsAsDecodedWholeAndStartsOver
   EXPECT_TRUE(std::equal(heard.begin(), heard.begin() + length, heard.begin() + 2 * period));
 }
 
+// A sound decoded whole keeps only its copy in the device's format once made; the device opened
+// anew (another format, maybe) makes it again from the file: the same sound every time.
+TEST_F(AudioTest, ASoundSoundsTheSameAgainAndAfterTheDeviceOpensAnew) {
+  plat::SoundPtr found = plat::LoadSound("embed::Sounds\\ItemFound.ogg", false);
+  ASSERT_TRUE(found);
+  // Each stopped before the next, so that no tail of one plays under the other.
+  auto heard = [&] {
+    plat::Channel c;
+    std::vector<int16_t> samples = Hear([&] { c = plat::PlaySound(found); }, 300);
+    c.Stop();
+    return samples;
+  };
+  const std::vector<int16_t> first = heard(), again = heard();
+  plat::Shutdown();
+  ASSERT_TRUE(plat::Init(headless::Backend()));
+  const std::vector<int16_t> reopened = heard();
+  const size_t n = std::min({first.size(), again.size(), reopened.size()});
+  ASSERT_GT(n, 1000u);
+  EXPECT_TRUE(std::equal(first.begin(), first.begin() + n, again.begin())) << "played again";
+  EXPECT_TRUE(std::equal(first.begin(), first.begin() + n, reopened.begin()))
+      << "after the device opened anew";
+}
+
 // Runs `body` in a child process and returns its exit status.
 template <typename F>
 int InChild(F body) {

@@ -365,6 +365,41 @@ TEST_F(GraphicsTest, AMagnifiedFilteredPictureBlendsBetweenItsTexels) {
   }
 }
 
+// The mist lets its magnified copy go once it has cleared; at the next level it is drawn from a
+// copy made again, from pixels read again from its file, and must look exactly as before.
+TEST_F(GraphicsTest, AMagnifiedCopyLetGoIsMadeAgainTheSame) {
+  formats::RgbaImage wisps(4, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x)
+      std::copy_n(std::array<uint8_t, 4>{uint8_t(60 * x), uint8_t(200 - 50 * y), 180,
+                                         uint8_t(40 + 50 * (x + y))}
+                      .data(),
+                  4, wisps.At(x, y));
+  kessa2test::TempDir dir;
+  ASSERT_TRUE(formats::SavePng(wisps, dir / "wisps.png", 6));
+  plat::ImagePtr img = plat::LoadImage(dir / "wisps.png", plat::FILTEREDIMAGE);
+  ASSERT_TRUE(img);
+  auto drawn = [&](float sx, float sy) {
+    plat::SetClsColor(20, 30, 40);
+    plat::Cls();
+    plat::SetScale(sx, sy);
+    plat::DrawImage(img, 7, 5);
+    plat::SetScale(1, 1);
+    return plat::GrabPixels();
+  };
+  // The larger magnification first, as the mist breathes: the copy kept is the largest asked for.
+  const formats::RgbaImage tall = drawn(8, 15.2f), shorter = drawn(8, 12);
+  for (int round = 0; round < 2; ++round) {
+    plat::FreeMagnifiedCopy(img);
+    EXPECT_EQ(drawn(8, 15.2f).rgba, tall.rgba) << "round " << round;
+    EXPECT_EQ(drawn(8, 12).rgba, shorter.rgba) << "round " << round;
+  }
+  plat::FreeMagnifiedCopy(img);
+  plat::FreeMagnifiedCopy(img);  // nothing left to let go
+  plat::FreeMagnifiedCopy(nullptr);
+  EXPECT_EQ(drawn(8, 15.2f).rgba, tall.rgba) << "after letting go twice";
+}
+
 // A picture read from a file lets its pixels go once its texture holds them, and reads them again
 // for whatever needs them later: an overlap test, a smooth magnified copy, the alpha-tested
 // texture, a new renderer. Each must see the picture as it was loaded.
