@@ -165,6 +165,7 @@ HeadlessBackend& Backend() {
 }
 
 void ObservedRealBackend::WaitFrame() {
+  if (presented_) presented_();
   real().WaitFrame();
   if (hook_) {
     auto hook = hook_;
