@@ -10,6 +10,7 @@
 #include "app/base/FrameEnd.h"
 #include "app/base/GameSound.h"
 #include "app/base/MouseType.h"
+#include "app/base/StartUpSteps.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -52,6 +53,8 @@ bool ShowLogo(const plat::ImagePtr& logo, Overlay overlay) {
     plat::SetAlpha(1);
     if (SkipRequested()) return true;
     FinishFrame();
+    // The logo waits seconds anyway: start-up goes on behind it, a step a frame.
+    RunStartUpStep();
   }
 }
 
@@ -85,6 +88,7 @@ void ShowPublisherLogos() {
 void ShowStudioLogo() {
   const plat::ImagePtr logo = plat::LoadImage("media\\WyndlemarLogo.png");
   const plat::ImagePtr flash = plat::LoadImage("media\\WyndlemarLogoFlash.png");
+  FinishLoadingLogoSound();
   plat::Channel channel = plat::PlaySound(WyndlemarSound);
   channel.SetVolume(1);
   if (logo) {
