@@ -82,9 +82,11 @@ void StartUp(int argc, char** argv) {
   static const bool releaseAtExit = std::atexit(ReleaseInstanceMutex) == 0;
   (void)releaseAtExit;
 
-  // What the logo screens need: the cursor, the sounds (decoded beside the rest of start-up).
+  // What the logo screens need: the cursor, the sounds and the studio's logo (the last two read
+  // beside the rest of start-up).
   Mouse.Load();
   StartLoadingSounds();
+  StartReadingStudioLogo();
 
   // One copy of the game per data folder, which is chosen here once for the whole run; the
   // developer word on the command line. Only the copy that holds the lock moves what earlier
@@ -130,7 +132,7 @@ void StartUp(int argc, char** argv) {
   BeforeMenu.Add([] { ScenesList.CreateWithoutImages(); });
   BeforeMenu.Add([] {
     TornPicture.Create();
-    ToolsList.Create();
+    ToolsList.CreateWithoutImages();
   });
   BeforeMenu.Add([] {
     PlayersList.CreatePlayers();
@@ -145,7 +147,10 @@ void StartUp(int argc, char** argv) {
     StartLevelPending = 1;
     UpSellText = ReadUpSell();
   });
-  BehindMenu.Add([] { ScenesList.LoadImages(); });
+  BehindMenu.Add([] {
+    ScenesList.LoadImages();
+    ToolsList.LoadImages();
+  });
   BehindMenu.Add([] {
     ItemList.Create();
     SpotDiffList.Create();
