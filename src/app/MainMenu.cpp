@@ -13,6 +13,7 @@
 #include "app/base/GameSound.h"
 #include "app/base/GameState.h"
 #include "app/base/MouseType.h"
+#include "app/base/StartUpSteps.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -102,8 +103,17 @@ void LightningFlash(const plat::ImagePtr& image) {
 void MainMenuLoop() {
   const plat::ImagePtr background = plat::LoadImage("media\\Menus\\MainMenuBackground.jpg");
   const plat::ImagePtr frame = plat::LoadImage("media\\Menus\\MainMenuFrame.png");
-  const plat::ImagePtr paused = plat::LoadImage("media\\Menus\\PausedBackground.png");
-  const plat::ImagePtr lightning = plat::LoadImage("media\\Menus\\MainMenuLightning.png");
+  // Not in the menu's first frame: read behind the next ones, or when first drawn if sooner.
+  plat::ImagePtr paused, lightning;
+  bool pausedRead = false, lightningRead = false;
+  auto readPaused = [&] {
+    if (!pausedRead) paused = plat::LoadImage("media\\Menus\\PausedBackground.png");
+    pausedRead = true;
+  };
+  auto readLightning = [&] {
+    if (!lightningRead) lightning = plat::LoadImage("media\\Menus\\MainMenuLightning.png");
+    lightningRead = true;
+  };
   InputStringType input;
   input.Create("", 370, 420, 12, 1, 0.625f);
   const int mx = int(Mouse.X), my = int(Mouse.Y);
@@ -118,6 +128,7 @@ void MainMenuLoop() {
     if (background) plat::DrawImage(background, 0, 0);
     const int wait = plat::Rand(15000, 30000);
     if (LightningOn == 0 && plat::Millis() - lastFlash > wait) {
+      readLightning();
       LightningFlash(lightning);
       lastFlash = plat::Millis();
     }
@@ -134,6 +145,7 @@ void MainMenuLoop() {
       if (!PlayersList.Players[0].Name.empty()) {
         MenuActive = 1;
       } else {
+        FinishStartUp();
         CaptureScreenSnapshot();
         if (PlayerNameScreen() == 0) PlayersList.Add("Kessa");
         GameState = GameStateId::MAIN_MENU;
@@ -145,11 +157,15 @@ void MainMenuLoop() {
     if (DeveloperMode && plat::KeyHit(plat::KEY_F5)) TakeScreenShot("Main Menu");
     if (Paused) {
       MenuActive = 0;
+      FinishStartUp();
+      readPaused();
       DarkenSceneFX.Draw();
       DrawPausedScreen(paused);
     }
 
     if (plat::MouseHit(1)) {
+      // Whatever a click leads to finds the game fully set up.
+      FinishStartUp();
       bool used = false;
       if (MenuActive) {
         ItemAtLocketFX.On = 0;
@@ -192,6 +208,7 @@ void MainMenuLoop() {
       if (!used) PlayEffect(ItemNotFoundSound);
     }
     if (plat::KeyHit(plat::KEY_ESCAPE)) {
+      FinishStartUp();
       PlayEffect(EscapeKeyHitSound);
       Paused = !Paused;
       if (Paused) {
@@ -205,7 +222,15 @@ void MainMenuLoop() {
     }
     FinishFrame(!input.InputOn);
     if (leaveAfterFrame) break;
+    // Behind the first frames: the rest of start-up, then the pictures this menu draws later.
+    if (!BeforeMenu.Done() || !BehindMenu.Done())
+      RunStartUpStep();
+    else if (!lightningRead)
+      readLightning();
+    else
+      readPaused();
   }
+  FinishStartUp();
   plat::FlushKeys();
   plat::FlushMouse();
 }

@@ -20,6 +20,7 @@
 #include "app/base/MouseType.h"
 #include "app/base/RenderState.h"
 #include "app/base/ShellHooks.h"
+#include "app/base/StartUpSteps.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -63,6 +64,8 @@
 void StartUp(int argc, char** argv) {
   // Every start begins from the same state, also a second one in the same process.
   ResetGlobals();
+  BeforeMenu.Clear();
+  BehindMenu.Clear();
   // The shell's lower floor reaches the level clock, the saves and the start of a level only
   // through these.
   SetShellHooks({[] { ScenesList.SuspendTimer(); }, [] { ScenesList.ResumeTimer(); },
@@ -79,14 +82,11 @@ void StartUp(int argc, char** argv) {
   static const bool releaseAtExit = std::atexit(ReleaseInstanceMutex) == 0;
   (void)releaseAtExit;
 
-  // The long-lived objects that need no window: cursor, fonts, hint window, level order, sounds,
-  // the alert line.
+  // What the logo screens need: the cursor, the sounds and the studio's logo (the last two read
+  // beside the rest of start-up).
   Mouse.Load();
-  LoadGameFonts();
-  HintWindow.Create();
-  for (int i = 0; i < LEVEL_COUNT; ++i) LevelOrder[i] = i;
   StartLoadingSounds();
-  AlertMessage.Create();
+  StartReadingStudioLogo();
 
   // One copy of the game per data folder, which is chosen here once for the whole run; the
   // developer word on the command line. Only the copy that holds the lock moves what earlier
@@ -113,52 +113,79 @@ void StartUp(int argc, char** argv) {
   plat::FlushEvents();
   ComputeGrabRect();
   plat::MoveMouse(ScreenWidth / 2, ScreenHeight / 2);
-  LayoutMessages();
 
-  // Each object's set-up, in the order in which they rely on each other.
-  ScenesList.Create();
-  TornPicture.Create();
-  ToolsList.Create();
-  PlayersList.CreatePlayers();
-  PlayersList.ReadList();
-  LoadPlayModes();
-  Buttons.CreateButtons();
-  ItemList.Create();
-  SpotDiffList.Create();
-  ClueBook.CreateClueBook();
-  // The profiles were read before the book was set up, which turned it back to page 0: the page a
-  // player sees only before the first clue. The book opens where the current player left it.
-  if (PlayersList.GetClueBookPage() >= 0) ClueBook.SetCurrPage(PlayersList.GetClueBookPage());
-
+  // The rest waits for the first logo to be on screen, then runs a step a frame behind the logos
+  // (which show for seconds anyway): first what the menu's first frame draws, then the rest,
+  // behind the menu's first frames when the logos were skipped. The order is the one in which
+  // the objects rely on each other.
+  BeforeMenu.Add([] { LoadGameFonts(); });
+  BeforeMenu.Add([] {
+    // The long-lived objects that need no window: hint window, level order, the alert line; the
+    // interface texts laid out in the fonts.
+    HintWindow.Create();
+    for (int i = 0; i < LEVEL_COUNT; ++i) LevelOrder[i] = i;
+    AlertMessage.Create();
+    LayoutMessages();
+  });
+  // Each object's set-up, in the order in which they rely on each other: the scenes' pictures
+  // for play only after what the menu shows.
+  BeforeMenu.Add([] { ScenesList.CreateWithoutImages(); });
+  BeforeMenu.Add([] {
+    TornPicture.Create();
+    ToolsList.CreateWithoutImages();
+  });
+  BeforeMenu.Add([] {
+    PlayersList.CreatePlayers();
+    PlayersList.ReadList();
+    LoadPlayModes();
+    Buttons.CreateButtons();
+    // The music runs silently until the menu fades it in; the first level waits to be started.
+    FinishLoadingSounds();
+    MusicChannel = plat::CueSound(MusicSound);
+    MusicChannel.SetVolume(0);
+    MusicChannel.Resume();
+    StartLevelPending = 1;
+    UpSellText = ReadUpSell();
+  });
+  BehindMenu.Add([] {
+    ScenesList.LoadImages();
+    ToolsList.LoadImages();
+  });
+  BehindMenu.Add([] {
+    ItemList.Create();
+    SpotDiffList.Create();
+    ClueBook.CreateClueBook();
+    // The profiles were read before the book was set up, which turned it back to page 0: the page
+    // a player sees only before the first clue. The book opens where the current player left it.
+    if (PlayersList.GetClueBookPage() >= 0) ClueBook.SetCurrPage(PlayersList.GetClueBookPage());
+  });
   // Each effect is replaced by a fresh, initialised instance.
-  MistFX = MistFX.Create();
-  DarkenSceneFX = DarkenSceneFX.Create();
-  ItemFoundFX = ItemFoundFX.Create();
-  ItemAtLocketFX = ItemAtLocketFX.Create();
-  ToolAtListFX = ToolAtListFX.Create();
-  ClueAtListFX = ClueAtListFX.Create();
-  HintAtBearCounterFX = HintAtBearCounterFX.Create();
-  HintSceneFX = HintSceneFX.Create();
-  ToolDroppedFX = ToolDroppedFX.Create();
-  ToolMouseOverFX = ToolMouseOverFX.Create();
-  TitleSmokeFX = TitleSmokeFX.Create();
-  BestTimeBurstFX = BestTimeBurstFX.Create();
-  AlertMessageFX = AlertMessageFX.Create();
-
-  HelpMessage.Create();
-  StoryBoard.Create();
-  SetLevelSelectPositions();
-
-  // The music runs silently until the menu fades it in; the first level waits to be started.
-  FinishLoadingSounds();
-  MusicChannel = plat::CueSound(MusicSound);
-  MusicChannel.SetVolume(0);
-  MusicChannel.Resume();
-  StartLevelPending = 1;
-  UpSellText = ReadUpSell();
+  BehindMenu.Add([] {
+    MistFX = MistFX.Create();
+    DarkenSceneFX = DarkenSceneFX.Create();
+    ItemFoundFX = ItemFoundFX.Create();
+  });
+  BehindMenu.Add([] { ItemAtLocketFX = ItemAtLocketFX.Create(); });
+  BehindMenu.Add([] { ToolAtListFX = ToolAtListFX.Create(); });
+  BehindMenu.Add([] { ClueAtListFX = ClueAtListFX.Create(); });
+  BehindMenu.Add([] { HintAtBearCounterFX = HintAtBearCounterFX.Create(); });
+  BehindMenu.Add([] {
+    HintSceneFX = HintSceneFX.Create();
+    ToolDroppedFX = ToolDroppedFX.Create();
+    ToolMouseOverFX = ToolMouseOverFX.Create();
+  });
+  BehindMenu.Add([] { TitleSmokeFX = TitleSmokeFX.Create(); });
+  BehindMenu.Add([] { BestTimeBurstFX = BestTimeBurstFX.Create(); });
+  BehindMenu.Add([] {
+    AlertMessageFX = AlertMessageFX.Create();
+    HelpMessage.Create();
+    StoryBoard.Create();
+    SetLevelSelectPositions();
+  });
 
   ShowPublisherLogos();
   ShowStudioLogo();
+  BeforeMenu.RunAll();
 }
 
 void PickWindowSize(int desktopWidth, int desktopHeight, int& width, int& height) {
@@ -181,6 +208,9 @@ void RunGame(int argc, char** argv) {
 }
 
 void QuitGame() {
+  // A player who closes the window during the menu's first frames quits a game fully set up: the
+  // saves below need all of it.
+  FinishStartUp();
   // Every save is tried, whatever became of the one before: the options failing must not cost
   // the player their profile.
   std::string failed;

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/DrawRecorder.h"
+#include "platform/ImageAccess.h"
 #include "platform/PlatformState.h"
 
 namespace plat {
@@ -45,7 +46,7 @@ struct DrawRecorder {
     complete = true;
   }
 
-  int TextureId(SDL_Texture* tex, const detail::TexturePixels& pixels) {
+  int TextureId(SDL_Texture* tex, const detail::TexturePixels& pixels, const std::string& origin) {
     if (!tex) return -1;
     auto found = ids.find(tex);
     if (found != ids.end()) return found->second;
@@ -53,6 +54,7 @@ struct DrawRecorder {
     ids[tex] = id;
     DrawRecording::Texture t;
     t.id = id;
+    t.origin = origin;
     formats::RgbaImage pm = pixels ? pixels() : formats::RgbaImage{};
     int w = 0, h = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
@@ -129,6 +131,7 @@ bool DrawRecording::Write(const std::string& folder, std::string& error) const {
   for (const Texture& t : textures_) {
     const std::string name = "texture-" + std::to_string(t.id) + ".rgba";
     list << "texture " << t.id << " " << t.width << " " << t.height << " " << name << "\n";
+    if (!t.origin.empty()) list << "source " << t.id << " " << t.origin << "\n";
     if (!raw(name, t.rgba)) return false;
   }
   if (!frame_.empty()) {
@@ -141,6 +144,10 @@ bool DrawRecording::Write(const std::string& folder, std::string& error) const {
     return false;
   }
   return true;
+}
+
+void NoteImageFile(const ImagePtr& image, const std::string& file) {
+  if (image) ImageAccess::Impl(*image).SetSourceFile(file);
 }
 
 void StartDrawRecording() {
@@ -180,23 +187,24 @@ void NoteFill(const SDL_FRect& d, SDL_BlendMode blend, SDL_Color c) {
                            BlendName(blend), c.r, c.g, c.b, c.a);
 }
 
-void NoteCopy(SDL_Texture* tex, const TexturePixels& pixels, const SDL_Rect& s, const SDL_FRect& d,
-              double angle, const SDL_FPoint* centre, SDL_RendererFlip flip) {
+void NoteCopy(SDL_Texture* tex, const TexturePixels& pixels, const std::string& origin,
+              const SDL_Rect& s, const SDL_FRect& d, double angle, const SDL_FPoint* centre,
+              SDL_RendererFlip flip) {
   DrawRecorder& r = DrawRecorder::Get();
-  const int id = r.TextureId(tex, pixels);
+  const int id = r.TextureId(tex, pixels, origin);
   char c[64] = "none";
   if (centre) std::snprintf(c, sizeof c, "%.9g %.9g", centre->x, centre->y);
   r.Line("copy %d %d %d %d %d %.9g %.9g %.9g %.9g %.9g %s %d %s", id, s.x, s.y, s.w, s.h, d.x, d.y,
          d.w, d.h, angle, centre ? c : "none none", int(flip), TextureState(tex).c_str());
 }
 
-void NoteGeometry(SDL_Texture* tex, const TexturePixels& pixels, const SDL_Vertex* v, int nv,
-                  const int* idx, int ni) {
+void NoteGeometry(SDL_Texture* tex, const TexturePixels& pixels, const std::string& origin,
+                  const SDL_Vertex* v, int nv, const int* idx, int ni) {
   DrawRecorder& r = DrawRecorder::Get();
   std::string line;
   char buf[160];
   if (tex) {
-    std::snprintf(buf, sizeof buf, "geometry %d %s", r.TextureId(tex, pixels),
+    std::snprintf(buf, sizeof buf, "geometry %d %s", r.TextureId(tex, pixels, origin),
                   TextureState(tex).c_str());
   } else {
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Image.h"
+
 namespace plat {
 
 // One noted frame: one line per renderer call, and the pixels of every texture it drew from.
@@ -13,8 +15,9 @@ class DrawRecording {
   const std::vector<std::string>& Lines() const { return lines_; }
   // Counts the lines that begin with `kind` ("copy", "fill", ...) and hold `detail` (" add ").
   int Count(const std::string& kind, const std::string& detail = "") const;
-  // Writes draws.txt, a raw RGBA file per texture and the frame as the game drew it (frame.rgba)
-  // into `folder`, made if missing. False with `error` when a file could not be written.
+  // Writes draws.txt (a "source" line after a texture read from a file), a raw RGBA file per
+  // texture and the frame as the game drew it (frame.rgba) into `folder`, made if missing. False
+  // with `error` when a file could not be written.
   bool Write(const std::string& folder, std::string& error) const;
 
  private:
@@ -22,6 +25,7 @@ class DrawRecording {
   struct Texture {
     int id = 0, width = 0, height = 0;
     std::vector<unsigned char> rgba;
+    std::string origin;  // "<mx> <my> <alpha tested> <file>", empty when not from a file
   };
   int screenW_ = 0, screenH_ = 0;
   std::string renderer_;
@@ -29,6 +33,10 @@ class DrawRecording {
   std::vector<Texture> textures_;
   std::vector<unsigned char> frame_;  // the back buffer just before the present
 };
+
+// The file a picture made in memory was read from (a font's sheet of glyphs), noted in a recording
+// beside the texture's pixels so that a replay can read and decode what the game did.
+void NoteImageFile(const ImagePtr& image, const std::string& file);
 
 // From the next renderer call to the next present, every call is noted. Off by default; asking
 // again before the frame ended starts over.

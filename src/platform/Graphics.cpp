@@ -58,7 +58,8 @@ void Copy(ImageImpl& img, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect
           SDL_RendererFlip flip) {
   if (detail::RecordingDraws())
     detail::NoteCopy(
-        tex, [&img, tex] { return img.PixelsOfTexture(tex); }, src, dst, 0, nullptr, flip);
+        tex, [&img, tex] { return img.PixelsOfTexture(tex); }, img.TextureOrigin(tex), src, dst, 0,
+        nullptr, flip);
   SDL_RenderCopyExF(R(), tex, &src, &dst, 0, nullptr, flip);
 }
 
@@ -66,8 +67,8 @@ void Geometry(ImageImpl* img, SDL_Texture* tex, const SDL_Vertex* v, int nv, con
               int ni) {
   if (detail::RecordingDraws())
     detail::NoteGeometry(
-        tex, [img, tex] { return img ? img->PixelsOfTexture(tex) : formats::RgbaImage{}; }, v, nv,
-        idx, ni);
+        tex, [img, tex] { return img ? img->PixelsOfTexture(tex) : formats::RgbaImage{}; },
+        img ? img->TextureOrigin(tex) : std::string(), v, nv, idx, ni);
   SDL_RenderGeometry(R(), tex, v, nv, idx, ni);
 }
 

@@ -301,6 +301,7 @@ ImagePtr LoadImage(const std::string& path, int flags) {
   if (!formats::DecodeImage(s->Data(), s->Size(), pm)) return nullptr;
   ImagePtr image = MakeWhole(std::move(pm), flags);
   ImageAccess::Impl(*image).SetRefetch(ReadAgain(path, flags));
+  ImageAccess::Impl(*image).SetSourceFile(path);
   return image;
 }
 
@@ -330,6 +331,7 @@ ImagePtr LoadAnimImage(const std::string& path, int cellW, int cellH, int first,
   ApplyMask(pm, flags);
   auto image = std::make_shared<ImageImpl>(std::move(pm), cellW, cellH, first, count, flags);
   image->SetRefetch(ReadAgain(path, flags));
+  image->SetSourceFile(path);
   return image;
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Image.h"
@@ -49,6 +50,21 @@ class ImageImpl : public Image {
   // The pixels one of this picture's textures was made of (for a draw recording); empty for a
   // texture not its own.
   formats::RgbaImage PixelsOfTexture(const SDL_Texture* t);
+  // The file the picture was read from, empty for one made in memory; a sheet's pictures share
+  // the sheet's. For a draw recording, so that a replay can read what the game read.
+  const std::string& SourceFile() const { return sheet_ ? sheet_->source_ : source_; }
+  void SetSourceFile(std::string file) { (sheet_ ? sheet_->source_ : source_) = std::move(file); }
+  // How one of its textures came from the file's pixels, for a draw recording: "<mx> <my>
+  // <alpha tested 0/1> <file>", magnified mx by my times; empty for a texture not its own.
+  std::string TextureOrigin(const SDL_Texture* t) const {
+    if (sheet_) return sheet_->TextureOrigin(t);
+    if (!t || source_.empty()) return "";
+    if (t == magnified_)
+      return std::to_string(magX_) + " " + std::to_string(magY_) + " 0 " + source_;
+    if (t == tex_[0] || t == tex_[1])
+      return std::string("1 1 ") + (t == tex_[1] ? "1 " : "0 ") + source_;
+    return "";
+  }
   // What a one-frame picture of its own amounts to, each worked out once (ImageCoverage.cpp).
   // True, with the colour, when every pixel is the same.
   bool UniformColour(SDL_Color& colour);
@@ -76,6 +92,7 @@ class ImageImpl : public Image {
   bool MakeMagnified(int mx, int my);
   formats::PixelBytes MagnifiedPixels(int mx, int my) const;
   std::function<bool(formats::RgbaImage&)> refetch_;
+  std::string source_;
   mutable bool released_ = false;    // the pixels are let go; their size stays
   mutable bool keepPixels_ = false;  // asked for by an overlap test or a change: held for good
   std::shared_ptr<ImageImpl> sheet_;

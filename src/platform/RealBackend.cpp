@@ -1,4 +1,5 @@
 // The real machine under the platform: SDL's drivers and events, the system clock, real exits.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -130,7 +131,13 @@ class SdlBackend : public Backend {
     // A fixed 60 Hz schedule, so rounding of single waits never adds up to drift.
     constexpr double kFrame = 1000.0 / 60.0;
     double now = static_cast<double>(Millis());
-    if (nextTick_ == 0 || now - nextTick_ > 5 * kFrame) nextTick_ = now;  // far behind: resync
+    if (nextTick_ == 0) {
+      // The first frame has none before it to keep time with: the schedule starts at it, and
+      // what follows it (the rest of start-up, behind the first logo) goes on at once.
+      nextTick_ = std::max(now, 1.0);
+      return;
+    }
+    if (now - nextTick_ > 5 * kFrame) nextTick_ = now;  // far behind: resync
     nextTick_ += kFrame;
     while (true) {
       now = static_cast<double>(Millis());

@@ -36,6 +36,23 @@ void ToolsListType::Create() {
   for (ToolType& t : Tools) t = ToolType();
   Clear();
   ReadList();
+  TellPlayersTheNames();
+}
+
+void ToolsListType::LoadImages() {
+  if (!PlayerAreaBottomToolsImage)
+    PlayerAreaBottomToolsImage = plat::LoadImage("media\\PlayerAreaBottomTools.png");
+  for (int i = 0; i < ToolCount; ++i) Tools[i].GetImageData();
+}
+
+void ToolsListType::CreateWithoutImages() {
+  for (ToolType& t : Tools) t = ToolType();
+  Clear();
+  ReadListFrom(TOOLS_FILE, false);
+  TellPlayersTheNames();
+}
+
+void ToolsListType::TellPlayersTheNames() {
   // The profiles keep found and used flags by tool index: they need the names in file order.
   std::vector<std::string> names;
   for (int i = 0; i < ToolCount; ++i) names.push_back(Tools[i].FileName);
@@ -71,7 +88,7 @@ void ToolsListType::ReadList() {
   ReadListFrom(TOOLS_FILE);
 }
 
-void ToolsListType::ReadListFrom(const std::string& gamePath) {
+void ToolsListType::ReadListFrom(const std::string& gamePath, bool withImages) {
   plat::StreamPtr s = plat::OpenRead(gamePath);
   if (!s) {
     std::printf("Could not open %s for reading!\n", gamePath.c_str());
@@ -99,7 +116,7 @@ void ToolsListType::ReadListFrom(const std::string& gamePath) {
     t.SceneUsed = f[2];
     t.UsedImageX = int(formats::LenientInt(f[3]));
     t.UsedImageY = int(formats::LenientInt(f[4]));
-    t.GetImageData();
+    if (withImages) t.GetImageData();
     t.GetDisplayName();
     t.FadeAlpha = t.IsAppearing() ? 0.0f : (t.IsVanishing() ? 1.0f : t.FadeAlpha);
     t.FadeOn = 0;

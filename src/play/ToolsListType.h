@@ -22,6 +22,12 @@ class ToolsListType {
 
   virtual ~ToolsListType() = default;
   virtual void Create();
+  // Create in two halves: the list without its pictures, which play needs and the menu does not,
+  // then the pictures (the tools' bar and each tool's).
+  void CreateWithoutImages();
+  void LoadImages();
+  // The names in file order given to the profiles, which keep the tools' flags by index.
+  void TellPlayersTheNames();
   virtual void Clear();
   virtual void ReadList();
   virtual void DrawTabletTools();
@@ -41,7 +47,8 @@ class ToolsListType {
   // Developer key: the current player gets, unused, every tool this scene needs.
   void GiveToolsForCurrScene();
   // Reads a tools file of any game path (ReadList does so for the game's own).
-  void ReadListFrom(const std::string& gamePath);
+  // Without `withImages`, no tool's pictures are read (LoadImages reads them).
+  void ReadListFrom(const std::string& gamePath, bool withImages = true);
   // The tool is used in the scene being played.
   bool UsedInCurrScene(int i) const;
   // The cursor is inside the 100 x 100 drop box of tool i, edges included.

@@ -72,6 +72,13 @@ int ScenesListType::Create() {
   return Read();
 }
 
+int ScenesListType::CreateWithoutImages() {
+  CurrScene = 0;
+  CurrEpisode = 0;
+  TitleFontSize = 0.41666666f;
+  return Read();
+}
+
 int ScenesListType::LoadImages() {
   FrameImage = plat::LoadImage("media\\Menus\\Frame.png");
   FramePuzzleImage = plat::LoadImage("media\\Menus\\FramePuzzle.png");

@@ -71,6 +71,8 @@ class ScenesListType {
   // Loads the play-screen images (kept out of the constructor: the global is
   // built before the platform is up), then reads the catalogue.
   int Create();
+  // The same without the images, which play needs but the menu does not: LoadImages later.
+  int CreateWithoutImages();
   int LoadImages();
   // The game's catalogue with the best times of the data folder's copy; the copy is what Write
   // writes.

@@ -7,4 +7,7 @@
 // holds, and fades out over the last second of its ten.
 float LogoAlpha(int64_t t);
 void ShowPublisherLogos();
+// Reads the studio's logo on a thread of its own (it reads nothing but its file), so that the
+// first frame need not wait for it; ShowStudioLogo reads it itself when this was not called.
+void StartReadingStudioLogo();
 void ShowStudioLogo();

@@ -10,6 +10,7 @@
 
 #include "formats/Fmf.h"
 #include "formats/Png.h"
+#include "platform/DrawRecording.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
 
@@ -140,6 +141,7 @@ int TBitmapFont::Load(const std::string& path) {
     if (!images[i]) ThrowCorrupt(*this);
     TBitMapChar* glyph = owners[i];
     glyph->Image = images[i];
+    plat::NoteImageFile(images[i], path);
     // Shadow and border sit displaced by their offsets from the pen; the face is drawn with its
     // corner at the pen.
     if (faceLayer[i]) {

@@ -1,7 +1,7 @@
-// The real game under a display, measured where a player spends time: start-up to the main menu,
-// CPU per frame of the screens a player watches longest (each with one frame's draws recorded for
-// its replay), the load of a level, peak memory, and the share of a core the game takes when
-// nobody is watching.
+// The real game under a display, measured where a player spends time: start-up to its first logo
+// and to the main menu, CPU per frame of the screens a player watches longest (each with one
+// frame's draws recorded for its replay), the load of a level, peak memory, and the share of a
+// core the game takes when nobody is watching.
 #include <unistd.h>
 
 #include <algorithm>
@@ -144,9 +144,31 @@ bool HiddenObjectScene() {
          !ScenesList.IsSpotDiff(-1) && !ScenesList.IsSpotOdd(-1);
 }
 
-// Start-up alone, with one player in the profile.
-int StartUp() {
-  GameSession s(WindowOfTheGame());
+// Start-up alone, with one player in the profile: the first frame of any kind (the first logo)
+// and the first main-menu frame, each timed at its present. With `recordInto`, that menu frame's
+// draws are recorded there for the start-up floor instead, and nothing is timed (a recording
+// reads textures and the frame back).
+int StartUp(const std::string& recordInto) {
+  const bool record = !recordInto.empty();
+  double firstFrameMs = 0, menuFrameMs = 0;
+  bool recorded = false;
+  plat::DrawRecording menuFrame;
+  harness::SessionOptions o = WindowOfTheGame();
+  o.presented = [&] {
+    const double now = bench::MsSinceStart();
+    if (firstFrameMs == 0) firstFrameMs = now;
+    if (GameState != GameStateId::MAIN_MENU) {
+      // Started over after every frame before the menu: whatever the menu draws before its first
+      // present (its set-up too) is that frame's.
+      if (record) plat::StartDrawRecording();
+      return;
+    }
+    if (menuFrameMs == 0) {
+      menuFrameMs = now;
+      if (record) recorded = plat::TakeDrawRecording(menuFrame);
+    }
+  };
+  GameSession s(o);
   // One player at the first level, written out: surveying the game for a standing would be timed.
   std::string fresh;
   for (int i = 0; i < PlayerConstsType::MAX_TABLET_ITEMS; ++i)
@@ -154,12 +176,20 @@ int StartUp() {
   s.Game().WriteFile(kProfile, "0\r\nBench|0|0|0|0|0|0|-1|0|-1|0|0\r\n" + fresh + "\r\n\r\n");
   s.Start();
   // The logo screens wait for a key or their time; a player in a hurry presses one.
-  while (!s.Exited() && GameState != GameStateId::MAIN_MENU) {
+  while (!s.Exited() && menuFrameMs == 0) {
     if (GameState == GameStateId::STARTUP) headless::PushChar(' ');
     s.RunFrames(1);
   }
   if (s.Exited()) return Fail(s, "the game ended before its menu");
-  bench::Report("startup_ms", bench::MsSinceStart());
+  if (record) {
+    std::string error;
+    if (!recorded) return Fail(s, "the first menu frame could not be recorded");
+    if (!menuFrame.Write(recordInto, error)) return Fail(s, error);
+    std::printf("recorded=%s\n", recordInto.c_str());
+    return 0;
+  }
+  bench::Report("first_frame_ms", firstFrameMs);
+  bench::Report("startup_ms", menuFrameMs);
   bench::Report("peak_mb", bench::PeakMb());
   return 0;
 }
@@ -421,14 +451,14 @@ int Idle() {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (mode == "start") return StartUp();
+  if (mode == "start") return StartUp(argc > 2 ? argv[2] : "");
   if (mode == "idle") return Idle();
   if (mode == "play" && argc > 2) {
     gDrawsFolder = argv[2];
     return Play();
   }
   std::fprintf(stderr,
-               "usage: kessa2_bench start | idle | play <folder for the recorded frames> (from the "
-               "game folder)\n");
+               "usage: kessa2_bench start [folder for the first menu frame's draws] | idle | play "
+               "<folder for the recorded frames> (from the game folder)\n");
   return 2;
 }

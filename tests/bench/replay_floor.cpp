@@ -1,17 +1,28 @@
 // The floor of one screen: its recorded draw list replayed by a bare SDL program, frame after
-// frame at the game's pace, as the least work that screen's picture needs on this renderer.
+// frame at the game's pace, as the least work that screen's picture needs on this renderer. With
+// --start, the floor of start-up: the first main-menu frame drawn once, from its pictures and fonts
+// read and decoded.
 #include <SDL.h>
+#include <jpeglib.h>
+#include <png.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "bench/Measures.h"
 
 namespace {
 
@@ -36,6 +47,10 @@ struct Op {
 struct TextureFile {
   int w = 0, h = 0;
   std::string file;
+  // Where the game's texture came from: the game's file, magnified mx by my times, alpha tested.
+  std::string source;
+  int mx = 1, my = 1;
+  bool alphaTested = false;
 };
 
 struct DrawList {
@@ -100,6 +115,17 @@ bool Parse(const std::string& folder, DrawList& list) {
         list.textures[id] = t;
         continue;
       }
+    } else if (word == "source") {
+      int id = -1, alpha = 0;
+      ok = bool(ls >> id) && list.textures.count(id) &&
+           bool(ls >> list.textures[id].mx >> list.textures[id].my >> alpha);
+      std::string rest;
+      if (ok && std::getline(ls >> std::ws, rest)) {
+        list.textures[id].source = rest;
+        list.textures[id].alphaTested = alpha != 0;
+        continue;
+      }
+      ok = false;
     } else if (word == "renderer") {
       ok = bool(ls >> list.renderer);
       if (ok) continue;
@@ -304,15 +330,271 @@ bool VeilOnSurface(SDL_Window* window, SDL_Renderer* r, const SDL_FRect& dst, SD
   return true;
 }
 
+// ---- The start-up floor: the first menu frame's pictures and fonts read from the game folder
+// and decoded with the game's decoders (libpng, libjpeg-turbo), with nothing of the game's code.
+
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgba;
+};
+
+bool ReadGameFile(const std::string& gamePath, std::string& bytes) {
+  std::string path = gamePath;
+  std::replace(path.begin(), path.end(), '\\', '/');
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+uint32_t BigEndian32(const unsigned char* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+// A PNG's length found by walking its chunks to IEND, as the game finds it in a font file.
+size_t PngExtent(const unsigned char* data, size_t size) {
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (size < 8 || std::memcmp(data, kSignature, 8) != 0) return 0;
+  size_t pos = 8;
+  while (pos + 12 <= size) {
+    const size_t length = BigEndian32(data + pos);
+    const bool end = std::memcmp(data + pos + 4, "IEND", 4) == 0;
+    if (length > size - pos - 12) return 0;
+    pos += 12 + length;
+    if (end) return pos;
+  }
+  return 0;
+}
+
+bool DecodePng(const unsigned char* data, size_t size, Picture& out) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, data, size)) return false;
+  image.format = PNG_FORMAT_RGBA;
+  image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  out.w = int(image.width);
+  out.h = int(image.height);
+  out.rgba.resize(size_t(out.w) * size_t(out.h) * 4);
+  const bool ok = png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr) != 0;
+  png_image_free(&image);
+  return ok;
+}
+
+struct JpegError {
+  jpeg_error_mgr mgr;
+  std::jmp_buf jump;
+};
+
+bool DecodeJpeg(const unsigned char* data, size_t size, Picture& out) {
+  jpeg_decompress_struct cinfo;
+  JpegError err;
+  cinfo.err = jpeg_std_error(&err.mgr);
+  err.mgr.error_exit = [](j_common_ptr c) {
+    std::longjmp(reinterpret_cast<JpegError*>(c->err)->jump, 1);
+  };
+  if (setjmp(err.jump)) {
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  jpeg_create_decompress(&cinfo);
+  jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+  if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  // Straight into RGBA: the same pixels as the game's RGB spread out, with less work.
+  cinfo.out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(&cinfo);
+  out.w = int(cinfo.output_width);
+  out.h = int(cinfo.output_height);
+  out.rgba.resize(size_t(out.w) * size_t(out.h) * 4);
+  while (cinfo.output_scanline < cinfo.output_height) {
+    JSAMPROW row = out.rgba.data() + size_t(cinfo.output_scanline) * size_t(out.w) * 4;
+    jpeg_read_scanlines(&cinfo, &row, 1);
+  }
+  jpeg_finish_decompress(&cinfo);
+  jpeg_destroy_decompress(&cinfo);
+  return true;
+}
+
+// The game's mask colour made transparent, as its pictures are loaded.
+void Mask(Picture& p) {
+  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
+    if (p.rgba[i] == 255 && p.rgba[i + 1] == 0 && p.rgba[i + 2] == 255) p.rgba[i + 3] = 0;
+}
+
+// A font file's glyph pictures decoded on up to four threads and packed into sheets the way the
+// game packs them (tallest first, on shelves of a 1024-wide sheet, a clear pixel between); the
+// result holds each sheet, then every glyph too large to share one.
+bool DecodeFont(const std::string& bytes, std::vector<Picture>& out) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  size_t pos = 0;
+  auto int32 = [&](int32_t& v) {
+    if (pos + 4 > bytes.size()) return false;
+    v = int32_t(uint32_t(data[pos]) | uint32_t(data[pos + 1]) << 8 | uint32_t(data[pos + 2]) << 16 |
+                uint32_t(data[pos + 3]) << 24);
+    pos += 4;
+    return true;
+  };
+  auto line = [&] {
+    std::string l;
+    while (pos < bytes.size() && data[pos] != '\n') l += char(data[pos++]);
+    if (pos < bytes.size()) ++pos;
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    return l;
+  };
+  // A character's layer given twice keeps its last picture, in the place of its first.
+  std::map<std::pair<int32_t, std::string>, size_t> slot;
+  std::vector<std::pair<const unsigned char*, size_t>> pngs;
+  while (pos < bytes.size()) {
+    int32_t code = 0, length = 0, v = 0;
+    if (!int32(code)) return false;
+    const std::string layer = line();
+    if (!int32(length)) return false;
+    const size_t extent = PngExtent(data + pos, bytes.size() - pos);
+    if (extent == 0) return false;
+    auto [at, fresh] = slot.try_emplace({code, layer}, pngs.size());
+    if (fresh)
+      pngs.emplace_back(data + pos, extent);
+    else
+      pngs[at->second] = {data + pos, extent};
+    pos += extent;
+    line();
+    for (int i = 0; i < 6; ++i)
+      if (!int32(v)) return false;
+    line();
+  }
+  std::vector<Picture> glyphs(pngs.size());
+  std::vector<char> decoded(pngs.size(), 0);
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < pngs.size();)
+      decoded[i] = DecodePng(pngs[i].first, pngs[i].second, glyphs[i]);
+  };
+  const size_t helpers =
+      pngs.size() < 16 ? 0 : std::min<size_t>(std::thread::hardware_concurrency(), 4);
+  std::vector<std::thread> threads;
+  for (size_t t = 1; t < helpers; ++t) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+  if (std::count(decoded.begin(), decoded.end(), 0) > 0) return false;
+
+  constexpr int kWidth = 1024, kMaxHeight = 2048, kLargest = 256, kGutter = 1;
+  struct Place {
+    size_t glyph;
+    int sheet, x, y;
+  };
+  std::vector<size_t> order;
+  for (size_t i = 0; i < glyphs.size(); ++i)
+    if (glyphs[i].w <= kLargest && glyphs[i].h <= kLargest) order.push_back(i);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return glyphs[a].h > glyphs[b].h; });
+  std::vector<Place> places;
+  std::vector<int> heights;
+  int x = kGutter, y = kGutter, shelf = 0;
+  for (size_t i : order) {
+    const Picture& g = glyphs[i];
+    if (heights.empty()) heights.push_back(0);
+    if (x + g.w + kGutter > kWidth) {
+      x = kGutter;
+      y += shelf + kGutter;
+      shelf = 0;
+    }
+    if (y + g.h + kGutter > kMaxHeight) {
+      heights.push_back(0);
+      x = y = kGutter;
+      shelf = 0;
+    }
+    places.push_back({i, int(heights.size()) - 1, x, y});
+    heights.back() = std::max(heights.back(), y + g.h + kGutter);
+    shelf = std::max(shelf, g.h);
+    x += g.w + kGutter;
+  }
+  for (size_t n = 0; n < heights.size(); ++n) {
+    Picture sheet;
+    sheet.w = kGutter;
+    for (const Place& pl : places)
+      if (pl.sheet == int(n)) sheet.w = std::max(sheet.w, pl.x + glyphs[pl.glyph].w + kGutter);
+    sheet.h = heights[n];
+    sheet.rgba.assign(size_t(sheet.w) * size_t(sheet.h) * 4, 0);
+    for (const Place& pl : places) {
+      if (pl.sheet != int(n)) continue;
+      const Picture& g = glyphs[pl.glyph];
+      for (int row = 0; row < g.h; ++row)
+        std::memcpy(&sheet.rgba[(size_t(pl.y + row) * size_t(sheet.w) + size_t(pl.x)) * 4],
+                    &g.rgba[size_t(row) * size_t(g.w) * 4], size_t(g.w) * 4);
+    }
+    out.push_back(std::move(sheet));
+  }
+  for (size_t i = 0; i < glyphs.size(); ++i)
+    if (glyphs[i].w > kLargest || glyphs[i].h > kLargest) out.push_back(std::move(glyphs[i]));
+  return true;
+}
+
+// Every picture a recorded texture came from, read and decoded once per file; a texture's pixels
+// are the decoded picture of its size (a font's sheet), alpha tested where the game's was.
+bool TexturesFromFiles(SDL_Renderer* r, const DrawList& list, std::map<int, SDL_Texture*>& out) {
+  std::map<std::string, std::vector<Picture>> files;
+  for (const auto& [id, t] : list.textures) {
+    if (t.source.empty()) return Fail("texture " + std::to_string(id) + " came from no file");
+    if (t.mx != 1 || t.my != 1)
+      return Fail("texture " + std::to_string(id) + " is magnified: not made from its file here");
+    auto found = files.find(t.source);
+    if (found == files.end()) {
+      std::string bytes;
+      if (!ReadGameFile(t.source, bytes)) return Fail("cannot read " + t.source);
+      std::vector<Picture> pictures;
+      const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+      bool ok = false;
+      const std::string ext = t.source.size() > 4 ? t.source.substr(t.source.size() - 4) : "";
+      if (ext == ".fmf" || ext == ".FMF") {
+        ok = DecodeFont(bytes, pictures);
+      } else {
+        Picture p;
+        ok = bytes.size() >= 2 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xD8
+                 ? DecodeJpeg(data, bytes.size(), p)
+                 : DecodePng(data, bytes.size(), p);
+        Mask(p);
+        pictures.push_back(std::move(p));
+      }
+      if (!ok) return Fail("cannot decode " + t.source);
+      found = files.emplace(t.source, std::move(pictures)).first;
+    }
+    const Picture* p = nullptr;
+    for (const Picture& c : found->second)
+      if (c.w == t.w && c.h == t.h) p = &c;
+    if (!p)
+      return Fail(t.source + " holds no picture of " + std::to_string(t.w) + "x" +
+                  std::to_string(t.h));
+    std::vector<unsigned char> tested;
+    const unsigned char* pixels = p->rgba.data();
+    if (t.alphaTested) {
+      tested = p->rgba;
+      for (size_t i = 3; i < tested.size(); i += 4) tested[i] = tested[i] >= 128 ? 255 : 0;
+      pixels = tested.data();
+    }
+    SDL_Texture* tex =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.w, t.h);
+    if (!tex) return Fail(std::string("texture: ") + SDL_GetError());
+    SDL_UpdateTexture(tex, nullptr, pixels, t.w * 4);
+    out[id] = tex;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: kessa2_bench_replay <recorded folder> [frames]\n");
+  const bool start = argc > 2 && std::strcmp(argv[1], "--start") == 0;
+  if (argc < 2 || (std::strcmp(argv[1], "--start") == 0 && !start)) {
+    std::fprintf(stderr,
+                 "usage: kessa2_bench_replay <recorded folder> [frames] | --start <recorded first "
+                 "menu frame> (from the game folder)\n");
     return 2;
   }
-  const std::string folder = argv[1];
-  const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 300;
+  const std::string folder = start ? argv[2] : argv[1];
+  const int frames = !start && argc > 2 ? std::max(1, std::atoi(argv[2])) : 300;
   DrawList list;
   if (!Parse(folder, list)) return 1;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail(std::string("no video: ") + SDL_GetError()), 1;
@@ -335,7 +617,8 @@ int main(int argc, char** argv) {
     return Fail("the game drew with " + list.renderer + ", this replay would with " + info.name), 1;
 
   std::map<int, SDL_Texture*> textures;
-  for (const auto& [id, t] : list.textures) {
+  if (start && !TexturesFromFiles(r, list, textures)) return 1;
+  for (const auto& [id, t] : start ? std::map<int, TextureFile>{} : list.textures) {
     std::vector<unsigned char> px;
     if (!ReadRaw(folder + "/" + t.file, px, size_t(t.w) * t.h * 4))
       return Fail("cannot read " + t.file), 1;
@@ -354,6 +637,7 @@ int main(int argc, char** argv) {
     SDL_SetTextureColorMod(tex, op.colour.r, op.colour.g, op.colour.b);
     SDL_SetTextureAlphaMod(tex, op.colour.a);
   };
+  double presentedMs = 0;  // the first frame's present, from the script's start mark
   auto frame = [&](bool keep) {
     for (const Op& op : list.ops) {
       switch (op.kind) {
@@ -406,6 +690,7 @@ int main(int argc, char** argv) {
             SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, firstFrame.data(), list.w * 4);
           }
           SDL_RenderPresent(r);
+          if (presentedMs == 0) presentedMs = bench::MsSinceStart();
           break;
       }
     }
@@ -427,27 +712,35 @@ int main(int argc, char** argv) {
     while ((now = double(SDL_GetTicks64())) < next)
       SDL_Delay(next - now > 2 ? Uint32(next - now - 1) : 1);
   };
-  frame(true);
-  for (int i = 0; i < 30; ++i) {
-    frame(false);
-    pace();
-  }
-  // The mean, as the game's figure is: all the process's CPU over the frames, the waits included.
-  const double paced0 = CpuMs();
-  for (int i = 0; i < frames; ++i) {
-    frame(false);
-    pace();
-  }
-  const double pacedMs = (CpuMs() - paced0) / frames;
-  // The same frames back to back, for comparison only.
+  double pacedMs = 0;
   std::vector<double> ms;
-  ms.reserve(size_t(frames));
-  for (int i = 0; i < frames; ++i) {
-    const double c0 = CpuMs();
+  if (start) {
+    // Start-up ends at the first frame's present; a second one is read back to be compared.
     frame(false);
-    ms.push_back(CpuMs() - c0);
+    frame(true);
+  } else {
+    frame(true);
+    for (int i = 0; i < 30; ++i) {
+      frame(false);
+      pace();
+    }
+    // The mean, as the game's figure is: all the process's CPU over the frames, the waits
+    // included.
+    const double paced0 = CpuMs();
+    for (int i = 0; i < frames; ++i) {
+      frame(false);
+      pace();
+    }
+    pacedMs = (CpuMs() - paced0) / frames;
+    // The same frames back to back, for comparison only.
+    ms.reserve(size_t(frames));
+    for (int i = 0; i < frames; ++i) {
+      const double c0 = CpuMs();
+      frame(false);
+      ms.push_back(CpuMs() - c0);
+    }
+    std::sort(ms.begin(), ms.end());
   }
-  std::sort(ms.begin(), ms.end());
 
   // The replay's first frame beside the game's: how many pixels differ and by how much at most
   // (alpha left out: the back buffer has none that means anything).
@@ -471,8 +764,12 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("renderer=%s\n", info.name);
-  std::printf("frame_ms=%.3f\n", pacedMs);
-  std::printf("back_to_back_ms=%.3f\n", ms[ms.size() / 2]);
+  if (start) {
+    bench::Report("startup_ms", presentedMs);
+  } else {
+    std::printf("frame_ms=%.3f\n", pacedMs);
+    std::printf("back_to_back_ms=%.3f\n", ms[ms.size() / 2]);
+  }
   std::printf("fill=%.3f\n", Fill(list));
   std::printf("draws=%zu\n", list.ops.size());
   std::printf("textures=%zu\n", list.textures.size());

@@ -107,7 +107,8 @@ GameSession::~GameSession() {
 void GameSession::GameThread() {
   try {
     if (options_.realBackend) {
-      observed_ = std::make_unique<headless::ObservedRealBackend>([this] { Hook(); });
+      observed_ =
+          std::make_unique<headless::ObservedRealBackend>([this] { Hook(); }, options_.presented);
       plat::Init(*observed_);
     } else {
       plat::Init(headless::Backend());

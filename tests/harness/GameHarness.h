@@ -54,6 +54,9 @@ struct SessionOptions {
   bool withLogos = false;
   // The real window-system backend (benchmarks under a virtual display).
   bool realBackend = false;
+  // With the real backend: called on the game thread just after each frame's present, before
+  // its pacing wait (a benchmark's clock for "on screen").
+  std::function<void()> presented;
   // Written to the Options file before start-up; empty = the game's defaults.
   std::string optionsLine = "0.800000012|0.800000012|0";
   // A data root that outlives the session (with a trailing "/"); empty: the scratch game's own,

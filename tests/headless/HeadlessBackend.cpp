@@ -190,6 +190,7 @@ void ObservedRealBackend::WaitEvents(int ms) {
 }
 
 void ObservedRealBackend::WaitFrame() {
+  if (presented_) presented_();
   real().WaitFrame();
   if (hook_) {
     auto hook = hook_;

@@ -122,10 +122,12 @@ bool PlayedSince(size_t from, const std::string& nameEnd);
 
 // The real machine, with a hook called after every frame wait and the pushed
 // events before the window system's: benchmarks see real frames through the
-// same hook and input that scenarios use.
+// same hook and input that scenarios use. `presented`, when given, is called
+// before every frame wait, just after the frame's present.
 class ObservedRealBackend : public plat::Backend {
  public:
-  explicit ObservedRealBackend(std::function<void()> hook) : hook_(std::move(hook)) {}
+  explicit ObservedRealBackend(std::function<void()> hook, std::function<void()> presented = {})
+      : hook_(std::move(hook)), presented_(std::move(presented)) {}
   int64_t Millis() override { return real().Millis(); }
   void WaitFrame() override;
   [[noreturn]] void Exit(int status, const std::string& message) override {
@@ -160,6 +162,7 @@ class ObservedRealBackend : public plat::Backend {
  private:
   static plat::Backend& real() { return plat::RealBackend(); }
   std::function<void()> hook_;
+  std::function<void()> presented_;
 };
 
 }  // namespace headless

@@ -693,3 +693,65 @@ TEST_F(GraphicsTest, ARecordedFrameNotesEveryDrawWithItsPixelsAndLeavesThePictur
   }
   EXPECT_TRUE(own && tested && magnified) << own << tested << magnified;
 }
+
+TEST_F(GraphicsTest, ARecordedFrameNamesTheFileEachTextureCameFromAndHowItWasMade) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("kessa2-sources-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  formats::RgbaImage checks(4, 4);
+  for (size_t i = 0; i < checks.rgba.size(); ++i) checks.rgba[i] = uint8_t(i * 7);
+  const std::string file = (dir / "Checks.png").string();
+  ASSERT_TRUE(formats::SavePng(checks, file, 6));
+  const plat::ImagePtr fromFile = plat::LoadImage(file, plat::FILTEREDIMAGE);
+  const plat::ImagePtr inMemory = plat::CreateImageFromPixels(checks, 0);
+  std::vector<formats::RgbaImage> glyphs(2, checks);
+  const std::vector<plat::ImagePtr> sheet = plat::CreateImagesInSheets(glyphs, 0);
+  ASSERT_TRUE(fromFile && inMemory && sheet.size() == 2 && sheet[0] && sheet[1]);
+  plat::NoteImageFile(sheet[1], "Fonts\\Some.fmf");
+
+  plat::StartDrawRecording();
+  plat::Cls();
+  plat::DrawImage(fromFile, 10, 10);
+  plat::SetScale(8, 8);
+  plat::DrawImage(fromFile, 40, 10);  // magnified
+  plat::SetScale(1, 1);
+  plat::SetBlend(plat::MASKBLEND);
+  plat::DrawImage(fromFile, 90, 10);  // alpha-tested
+  plat::SetBlend(plat::ALPHABLEND);
+  plat::DrawImage(inMemory, 10, 60);
+  plat::DrawImage(sheet[0], 40, 60);  // a glyph of the sheet the font's file was noted for
+  plat::Flip();
+  plat::DrawRecording taken;
+  ASSERT_TRUE(plat::TakeDrawRecording(taken));
+  const std::filesystem::path folder = dir / "draws";
+  std::string error;
+  ASSERT_TRUE(taken.Write(folder.string(), error)) << error;
+  std::ifstream list(folder / "draws.txt");
+  std::map<int, std::string> source;  // texture id -> "<mx> <my> <alpha tested> <file>"
+  int textures = 0;
+  for (std::string line; std::getline(list, line);) {
+    std::istringstream ls(line);
+    std::string word;
+    int id = -1;
+    ls >> word >> id;
+    if (word == "texture") ++textures;
+    std::string rest;
+    if (word == "source" && std::getline(ls >> std::ws, rest)) source[id] = rest;
+  }
+  std::filesystem::remove_all(dir);
+  // The picture's own texture, its alpha-tested and its magnified copies, each named with the
+  // file; the sheet with the font's; the picture made in memory with none.
+  EXPECT_EQ(textures, 5);
+  int plain = 0, tested = 0, magnified = 0, font = 0;
+  for (const auto& [id, s] : source) {
+    if (s == "1 1 0 " + file) ++plain;
+    if (s == "1 1 1 " + file) ++tested;
+    if (s.size() > file.size() && s.compare(s.size() - file.size(), file.size(), file) == 0 &&
+        s.rfind("1 1 ", 0) != 0)
+      ++magnified;
+    if (s == "1 1 0 Fonts\\Some.fmf") ++font;
+  }
+  EXPECT_EQ(source.size(), 4u);
+  EXPECT_EQ(plain + tested + magnified + font, 4) << plain << tested << magnified << font;
+  EXPECT_TRUE(plain == 1 && tested == 1 && magnified == 1 && font == 1);
+}

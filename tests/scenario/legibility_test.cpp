@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/base/Comfort.h"
+#include "app/base/StartUpSteps.h"
 #include "app/base/Display.h"
 #include "app/base/GameState.h"
 #include "app/base/Pause.h"
@@ -221,6 +222,8 @@ TEST(Legibility, EveryNameOfEverySceneAndEveryMessageFitsAtTheLargerSize) {
   s.Start();
   ASSERT_FALSE(s.Exited()) << s.ExitMessage();
   s.OnGameThread([] {
+    // The fonts and the scenes are read behind the first logo: all of start-up first.
+    FinishStartUp();
     Comfort.LargerText = true;
     const float tabletLarger = LargerTextScale(LIST_FONT, kListScale);
     const float spotLarger = LargerTextScale(LIST_FONT, kListScale);

@@ -95,20 +95,46 @@ std::vector<plat::SoundPtr> DecodeSoundFiles(std::vector<plat::StreamPtr> files)
 }
 
 std::future<std::vector<plat::SoundPtr>> pendingSounds;
+// The studio logo's sound, decoded on its own beside the others: the logo waits only for it.
+std::future<plat::SoundPtr> pendingLogoSound;
+
+const SoundFile& LogoSoundFile() {
+  for (const SoundFile& f : kSoundFiles)
+    if (f.sound == &WyndlemarSound) return f;
+  return kSoundFiles[0];
+}
 
 }  // namespace
 
 void StartLoadingSounds() {
   if (pendingSounds.valid()) return;
+  const SoundFile& logo = LogoSoundFile();
   std::vector<plat::StreamPtr> files;
-  for (const SoundFile& f : kSoundFiles) files.push_back(plat::OpenRead(PathOf(f)));
+  for (const SoundFile& f : kSoundFiles)
+    files.push_back(&f == &logo ? nullptr : plat::OpenRead(PathOf(f)));
   pendingSounds = std::async(std::launch::async, DecodeSoundFiles, std::move(files));
+  pendingLogoSound = std::async(
+      std::launch::async,
+      [&logo](plat::StreamPtr file) {
+        return file ? plat::LoadSound(*file, PathOf(logo), logo.looping) : nullptr;
+      },
+      plat::OpenRead(PathOf(logo)));
+}
+
+void FinishLoadingLogoSound() {
+  if (!pendingLogoSound.valid()) return;
+  const SoundFile& logo = LogoSoundFile();
+  const plat::SoundPtr sound = pendingLogoSound.get();
+  if (!sound) FatalError("Cannot load sound " + PathOf(logo));
+  *logo.sound = sound;
 }
 
 void FinishLoadingSounds() {
+  FinishLoadingLogoSound();
   if (!pendingSounds.valid()) return;
   const std::vector<plat::SoundPtr> sounds = pendingSounds.get();
   for (size_t i = 0; i < kSoundCount; ++i) {
+    if (&kSoundFiles[i] == &LogoSoundFile()) continue;
     if (!sounds[i]) FatalError("Cannot load sound " + PathOf(kSoundFiles[i]));
     *kSoundFiles[i].sound = sounds[i];
   }

@@ -13,6 +13,9 @@ void LoadSounds();
 // it and sets the sounds (or stops the game naming the first sound that could not be read).
 void StartLoadingSounds();
 void FinishLoadingSounds();
+// The studio logo's sound alone, decoded beside the others so that the logo need not wait for
+// them; FinishLoadingSounds sets it too.
+void FinishLoadingLogoSound();
 
 // The sounds, named after their files, the two long-lived channels and the volumes (0 to 1).
 extern plat::SoundPtr ItemFoundSound, ItemNotFoundSound, ToolInBasketSound, ToolGrabbedSound,
