@@ -202,6 +202,15 @@ void PickWindowSize(int desktopWidth, int desktopHeight, int& width, int& height
 }
 
 void RunGame(int argc, char** argv) {
+  // What start-up reads on threads of its own ends with the run, however the run ends (an early
+  // exit, before the lock or in the logos, unwinds through here): a thread left running would be
+  // met by the next start in the same process, or be missing from a process forked from it.
+  struct SettleReads {
+    ~SettleReads() {
+      SettleSoundLoading();
+      SettleStudioLogo();
+    }
+  } settle;
   StartUp(argc, argv);
   GameState = GameStateId::MAIN_MENU;
   StateLoop();

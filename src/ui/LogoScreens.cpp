@@ -43,19 +43,13 @@ float CentredY(const plat::ImagePtr& image) {
 }
 
 // Shows one logo for its ten seconds or until skipped; true when skipped.
-// `overlay` draws over the logo each frame, given the time shown; `shown` runs once the first
-// frame is on screen, or before the logo ends if it ends sooner.
-template <typename Overlay, typename Shown>
-bool ShowLogo(const plat::ImagePtr& logo, Overlay overlay, Shown shown) {
+// `overlay` draws over the logo each frame, given the time shown.
+template <typename Overlay>
+bool ShowLogo(const plat::ImagePtr& logo, Overlay overlay) {
   const int64_t start = plat::Millis();
-  bool first = true;
-  auto end = [&](bool skipped) {
-    if (first) shown();
-    return skipped;
-  };
   while (true) {
     const int64_t t = plat::Millis() - start;
-    if (t >= LOGO_TIME) return end(false);
+    if (t >= LOGO_TIME) return false;
     plat::Cls();
     const float alpha = LogoAlpha(t);
     plat::SetAlpha(alpha);
@@ -63,10 +57,8 @@ bool ShowLogo(const plat::ImagePtr& logo, Overlay overlay, Shown shown) {
     if (alpha > 0) plat::DrawImage(logo, CentredX(logo), CentredY(logo));
     overlay(t);
     plat::SetAlpha(1);
-    if (SkipRequested()) return end(true);
+    if (SkipRequested()) return true;
     FinishFrame();
-    if (first) shown();
-    first = false;
     // The logo waits seconds anyway: start-up goes on behind it, a step a frame.
     RunStartUpStep();
   }
@@ -93,8 +85,7 @@ void ShowPublisherLogos() {
     if (name == "." || name == ".." || name == "Thumbs.db") continue;
     const plat::ImagePtr logo = plat::LoadImage("logos\\" + name);
     if (!logo) continue;
-    ShowLogo(
-        logo, [](int64_t) {}, [] {});
+    ShowLogo(logo, [](int64_t) {});
     ForgetInput();
   }
   ForgetInput();
@@ -107,51 +98,48 @@ void StartReadingStudioLogo() {
       std::async(std::launch::async, [] { return plat::LoadImage("media\\WyndlemarLogo.png"); });
 }
 
+void SettleStudioLogo() {
+  if (studioLogo.valid()) studioLogo.wait();
+  studioLogo = {};
+}
+
 void ShowStudioLogo() {
   if (!studioLogo.valid()) StartReadingStudioLogo();
   const plat::ImagePtr logo = studioLogo.get();
   // The flash first shows in the logo's third second: read when first drawn, not before the
-  // first frame. The sound starts once the first frame is on screen, so that the frame need not
-  // wait for its decoding.
+  // first frame. The sound, decoded behind the publishers' logos, starts before the logo shows.
   plat::ImagePtr flash;
   bool flashRead = false;
-  plat::Channel channel;
-  auto startSound = [&channel] {
-    FinishLoadingLogoSound();
-    channel = plat::PlaySound(WyndlemarSound);
-    channel.SetVolume(1);
-  };
-  if (!logo) startSound();
+  FinishLoadingLogoSound();
+  plat::Channel channel = plat::PlaySound(WyndlemarSound);
+  channel.SetVolume(1);
   if (logo) {
     // The flash flickers over the logo during seconds 3, 5 and 6.
-    const bool skipped = ShowLogo(
-        logo,
-        [&flash, &flashRead](int64_t t) {
-          if (t < 3000) return;
-          if (!flashRead) flash = plat::LoadImage("media\\WyndlemarLogoFlash.png");
-          flashRead = true;
-          if (!flash) return;
-          if (Comfort.FlashesOff) {
-            // Calmed: the bloom swells once and ebbs away instead of flickering.
-            plat::SetAlpha(LogoAlpha(t) * CalmGlowAlpha(t, 3000, 7000, 0.5f));
-            plat::DrawImage(flash, CentredX(flash), CentredY(flash));
-            return;
-          }
-          const int64_t second = t / 1000;
-          double low = 0, high = 0;
-          if (second == 3) {
-            low = 0.3, high = 0.7;
-          } else if (second == 5) {
-            low = 0.7, high = 0.9;
-          } else if (second == 6) {
-            low = 0.6, high = 0.8;
-          } else {
-            return;
-          }
-          plat::SetAlpha(static_cast<float>(plat::Rnd(low, high)));
-          plat::DrawImage(flash, CentredX(flash), CentredY(flash));
-        },
-        startSound);
+    const bool skipped = ShowLogo(logo, [&flash, &flashRead](int64_t t) {
+      if (t < 3000) return;
+      if (!flashRead) flash = plat::LoadImage("media\\WyndlemarLogoFlash.png");
+      flashRead = true;
+      if (!flash) return;
+      if (Comfort.FlashesOff) {
+        // Calmed: the bloom swells once and ebbs away instead of flickering.
+        plat::SetAlpha(LogoAlpha(t) * CalmGlowAlpha(t, 3000, 7000, 0.5f));
+        plat::DrawImage(flash, CentredX(flash), CentredY(flash));
+        return;
+      }
+      const int64_t second = t / 1000;
+      double low = 0, high = 0;
+      if (second == 3) {
+        low = 0.3, high = 0.7;
+      } else if (second == 5) {
+        low = 0.7, high = 0.9;
+      } else if (second == 6) {
+        low = 0.6, high = 0.8;
+      } else {
+        return;
+      }
+      plat::SetAlpha(static_cast<float>(plat::Rnd(low, high)));
+      plat::DrawImage(flash, CentredX(flash), CentredY(flash));
+    });
     if (skipped) channel.Stop();
   }
   ForgetInput();

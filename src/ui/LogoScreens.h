@@ -10,4 +10,6 @@ void ShowPublisherLogos();
 // Reads the studio's logo on a thread of its own (it reads nothing but its file), so that the
 // first frame need not wait for it; ShowStudioLogo reads it itself when this was not called.
 void StartReadingStudioLogo();
+// Waits for that read when the logo was never shown, and drops it.
+void SettleStudioLogo();
 void ShowStudioLogo();

@@ -105,9 +105,8 @@ TEST(StartUpBehindLogos, WatchedLogosLeaveNoStartUpForTheMenuAndASkippedOneStill
     EXPECT_TRUE(BeforeMenu.Done() && BehindMenu.Done());
   }
   {
-    // The logo's sound starts once its first frame is on screen, skipped or not.
+    // The logo's sound starts with the logo, skipped or not.
     GameSession s;
-    s.Start();
     const size_t before = headless::PlayedSounds().size();
     SkipToFirstMenuFrame(s);
     ASSERT_FALSE(s.Exited()) << s.ExitMessage();

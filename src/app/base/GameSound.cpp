@@ -129,6 +129,13 @@ void FinishLoadingLogoSound() {
   *logo.sound = sound;
 }
 
+void SettleSoundLoading() {
+  if (pendingLogoSound.valid()) pendingLogoSound.wait();
+  if (pendingSounds.valid()) pendingSounds.wait();
+  pendingLogoSound = {};
+  pendingSounds = {};
+}
+
 void FinishLoadingSounds() {
   FinishLoadingLogoSound();
   if (!pendingSounds.valid()) return;

@@ -13,6 +13,9 @@ void LoadSounds();
 // it and sets the sounds (or stops the game naming the first sound that could not be read).
 void StartLoadingSounds();
 void FinishLoadingSounds();
+// Waits for a decoding still running and drops what it made: a run that ends during start-up
+// leaves no thread behind for a later start in the same process.
+void SettleSoundLoading();
 // The studio logo's sound alone, decoded beside the others so that the logo need not wait for
 // them; FinishLoadingSounds sets it too.
 void FinishLoadingLogoSound();
