@@ -74,9 +74,13 @@ void ImageImpl::LetGoUnlessDrawnSince(unsigned since) {
   if (sheet_ || lastDrawn_ >= since) return;
   // Textures can always be made again: from the pixels in hand, or from the file.
   DropTextures();
+  LetPixelsGo();
+}
+
+void ImageImpl::LetPixelsGo() {
   if (!refetch_ || keepPixels_ || released_ || (flags_ & DYNAMICIMAGE)) return;
   // What drawing asks of the pixels is worked out when they are next in hand (ImageCoverage.cpp):
-  // working it out here for pictures never drawn would cost the level's start for nothing.
+  // working it out here for pictures never drawn would cost the load for nothing.
   pixels_.rgba = formats::PixelBytes();
   released_ = true;
 }
@@ -385,6 +389,7 @@ ImagePtr LoadImage(const std::string& path, int flags) {
   if (!formats::DecodeImage(s->Data(), s->Size(), pm)) return nullptr;
   ImagePtr image = MakeWhole(std::move(pm), flags);
   ImageAccess::Impl(*image).SetRefetch(ReadAgain(path, flags));
+  if (flags & DRAWNLATERIMAGE) ImageAccess::Impl(*image).LetPixelsGo();
   return image;
 }
 
@@ -414,6 +419,7 @@ ImagePtr LoadAnimImage(const std::string& path, int cellW, int cellH, int first,
   ApplyMask(pm, flags);
   auto image = std::make_shared<ImageImpl>(std::move(pm), cellW, cellH, first, count, flags);
   image->SetRefetch(ReadAgain(path, flags));
+  if (flags & DRAWNLATERIMAGE) image->LetPixelsGo();
   return image;
 }
 

@@ -19,6 +19,9 @@ enum ImageFlags : int {
   MIPMAPPEDIMAGE = 2,
   MASKEDIMAGE = 4,  // pixels equal to the mask colour become transparent
   DYNAMICIMAGE = 8,
+  // Loaded long before it is first drawn (at start-up, for play): once it is known to decode, its
+  // pixels wait in its file rather than in memory, and are read again at its first draw.
+  DRAWNLATERIMAGE = 16,
   DEFAULT_IMAGE_FLAGS = FILTEREDIMAGE | MIPMAPPEDIMAGE | MASKEDIMAGE,
 };
 

@@ -584,6 +584,46 @@ TEST_F(GraphicsTest, OnlyPicturesUnseenSinceAScreenBeganAreLetGo) {
   EXPECT_FALSE(drawsRed(neverDrawn)) << "loaded before the screen began, never drawn: let go";
 }
 
+// A picture loaded for a later screen keeps its pixels in its file until drawn: it is still
+// refused when missing or undecodable, and draws as loaded whole, a strip's frames too.
+TEST_F(GraphicsTest, APictureLoadedForLaterIsCheckedAtLoadAndDrawsAsLoadedWhole) {
+  formats::RgbaImage strip(12, 6);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 12; ++x)
+      std::copy_n(
+          std::array<uint8_t, 4>{uint8_t(20 * x), uint8_t(40 * y), 99, uint8_t(80 + 14 * x)}.data(),
+          4, strip.At(x, y));
+  kessa2test::TempDir dir;
+  ASSERT_TRUE(formats::SavePng(strip, dir / "strip.png", 6));
+  {
+    std::ofstream bad(dir / "bad.png", std::ios::binary);
+    bad << "\x89PNG\r\n\x1a\n not a picture after all";
+  }
+  const int later = plat::DEFAULT_IMAGE_FLAGS | plat::DRAWNLATERIMAGE;
+  EXPECT_FALSE(plat::LoadImage(dir / "missing.png", later));
+  EXPECT_FALSE(plat::LoadImage(dir / "bad.png", later));
+  EXPECT_FALSE(plat::LoadAnimImage(dir / "bad.png", 4, 6, 0, 3, later));
+  auto drawn = [](const plat::ImagePtr& img, int frame) {
+    plat::SetClsColor(10, 90, 10);
+    plat::Cls();
+    plat::SetScale(3, 2);
+    plat::DrawImage(img, 4, 4, frame);
+    plat::SetScale(1, 1);
+    return plat::GrabPixels().rgba;
+  };
+  const plat::ImagePtr whole = plat::LoadImage(dir / "strip.png");
+  const plat::ImagePtr forLater = plat::LoadImage(dir / "strip.png", later);
+  const plat::ImagePtr cells = plat::LoadAnimImage(dir / "strip.png", 4, 6, 0, 3);
+  const plat::ImagePtr cellsForLater = plat::LoadAnimImage(dir / "strip.png", 4, 6, 0, 3, later);
+  ASSERT_TRUE(whole && forLater && cells && cellsForLater);
+  EXPECT_EQ(forLater->Width(), 12);
+  EXPECT_EQ(cellsForLater->Frames(), 3);
+  EXPECT_EQ(drawn(forLater, 0), drawn(whole, 0));
+  for (int frame = 2; frame >= 0; --frame)
+    EXPECT_EQ(drawn(cellsForLater, frame), drawn(cells, frame)) << "frame " << frame;
+  EXPECT_EQ(forLater->Pixels().rgba, whole->Pixels().rgba);
+}
+
 TEST_F(GraphicsTest, ImageColourModulationAlphaFramesAndCaptures) {
   formats::RgbaImage pm;
   pm.width = 4;
