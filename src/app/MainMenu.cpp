@@ -38,6 +38,8 @@ std::string UpSellText;
 
 namespace {
 int64_t LightningStart = 0;
+// Frames the whole menu is drawn before what it does not draw is let go.
+constexpr int kFramesToStand = 5;
 
 }  // namespace
 
@@ -101,6 +103,10 @@ void LightningFlash(const plat::ImagePtr& image) {
 }
 
 void MainMenuLoop() {
+  // What was loaded before the menu and is not drawn on it (the pictures of play, of a level's
+  // end) need not wait in memory at the menu: let go once the menu stands whole.
+  const unsigned menuFrom = plat::FramesShown();
+  int framesWhole = 0;
   const plat::ImagePtr background = plat::LoadImage("media\\Menus\\MainMenuBackground.jpg");
   const plat::ImagePtr frame = plat::LoadImage("media\\Menus\\MainMenuFrame.png");
   // Not in the menu's first frame: read behind the next ones, or when first drawn if sooner.
@@ -144,6 +150,7 @@ void MainMenuLoop() {
       if (!UpSellText.empty()) Buttons.Draw(BUTTON_UPSELL, cx, cy, MenuActive);
       if (!PlayersList.Players[0].Name.empty()) {
         MenuActive = 1;
+        if (++framesWhole == kFramesToStand) plat::LetUnseenPicturesGo(menuFrom);
       } else {
         FinishStartUp();
         CaptureScreenSnapshot();

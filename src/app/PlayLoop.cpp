@@ -14,6 +14,7 @@
 #include "app/base/ZoomLens.h"
 #include "formats/SceneKinds.h"
 #include "platform/Graphics.h"
+#include "platform/Image.h"
 #include "platform/Input.h"
 #include "play/AlertMessageFXType.h"
 #include "play/ClueAtListFXType.h"
@@ -76,6 +77,8 @@ bool StartLevel() {
     GameState = GameStateId::MAIN_MENU;
     return false;
   }
+  // The screen before is gone: what it alone drew need not wait in memory through the level.
+  plat::LetUnseenPicturesGo();
   ScenesList.SetCurrScene(LevelOrder[clamped]);
   ScenesList.SetCurrEpisode(EpisodeOfLevel(level));
   if (GameState != GameStateId::PLACEMENT_EDITOR &&

@@ -626,6 +626,7 @@ void Flip() {
   if (!R()) return;
   if (detail::RecordingDraws()) detail::NotePresent(R());
   SDL_RenderPresent(R());
+  detail::PictureFrameShown();
 }
 
 formats::RgbaImage GrabPixels() {

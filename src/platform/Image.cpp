@@ -1,6 +1,9 @@
 // Image loading (PNG/JPEG by signature), mask colour, animation strips and lazily made textures.
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <mutex>
+#include <unordered_set>
 #include <vector>
 
 #include "formats/ImageFile.h"
@@ -13,7 +16,33 @@
 
 namespace plat {
 
+namespace {
+
+// Frames shown so far: a picture's last draw is told by it.
+std::atomic<unsigned> gFramesShown{0};
+
+// Every picture with pixels or textures of its own, for letting go those not seen lately.
+struct Pictures {
+  std::mutex lock;
+  std::unordered_set<ImageImpl*> all;
+};
+Pictures& AllPictures() {
+  static Pictures* p = new Pictures;  // never destroyed: images outlive static destructors
+  return *p;
+}
+
+// Drawn in these last frames, a picture counts as on the screen still.
+constexpr unsigned kRecentFrames = 3;
+
+}  // namespace
+
 ImageImpl::ImageImpl(formats::RgbaImage pm, int cellW, int cellH, int first, int count, int flags) {
+  lastDrawn_ = gFramesShown.load();
+  {
+    Pictures& p = AllPictures();
+    std::lock_guard<std::mutex> hold(p.lock);
+    p.all.insert(this);
+  }
   pixels_ = std::move(pm);
   cellWidth_ = cellW;
   cellHeight_ = cellH;
@@ -33,7 +62,27 @@ ImageImpl::ImageImpl(std::shared_ptr<ImageImpl> sheet, int x, int y, int w, int 
 }
 
 ImageImpl::~ImageImpl() {
+  if (!sheet_) {
+    Pictures& p = AllPictures();
+    std::lock_guard<std::mutex> hold(p.lock);
+    p.all.erase(this);
+  }
   DropTextures();
+}
+
+void ImageImpl::LetGoUnlessDrawnSince(unsigned since) {
+  if (sheet_ || lastDrawn_ >= since) return;
+  // Textures can always be made again: from the pixels in hand, or from the file.
+  DropTextures();
+  LetPixelsGo();
+}
+
+void ImageImpl::LetPixelsGo() {
+  if (!refetch_ || keepPixels_ || released_ || (flags_ & DYNAMICIMAGE)) return;
+  // What drawing asks of the pixels is worked out when they are next in hand (ImageCoverage.cpp):
+  // working it out here for pictures never drawn would cost the load for nothing.
+  pixels_.rgba = formats::PixelBytes();
+  released_ = true;
 }
 
 void ImageImpl::DropTextures() {
@@ -102,6 +151,7 @@ uint8_t ImageImpl::AlphaAtImpl(int frame, int x, int y) const {
 
 SDL_Texture* ImageImpl::Texture(bool alphaTested) {
   if (sheet_) return sheet_->Texture(alphaTested);
+  lastDrawn_ = gFramesShown.load();
   auto& st = detail::State();
   if (!st.renderer || pixels_.width <= 0 || pixels_.height <= 0) return nullptr;
   if (generation_ != st.rendererGeneration) {
@@ -164,7 +214,8 @@ SDL_Texture* ImageImpl::MagnifiedTexture(int fx, int fy, int& madeX, int& madeY)
   return magnified_;
 }
 
-formats::PixelBytes ImageImpl::MagnifiedPixels(int mx, int my) const {
+void ImageImpl::MagnifiedBands(int mx, int my,
+                               const std::function<void(int, int, const uint8_t*)>& put) const {
   const int w = pixels_.width, h = pixels_.height;
   const int W = w * mx, H = h * my;
   // Bilinear between texel centres, as a renderer's linear filter samples them, in two passes
@@ -194,31 +245,49 @@ formats::PixelBytes ImageImpl::MagnifiedPixels(int mx, int my) const {
       for (int k = 0; k < 4; ++k) o[k] = static_cast<uint16_t>(a[k] * (256 - t.w1) + b[k] * t.w1);
     }
   }
-  // Every byte is written below: clearing megabytes first would cost as much again. (Not a
+  // Every byte is written below: clearing the band first would cost as much again. (Not a
   // streaming texture written in place: the software renderer draws one of those through a
   // scratch copy at every frame.)
-  formats::PixelBytes out;
-  out.resize(static_cast<size_t>(W) * H * 4);
-  for (int Y = 0; Y < H; ++Y) {
-    const Tap& tap = down[Y];
-    const uint16_t* r0 = wide.data() + static_cast<size_t>(tap.i0) * W * 4;
-    const uint16_t* r1 = wide.data() + static_cast<size_t>(tap.i1) * W * 4;
-    uint8_t* o = out.data() + static_cast<size_t>(Y) * W * 4;
-    const uint32_t w0 = 256 - tap.w1, w1 = tap.w1;
-    for (int i = 0; i < W * 4; ++i)
-      o[i] = static_cast<uint8_t>((r0[i] * w0 + r1[i] * w1 + 32768) >> 16);
+  constexpr int kBandRows = 64;
+  formats::PixelBytes band;
+  band.resize(static_cast<size_t>(W) * std::min(H, kBandRows) * 4);
+  for (int y0 = 0; y0 < H; y0 += kBandRows) {
+    const int rows = std::min(kBandRows, H - y0);
+    for (int Y = y0; Y < y0 + rows; ++Y) {
+      const Tap& tap = down[Y];
+      const uint16_t* r0 = wide.data() + static_cast<size_t>(tap.i0) * W * 4;
+      const uint16_t* r1 = wide.data() + static_cast<size_t>(tap.i1) * W * 4;
+      uint8_t* o = band.data() + static_cast<size_t>(Y - y0) * W * 4;
+      const uint32_t w0 = 256 - tap.w1, w1 = tap.w1;
+      for (int i = 0; i < W * 4; ++i)
+        o[i] = static_cast<uint8_t>((r0[i] * w0 + r1[i] * w1 + 32768) >> 16);
+    }
+    put(y0, rows, band.data());
   }
+}
+
+formats::PixelBytes ImageImpl::MagnifiedPixels(int mx, int my) const {
+  const size_t rowBytes = static_cast<size_t>(pixels_.width) * mx * 4;
+  formats::PixelBytes out;
+  out.resize(rowBytes * pixels_.height * my);
+  MagnifiedBands(mx, my, [&](int y0, int rows, const uint8_t* band) {
+    std::copy_n(band, rowBytes * rows, out.data() + rowBytes * y0);
+  });
   return out;
 }
 
 bool ImageImpl::MakeMagnified(int mx, int my) {
   auto& st = detail::State();
   const int W = pixels_.width * mx, H = pixels_.height * my;
-  const formats::PixelBytes out = MagnifiedPixels(mx, my);
   SDL_Texture* t =
       SDL_CreateTexture(st.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, W, H);
   if (!t) return false;
-  SDL_UpdateTexture(t, nullptr, out.data(), W * 4);
+  // Band by band into the texture: the whole copy beside it was twelve megabytes more at a
+  // level's start, the game's highest use of memory.
+  MagnifiedBands(mx, my, [&](int y0, int rows, const uint8_t* band) {
+    const SDL_Rect rc{0, y0, W, rows};
+    SDL_UpdateTexture(t, &rc, band, W * 4);
+  });
   SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
   if (magnified_) SDL_DestroyTexture(magnified_);
   magnified_ = t;
@@ -259,7 +328,26 @@ void FreeMagnifiedCopy(const ImagePtr& image) {
   if (image) ImageAccess::Impl(*image).DropMagnified();
 }
 
+unsigned FramesShown() {
+  return gFramesShown.load();
+}
+
+void LetUnseenPicturesGo(unsigned since) {
+  Pictures& p = AllPictures();
+  std::lock_guard<std::mutex> hold(p.lock);
+  for (ImageImpl* image : p.all) image->LetGoUnlessDrawnSince(since);
+}
+
+void LetUnseenPicturesGo() {
+  const unsigned now = gFramesShown.load();
+  if (now >= kRecentFrames) LetUnseenPicturesGo(now - kRecentFrames);
+}
+
 namespace detail {
+
+void PictureFrameShown() {
+  ++gFramesShown;
+}
 
 void ApplyMask(formats::RgbaImage& pm, int flags) {
   if (!(flags & MASKEDIMAGE)) return;
@@ -302,6 +390,7 @@ ImagePtr LoadImage(const std::string& path, int flags) {
   ImagePtr image = MakeWhole(std::move(pm), flags);
   ImageAccess::Impl(*image).SetRefetch(ReadAgain(path, flags));
   ImageAccess::Impl(*image).SetSourceFile(path);
+  if (flags & DRAWNLATERIMAGE) ImageAccess::Impl(*image).LetPixelsGo();
   return image;
 }
 
@@ -332,6 +421,7 @@ ImagePtr LoadAnimImage(const std::string& path, int cellW, int cellH, int first,
   auto image = std::make_shared<ImageImpl>(std::move(pm), cellW, cellH, first, count, flags);
   image->SetRefetch(ReadAgain(path, flags));
   image->SetSourceFile(path);
+  if (flags & DRAWNLATERIMAGE) image->LetPixelsGo();
   return image;
 }
 

@@ -19,6 +19,9 @@ enum ImageFlags : int {
   MIPMAPPEDIMAGE = 2,
   MASKEDIMAGE = 4,  // pixels equal to the mask colour become transparent
   DYNAMICIMAGE = 8,
+  // Loaded long before it is first drawn (at start-up, for play): once it is known to decode, its
+  // pixels wait in its file rather than in memory, and are read again at its first draw.
+  DRAWNLATERIMAGE = 16,
   DEFAULT_IMAGE_FLAGS = FILTEREDIMAGE | MIPMAPPEDIMAGE | MASKEDIMAGE,
 };
 
@@ -84,6 +87,15 @@ std::vector<ImagePtr> CreateImagesInSheets(
 // mist: megabytes); a picture that will not be drawn so for a while lets it go. The next such draw
 // makes it again, the same.
 void FreeMagnifiedCopy(const ImagePtr& image);
+// Frames shown so far, to name the start of a screen by.
+unsigned FramesShown();
+// At a change of screen: pictures neither made nor drawn since frame `since` let their textures
+// go, and their pixels where their file can be read again (those loaded but never drawn too). The
+// next draw makes them again, the same, best where a hitch goes unseen (a level's load) rather
+// than while a screen is watched. Pictures tested for overlaps keep their pixels.
+void LetUnseenPicturesGo(unsigned since);
+// The same for pictures not drawn in the last few frames (a level about to load).
+void LetUnseenPicturesGo();
 // Empty dynamic image (for screen captures).
 ImagePtr CreateImage(int w, int h, int flags = DYNAMICIMAGE | FILTEREDIMAGE);
 

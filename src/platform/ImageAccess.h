@@ -82,6 +82,12 @@ class ImageImpl : public Image {
   // The pixels in hand, read again when they were let go; false when that failed. Held `forGood`,
   // they are never let go again.
   bool HoldPixels(bool forGood = false) const;
+  // Lets the textures go, with the pixels where they can be read again, when the picture has not
+  // been drawn since frame `since`; the next draw makes them again, the same.
+  void LetGoUnlessDrawnSince(unsigned since);
+  // Lets the pixels go where they can be read again and nothing holds them for good; what drawing
+  // asks of them is worked out once they are next in hand.
+  void LetPixelsGo();
 
  private:
   void DropTextures();
@@ -90,6 +96,10 @@ class ImageImpl : public Image {
   void ReleasePixels();
   // The copy magnified (mx, my) times from the pixels in hand; false when no texture was made.
   bool MakeMagnified(int mx, int my);
+  // The copy magnified (mx, my) times, handed to `put` a band of rows at a time (first row, rows,
+  // bytes): the whole of it need never be in memory beside its texture.
+  void MagnifiedBands(int mx, int my,
+                      const std::function<void(int, int, const uint8_t*)>& put) const;
   formats::PixelBytes MagnifiedPixels(int mx, int my) const;
   std::function<bool(formats::RgbaImage&)> refetch_;
   std::string source_;
@@ -103,6 +113,7 @@ class ImageImpl : public Image {
   int columns_ = 1;
   SDL_Texture* tex_[2] = {nullptr, nullptr};
   unsigned generation_ = 0;
+  unsigned lastDrawn_ = 0;  // the frame it was last drawn in, or made in
   bool dirty_ = false;
   int uniform_ = -1;  // -1: not worked out yet
   SDL_Color uniformColour_{};
@@ -114,6 +125,8 @@ class ImageImpl : public Image {
 namespace detail {
 // Makes pixels of the mask colour transparent when the flags ask for it.
 void ApplyMask(formats::RgbaImage& pm, int flags);
+// At the end of each frame shown: the count pictures tell their last draw by.
+void PictureFrameShown();
 }  // namespace detail
 
 struct ImageAccess {

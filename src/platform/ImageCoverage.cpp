@@ -18,6 +18,7 @@ constexpr long long kSmallest = 128 * 128;
 
 bool ImageImpl::UniformColour(SDL_Color& colour) {
   if (uniform_ < 0) {
+    HoldPixels();  // they may have been let go before the picture was ever drawn
     const formats::PixelBytes& p = pixels_.rgba;
     uniform_ = frames_ == 1 && p.size() >= 4 ? 1 : 0;
     for (size_t i = 4; uniform_ && i + 3 < p.size(); i += 4)
@@ -30,6 +31,7 @@ bool ImageImpl::UniformColour(SDL_Color& colour) {
 
 bool ImageImpl::Opaque() {
   if (opaque_ < 0) {
+    HoldPixels();
     const formats::PixelBytes& p = pixels_.rgba;
     opaque_ = frames_ == 1 && !p.empty() ? 1 : 0;
     for (size_t i = 3; opaque_ && i < p.size(); i += 4)
@@ -40,6 +42,7 @@ bool ImageImpl::Opaque() {
 
 bool ImageImpl::Cover(const std::vector<SDL_Rect>*& rects) {
   if (covered_ < 0) {
+    HoldPixels();
     covered_ = 0;
     cover_.clear();
     const int w = pixels_.width, h = pixels_.height;

@@ -23,7 +23,9 @@ constexpr std::array<BurstPlan, BestTimeBurstFXType::MAX_BURSTS> PLAN = {{
 
 BestTimeBurstFXType BestTimeBurstFXType::Create() {
   BestTimeBurstFXType fx;
-  fx.Image = LoadEffectStrip("media\\FX\\BestTimeBurstFX.png", SIZE, SIZE, FRAMES, true);
+  // Drawn only when a level is finished in a best time: six megabytes that need not wait in memory.
+  fx.Image = LoadEffectStrip("media\\FX\\BestTimeBurstFX.png", SIZE, SIZE, FRAMES, true,
+                             plat::DEFAULT_IMAGE_FLAGS | plat::DRAWNLATERIMAGE);
   return fx;
 }
 

@@ -12,8 +12,9 @@ void DrawAdditiveFrame(const plat::ImagePtr& image, float x, float y, int frame,
   plat::SetScale(1, 1);
 }
 
-plat::ImagePtr LoadEffectStrip(const char* path, int cellW, int cellH, int frames, bool midHandle) {
-  plat::ImagePtr image = plat::LoadAnimImage(path, cellW, cellH, 0, frames);
+plat::ImagePtr LoadEffectStrip(const char* path, int cellW, int cellH, int frames, bool midHandle,
+                               int flags) {
+  plat::ImagePtr image = plat::LoadAnimImage(path, cellW, cellH, 0, frames, flags);
   if (image && midHandle) image->MidHandle();
   return image;
 }

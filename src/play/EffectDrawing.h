@@ -8,4 +8,5 @@
 void DrawAdditiveFrame(const plat::ImagePtr& image, float x, float y, int frame, float scale);
 
 // Loads an effect strip of equal cells with its handle in the middle of a cell.
-plat::ImagePtr LoadEffectStrip(const char* path, int cellW, int cellH, int frames, bool midHandle);
+plat::ImagePtr LoadEffectStrip(const char* path, int cellW, int cellH, int frames, bool midHandle,
+                               int flags = plat::DEFAULT_IMAGE_FLAGS);

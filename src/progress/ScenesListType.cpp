@@ -80,8 +80,10 @@ int ScenesListType::CreateWithoutImages() {
 }
 
 int ScenesListType::LoadImages() {
-  FrameImage = plat::LoadImage("media\\Menus\\Frame.png");
-  FramePuzzleImage = plat::LoadImage("media\\Menus\\FramePuzzle.png");
+  // The frames of play, whole screens, are first drawn when a level starts, not at the menu.
+  constexpr int kForPlay = plat::DEFAULT_IMAGE_FLAGS | plat::DRAWNLATERIMAGE;
+  FrameImage = plat::LoadImage("media\\Menus\\Frame.png", kForPlay);
+  FramePuzzleImage = plat::LoadImage("media\\Menus\\FramePuzzle.png", kForPlay);
   ItemsImage = plat::LoadImage("media\\Menus\\Items.png");
   ToolsImage = plat::LoadImage("media\\Menus\\Tools.png");
   PuzzleImage = plat::LoadImage("media\\Menus\\Puzzle.png");

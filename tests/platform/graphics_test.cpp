@@ -448,6 +448,182 @@ TEST_F(GraphicsTest, APictureLetGoAfterItsTextureIsReadAgainWhereverItsPixelsAre
   drawnRight("on a new renderer", plat::ALPHABLEND);
 }
 
+// At a change of screen, pictures not drawn lately let their textures go, and their pixels where
+// the file can be read again; when next drawn they must look exactly as before and hit-test as
+// before, whether they had been drawn before or not, whatever way they are drawn.
+TEST_F(GraphicsTest, PicturesLetGoAtAChangeOfScreenDrawAndHitTestAsBefore) {
+  auto picture = [](int w, int h, auto rgba) {
+    formats::RgbaImage pm(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) std::copy_n(rgba(x, y).data(), 4, pm.At(x, y));
+    return pm;
+  };
+  using Px = std::array<uint8_t, 4>;
+  const struct {
+    const char* name;
+    formats::RgbaImage pixels;
+    int flags, blend;
+    float scaleX, scaleY;
+  } cases[] = {
+      {"an opaque picture",
+       picture(64, 48,
+               [](int x, int y) {
+                 return Px{uint8_t(4 * x), uint8_t(5 * y), 90, 255};
+               }),
+       plat::FILTEREDIMAGE, plat::ALPHABLEND, 1, 1},
+      {"a veil of one colour",
+       picture(300, 200,
+               [](int, int) {
+                 return Px{10, 20, 30, 140};
+               }),
+       plat::FILTEREDIMAGE, plat::ALPHABLEND, 1, 1},
+      {"a frame mostly clear",
+       picture(200, 150,
+               [](int x, int y) {
+                 const bool edge = x < 6 || y < 6 || x >= 194 || y >= 144;
+                 return Px{200, uint8_t(x), uint8_t(y), uint8_t(edge ? 255 : 0)};
+               }),
+       plat::FILTEREDIMAGE, plat::ALPHABLEND, 1, 1},
+      {"soft wisps magnified, taller than a band of the copy",
+       picture(8, 6,
+               [](int x, int y) {
+                 return Px{uint8_t(30 * x), uint8_t(40 * y), 160, uint8_t(50 + 30 * y)};
+               }),
+       plat::FILTEREDIMAGE, plat::ALPHABLEND, 12, 15.5f},
+      {"half clear, alpha-tested and scaled",
+       picture(16, 16,
+               [](int x, int y) {
+                 return Px{240, 120, uint8_t(9 * y), uint8_t(x < 8 ? 255 : 90)};
+               }),
+       plat::FILTEREDIMAGE, plat::MASKBLEND, 3, 2},
+      {"masked, lit",
+       picture(20, 10,
+               [](int x, int) {
+                 return x % 3 ? Px{255, 0, 255, 255} : Px{30, 200, 90, 255};
+               }),
+       plat::DEFAULT_IMAGE_FLAGS, plat::LIGHTBLEND, 1.5f, 1.5f},
+  };
+  kessa2test::TempDir dir;
+  formats::RgbaImage dot(1, 1);
+  dot.rgba = {255, 255, 255, 255};
+  const plat::ImagePtr probe = plat::CreateImageFromPixels(dot, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(formats::SavePng(c.pixels, dir / "picture.png", 6));
+    auto drawn = [&](const plat::ImagePtr& img) {
+      plat::SetClsColor(70, 60, 50);
+      plat::Cls();
+      plat::SetBlend(c.blend);
+      plat::SetScale(c.scaleX, c.scaleY);
+      plat::DrawImage(img, 9, 7);
+      plat::SetScale(1, 1);
+      plat::SetBlend(plat::ALPHABLEND);
+      return plat::GrabPixels().rgba;
+    };
+    auto screensGoBy = [] {
+      for (int i = 0; i < 5; ++i) plat::Flip();
+      plat::LetUnseenPicturesGo();
+    };
+    // Drawn, let go, drawn again; tested for overlaps, let go, drawn again.
+    plat::ImagePtr img = plat::LoadImage(dir / "picture.png", c.flags);
+    ASSERT_TRUE(img);
+    const formats::PixelBytes before = drawn(img);
+    screensGoBy();
+    EXPECT_EQ(drawn(img), before) << "drawn again after it was let go";
+    std::vector<bool> hits;
+    for (int y = 0; y < img->Height(); ++y)
+      for (int x = 0; x < img->Width(); ++x)
+        hits.push_back(plat::ImagesCollide(probe, 9.0f + x, 7.0f + y, 0, img, 9, 7, 0));
+    screensGoBy();
+    EXPECT_EQ(drawn(img), before) << "drawn again after an overlap test";
+    size_t i = 0;
+    for (int y = 0; y < img->Height(); ++y)
+      for (int x = 0; x < img->Width(); ++x, ++i)
+        EXPECT_EQ(plat::ImagesCollide(probe, 9.0f + x, 7.0f + y, 0, img, 9, 7, 0), hits[i])
+            << "at " << x << ", " << y;
+    // Loaded, let go before it was ever drawn: drawn as the same pixels given whole.
+    const plat::ImagePtr given = plat::CreateImageFromPixels(c.pixels, c.flags);
+    const formats::PixelBytes wanted = drawn(given);
+    plat::ImagePtr late = plat::LoadImage(dir / "picture.png", c.flags);
+    ASSERT_TRUE(late);
+    screensGoBy();
+    EXPECT_EQ(drawn(late), wanted) << "first drawn after it was let go";
+  }
+}
+
+// What is let go is only what the screen did not draw lately, nor was loaded for it since it
+// began: a picture whose file is gone then still draws, one let go does not.
+TEST_F(GraphicsTest, OnlyPicturesUnseenSinceAScreenBeganAreLetGo) {
+  formats::RgbaImage red(10, 10);
+  for (size_t i = 0; i < red.rgba.size(); i += 4) red.rgba[i] = red.rgba[i + 3] = 255;
+  red.At(0, 0)[1] = 255;  // not all of one colour, which would be drawn as a fill
+  kessa2test::TempDir dir;
+  ASSERT_TRUE(formats::SavePng(red, dir / "red.png", 6));
+  auto drawsRed = [](const plat::ImagePtr& img) {
+    plat::SetClsColor(0, 0, 0);
+    plat::Cls();
+    plat::DrawImage(img, 5, 5);
+    return Near(plat::GrabPixels(), 9, 9, Rgb{255, 0, 0}, 0);
+  };
+  plat::ImagePtr unseen = plat::LoadImage(dir / "red.png");
+  plat::ImagePtr drawnLately = plat::LoadImage(dir / "red.png");
+  plat::ImagePtr neverDrawn = plat::LoadImage(dir / "red.png");
+  ASSERT_TRUE(drawsRed(unseen));
+  for (int i = 0; i < 5; ++i) plat::Flip();
+  const unsigned screenBegan = plat::FramesShown();
+  plat::ImagePtr loadedForIt = plat::LoadImage(dir / "red.png");
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(drawsRed(drawnLately));
+    plat::Flip();
+  }
+  plat::LetUnseenPicturesGo(screenBegan);
+  std::filesystem::remove(dir / "red.png");
+  EXPECT_TRUE(drawsRed(drawnLately));
+  EXPECT_TRUE(drawsRed(loadedForIt));
+  EXPECT_FALSE(drawsRed(unseen)) << "drawn before the screen began only: let go";
+  EXPECT_FALSE(drawsRed(neverDrawn)) << "loaded before the screen began, never drawn: let go";
+}
+
+// A picture loaded for a later screen keeps its pixels in its file until drawn: it is still
+// refused when missing or undecodable, and draws as loaded whole, a strip's frames too.
+TEST_F(GraphicsTest, APictureLoadedForLaterIsCheckedAtLoadAndDrawsAsLoadedWhole) {
+  formats::RgbaImage strip(12, 6);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 12; ++x)
+      std::copy_n(
+          std::array<uint8_t, 4>{uint8_t(20 * x), uint8_t(40 * y), 99, uint8_t(80 + 14 * x)}.data(),
+          4, strip.At(x, y));
+  kessa2test::TempDir dir;
+  ASSERT_TRUE(formats::SavePng(strip, dir / "strip.png", 6));
+  {
+    std::ofstream bad(dir / "bad.png", std::ios::binary);
+    bad << "\x89PNG\r\n\x1a\n not a picture after all";
+  }
+  const int later = plat::DEFAULT_IMAGE_FLAGS | plat::DRAWNLATERIMAGE;
+  EXPECT_FALSE(plat::LoadImage(dir / "missing.png", later));
+  EXPECT_FALSE(plat::LoadImage(dir / "bad.png", later));
+  EXPECT_FALSE(plat::LoadAnimImage(dir / "bad.png", 4, 6, 0, 3, later));
+  auto drawn = [](const plat::ImagePtr& img, int frame) {
+    plat::SetClsColor(10, 90, 10);
+    plat::Cls();
+    plat::SetScale(3, 2);
+    plat::DrawImage(img, 4, 4, frame);
+    plat::SetScale(1, 1);
+    return plat::GrabPixels().rgba;
+  };
+  const plat::ImagePtr whole = plat::LoadImage(dir / "strip.png");
+  const plat::ImagePtr forLater = plat::LoadImage(dir / "strip.png", later);
+  const plat::ImagePtr cells = plat::LoadAnimImage(dir / "strip.png", 4, 6, 0, 3);
+  const plat::ImagePtr cellsForLater = plat::LoadAnimImage(dir / "strip.png", 4, 6, 0, 3, later);
+  ASSERT_TRUE(whole && forLater && cells && cellsForLater);
+  EXPECT_EQ(forLater->Width(), 12);
+  EXPECT_EQ(cellsForLater->Frames(), 3);
+  EXPECT_EQ(drawn(forLater, 0), drawn(whole, 0));
+  for (int frame = 2; frame >= 0; --frame)
+    EXPECT_EQ(drawn(cellsForLater, frame), drawn(cells, frame)) << "frame " << frame;
+  EXPECT_EQ(forLater->Pixels().rgba, whole->Pixels().rgba);
+}
+
 TEST_F(GraphicsTest, ImageColourModulationAlphaFramesAndCaptures) {
   formats::RgbaImage pm;
   pm.width = 4;
