@@ -17,6 +17,7 @@
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "play/AlertMessageFXType.h"
+#include "play/BestTimeBurstFXType.h"
 #include "play/ClueAtListFXType.h"
 #include "play/DarkenSceneFXType.h"
 #include "play/EffectBase.h"
@@ -79,6 +80,9 @@ bool StartLevel() {
   }
   // The screen before is gone: what it alone drew need not wait in memory through the level.
   plat::LetUnseenPicturesGo();
+  // The best-time firework is read here, behind the loading screen, not at its first frame,
+  // where reading its strip would cost the celebration a frame.
+  plat::MakeReady(BestTimeBurstFX.Image);
   ScenesList.SetCurrScene(LevelOrder[clamped]);
   ScenesList.SetCurrEpisode(EpisodeOfLevel(level));
   if (GameState != GameStateId::PLACEMENT_EDITOR &&

@@ -343,6 +343,10 @@ void LetUnseenPicturesGo() {
   if (now >= kRecentFrames) LetUnseenPicturesGo(now - kRecentFrames);
 }
 
+void MakeReady(const ImagePtr& image) {
+  if (image) ImageAccess::Impl(*image).Texture(false);
+}
+
 namespace detail {
 
 void PictureFrameShown() {

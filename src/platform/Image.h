@@ -96,6 +96,9 @@ unsigned FramesShown();
 void LetUnseenPicturesGo(unsigned since);
 // The same for pictures not drawn in the last few frames (a level about to load).
 void LetUnseenPicturesGo();
+// Makes the picture's texture now, its pixels read again if they were let go: for a picture
+// whose first draw would otherwise fall on a screen the player watches.
+void MakeReady(const ImagePtr& image);
 // Empty dynamic image (for screen captures).
 ImagePtr CreateImage(int w, int h, int flags = DYNAMICIMAGE | FILTEREDIMAGE);
 
