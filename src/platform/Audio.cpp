@@ -1,8 +1,9 @@
-// Sounds decoded from Ogg Vorbis to the mixer's format, played on SDL_mixer channels guarded by
-// serial numbers.
+// Sounds kept as Ogg Vorbis and decoded into the mixer's format as they play, on SDL_mixer channels
+// guarded by serial numbers.
 #include "platform/Audio.h"
 
 #include <SDL_mixer.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -44,12 +45,13 @@ Mixer& M() {
   return *m;
 }
 
-// What a channel playing a streamed sound decodes from, on the mixer's thread: freed by the mixer
-// when the channel stops, whatever stops it.
+// What a channel playing a sound decodes from, on the mixer's thread: freed by the mixer when
+// the channel stops, whatever stops it.
 struct StreamFeed {
   std::shared_ptr<const std::vector<uint8_t>> encoded;  // outlives the sound if it must
   std::unique_ptr<VorbisStream> vorbis;
   SDL_AudioStream* convert = nullptr;  // to the mixer's format
+  bool loop = false;
   bool ended = false;
   Uint8 silence = 0;
   ~StreamFeed() {
@@ -57,8 +59,8 @@ struct StreamFeed {
   }
 };
 
-// The channel plays a silent looping chunk; this effect, the first on the channel, puts the
-// decoded music in its place before the mixer applies the channel's volume and pan.
+// The channel plays a chunk of silence; this effect, the first on the channel, puts the decoded
+// sound in its place before the mixer applies the channel's volume and pan.
 void FeedStream(int, void* buffer, int len, void* data) {
   auto* feed = static_cast<StreamFeed*>(data);
   auto* out = static_cast<uint8_t*>(buffer);
@@ -70,9 +72,9 @@ void FeedStream(int, void* buffer, int len, void* data) {
     filled += got;
     if (got > 0 || filled >= len) continue;
     if (feed->ended) break;
-    const long n = feed->vorbis->Read(decoded, sizeof decoded, true);
+    const long n = feed->vorbis->Read(decoded, sizeof decoded, feed->loop);
     if (n <= 0 || SDL_AudioStreamPut(feed->convert, decoded, static_cast<int>(n)) != 0) {
-      // Damaged past its header: what was decoded plays out, then silence.
+      // At its end, or damaged past what was checked: what was decoded plays out, then silence.
       feed->ended = true;
       SDL_AudioStreamFlush(feed->convert);
     }
@@ -84,21 +86,31 @@ void EndFeed(int, void* data) {
   delete static_cast<StreamFeed*>(data);
 }
 
+// What the mixer plays under a feed of a sound that ends: it reads these bytes and the feed writes
+// over every one, so they are never heard. Mapped once and never written, every page of it is the
+// kernel's one page of zeros, so a sound of any length costs no memory for it.
+constexpr size_t kUnheardSize = size_t{64} << 20;  // six minutes of stereo at 44.1 kHz
+const uint8_t* Unheard() {
+  static const uint8_t* pages = [] {
+    void* p =
+        mmap(nullptr, kUnheardSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    return p == MAP_FAILED ? nullptr : static_cast<const uint8_t*>(p);
+  }();
+  return pages;
+}
+
 bool DecodeVorbis(const uint8_t* data, size_t size, std::vector<uint8_t>& pcm, int& rate,
                   int& channels);
 
+// A sound keeps only its Ogg Vorbis bytes: it is decoded as it plays, on the mixer's thread, into
+// the device's format. Only a sound the device must resample is held decoded, in the device's
+// format: its length is known only once it is resampled whole.
 class SoundImpl : public Sound {
  public:
-  // Decoded whole, played from memory; `file` is its Ogg Vorbis bytes, to decode it again.
-  SoundImpl(std::string name, bool looping, std::vector<uint8_t> pcm, int rate, int channels,
-            std::vector<uint8_t> file)
-      : pcm_(std::move(pcm)), file_(std::move(file)), rate_(rate), channels_(channels) {
-    name_ = std::move(name);
-    looping_ = looping;
-  }
-  // Decoded as it plays, from its encoded bytes.
-  SoundImpl(std::string name, bool looping, std::shared_ptr<const std::vector<uint8_t>> encoded)
-      : encoded_(std::move(encoded)) {
+  // `frames` is a sound's length, known from decoding it whole at load; a looping one has none.
+  SoundImpl(std::string name, bool looping, std::shared_ptr<const std::vector<uint8_t>> encoded,
+            int64_t frames, int rate, int channels)
+      : encoded_(std::move(encoded)), frames_(frames), rate_(rate), channels_(channels) {
     name_ = std::move(name);
     looping_ = looping;
   }
@@ -110,60 +122,52 @@ class SoundImpl : public Sound {
   SoundImpl(const SoundImpl&) = delete;
   SoundImpl& operator=(const SoundImpl&) = delete;
 
-  // The chunk in the mixer's format, made when first played (the device may open later).
+  // The chunk the mixer plays, made when first played (the device may open later) for that
+  // opening of the device.
   Mix_Chunk* Chunk() {
     if (!M().open) return nullptr;
     if (chunk_ && chunkOpening_ == M().openCount) return chunk_;
     if (chunk_) Mix_FreeChunk(chunk_);  // made for an earlier opening, maybe another format
     chunk_ = nullptr;
-    if (encoded_) {
+    held_.clear();
+    held_.shrink_to_fit();
+    const int sampleBytes = SDL_AUDIO_BITSIZE(M().format) / 8;
+    if (looping_) {
       // A few milliseconds of silence, looped under the feed.
-      mixed_.assign(4096 * static_cast<size_t>(M().channels), M().format == AUDIO_U8 ? 0x80 : 0);
-      chunk_ = Mix_QuickLoad_RAW(mixed_.data(), static_cast<Uint32>(mixed_.size()));
-      chunkOpening_ = M().openCount;
-      return chunk_;
+      held_.assign(4096 * static_cast<size_t>(M().channels * sampleBytes),
+                   M().format == AUDIO_U8 ? 0x80 : 0);
+      fed_ = true;
+      return Made(Mix_QuickLoad_RAW(held_.data(), static_cast<Uint32>(held_.size())));
     }
-    // Let go once converted (below) and wanted again for a device opened in another format.
-    if (pcm_.empty()) {
-      int rate = 0, channels = 0;
-      if (!DecodeVorbis(file_.data(), file_.size(), pcm_, rate, channels) || rate != rate_ ||
-          channels != channels_)
-        return nullptr;
+    // Without resampling, the feed gives exactly the decoded frames in the device's layout.
+    const int64_t bytes = frames_ * M().channels * sampleBytes;
+    if (M().freq == rate_ && Unheard() && bytes > 0 && static_cast<size_t>(bytes) <= kUnheardSize) {
+      fed_ = true;
+      return Made(Mix_QuickLoad_RAW(const_cast<uint8_t*>(Unheard()), static_cast<Uint32>(bytes)));
     }
+    fed_ = false;
+    std::vector<uint8_t> pcm;
+    int rate = 0, channels = 0;
+    if (!DecodeVorbis(encoded_->data(), encoded_->size(), pcm, rate, channels) || rate != rate_ ||
+        channels != channels_)
+      return nullptr;
     SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16LSB, static_cast<Uint8>(channels_), rate_,
-                                         M().format, static_cast<Uint8>(M().channels), M().freq);
-    if (needed < 0) return nullptr;
-    if (needed == 0) {
-      // Already in the mixer's format (the usual case): the chunk plays the decoded samples.
-      mixed_.clear();
-      mixed_.shrink_to_fit();
-      if (pcm_.empty()) return nullptr;
-      chunk_ = Mix_QuickLoad_RAW(pcm_.data(), static_cast<Uint32>(pcm_.size()));
-      chunkOpening_ = M().openCount;
-      return chunk_;
-    }
-    mixed_.assign(pcm_.size() * static_cast<size_t>(std::max(cvt.len_mult, 1)), 0);
-    std::memcpy(mixed_.data(), pcm_.data(), pcm_.size());
-    cvt.buf = mixed_.data();
-    cvt.len = static_cast<int>(pcm_.size());
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16LSB, static_cast<Uint8>(channels_), rate_, M().format,
+                          static_cast<Uint8>(M().channels), M().freq) < 0)
+      return nullptr;
+    held_.assign(pcm.size() * static_cast<size_t>(std::max(cvt.len_mult, 1)), 0);
+    std::memcpy(held_.data(), pcm.data(), pcm.size());
+    cvt.buf = held_.data();
+    cvt.len = static_cast<int>(pcm.size());
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
-    int len = cvt.needed ? cvt.len_cvt : cvt.len;
-    mixed_.resize(static_cast<size_t>(len));
-    mixed_.shrink_to_fit();
-    if (mixed_.empty()) return nullptr;
-    // The chunk plays the converted copy, several times the decoded samples' size; those need not
-    // be held beside it.
-    pcm_.clear();
-    pcm_.shrink_to_fit();
-    chunk_ = Mix_QuickLoad_RAW(mixed_.data(), static_cast<Uint32>(mixed_.size()));
-    chunkOpening_ = M().openCount;
-    return chunk_;
+    held_.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+    held_.shrink_to_fit();
+    if (held_.empty()) return nullptr;
+    return Made(Mix_QuickLoad_RAW(held_.data(), static_cast<Uint32>(held_.size())));
   }
 
   // A new decoder for a channel about to play this sound; null for a sound held decoded.
   std::unique_ptr<StreamFeed> NewFeed() const {
-    if (!encoded_) return nullptr;
     auto feed = std::make_unique<StreamFeed>();
     feed->encoded = encoded_;
     feed->vorbis = VorbisStream::Open(encoded_->data(), encoded_->size());
@@ -172,18 +176,27 @@ class SoundImpl : public Sound {
                                        feed->vorbis->Rate(), M().format,
                                        static_cast<Uint8>(M().channels), M().freq);
     if (!feed->convert) return nullptr;
+    feed->loop = looping_;
     feed->silence = M().format == AUDIO_U8 ? 0x80 : 0;
     return feed;
   }
-  bool Streamed() const { return encoded_ != nullptr; }
+  // Whether the chunk made last is played under a feed.
+  bool Fed() const { return fed_; }
 
  private:
-  std::vector<uint8_t> pcm_;    // signed 16-bit little-endian, interleaved
-  std::vector<uint8_t> file_;   // the encoded bytes of a sound decoded whole
-  std::vector<uint8_t> mixed_;  // the same in another format the mixer wants; the chunk points
-                                // into it, or into pcm_ when no conversion is needed
-  std::shared_ptr<const std::vector<uint8_t>> encoded_;  // a streamed sound's Ogg Vorbis bytes
+  Mix_Chunk* Made(Mix_Chunk* chunk) {
+    chunk_ = chunk;
+    chunkOpening_ = M().openCount;
+    return chunk_;
+  }
+
+  std::shared_ptr<const std::vector<uint8_t>> encoded_;  // its Ogg Vorbis bytes
+  int64_t frames_ = 0;
   int rate_ = 0, channels_ = 0;
+  // What the chunk plays when not the unheard pages: a looping sound's bit of silence, or a
+  // sound resampled whole.
+  std::vector<uint8_t> held_;
+  bool fed_ = false;
   Mix_Chunk* chunk_ = nullptr;
   unsigned chunkOpening_ = 0;
 };
@@ -210,20 +223,22 @@ bool DecodeVorbis(const uint8_t* data, size_t size, std::vector<uint8_t>& pcm, i
   return !pcm.empty();
 }
 
-// A looping sound plays for as long as the player listens (the music, a minute of it): it is
-// kept encoded and decoded as it plays. Its header is checked here; damage further in ends it
-// early in silence. Other sounds are short and decoded whole, so damage shows at once.
+// A looping sound plays for as long as the player listens (the music, a minute of it): its header
+// is checked here; damage further in ends it early in silence. Other sounds are short and decoded
+// whole here, so damage shows at once, and their length is known; their samples are not kept.
 SoundPtr MakeSound(const uint8_t* data, size_t size, const std::string& name, bool looping) {
+  auto encoded = std::make_shared<const std::vector<uint8_t>>(data, data + size);
   if (looping) {
-    if (!VorbisStream::Open(data, size)) return nullptr;
-    auto encoded = std::make_shared<const std::vector<uint8_t>>(data, data + size);
-    return std::make_shared<SoundImpl>(name, true, std::move(encoded));
+    std::unique_ptr<VorbisStream> vorbis = VorbisStream::Open(data, size);
+    if (!vorbis) return nullptr;
+    return std::make_shared<SoundImpl>(name, true, std::move(encoded), 0, vorbis->Rate(),
+                                       vorbis->Channels());
   }
   std::vector<uint8_t> pcm;
   int rate = 0, channels = 0;
   if (!DecodeVorbis(data, size, pcm, rate, channels)) return nullptr;
-  return std::make_shared<SoundImpl>(name, false, std::move(pcm), rate, channels,
-                                     std::vector<uint8_t>(data, data + size));
+  const auto frames = static_cast<int64_t>(pcm.size() / (2 * static_cast<size_t>(channels)));
+  return std::make_shared<SoundImpl>(name, false, std::move(encoded), frames, rate, channels);
 }
 
 bool Current(int mix, unsigned serial) {
@@ -255,14 +270,14 @@ void ApplyPan(int mix, float pan) {
 
 namespace detail {
 
-void AudioInit() {
+void AudioInit(int rate) {
   Mixer& m = M();
   if (m.open) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     DebugLog(std::string("No audio, the game runs silently: ") + SDL_GetError());
     return;
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 1024) != 0) {
     DebugLog(std::string("No audio device, the game runs silently: ") + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
@@ -298,6 +313,12 @@ bool HearMixer(std::function<void(const int16_t*, size_t)> ear, int& rate, int& 
         },
         &listening);
   return true;
+}
+
+bool ReopenMixer(int rate) {
+  AudioShutdown();
+  AudioInit(rate);
+  return M().open;
 }
 
 void AudioShutdown() {
@@ -359,9 +380,9 @@ int Start(const SoundPtr& s, int reuseMix, unsigned reuseSerial, bool paused, un
   Mix_SetPanning(mix, 255, 255);
   // Silent until paused, so a cued sound never leaks its first samples.
   Mix_Volume(mix, paused ? 0 : MIX_MAX_VOLUME);
-  if (impl->Streamed()) {
+  if (impl->Fed()) {
     // Registered before the channel starts (a free or halted channel has no effects left), so
-    // the first piece mixed is already the music, and before any pan, which must come after.
+    // the first piece mixed is already the sound, and before any pan, which must come after.
     std::unique_ptr<StreamFeed> feed = impl->NewFeed();
     if (!feed || !Mix_RegisterEffect(mix, FeedStream, EndFeed, feed.get())) {
       m.serial[i] = 0;

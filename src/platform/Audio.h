@@ -68,6 +68,9 @@ namespace detail {
 // `rate` and `channels` then tell nothing.
 bool HearMixer(std::function<void(const int16_t* samples, size_t count)> ear, int& rate,
                int& channels);
+// Closes the device and opens it again asking for `rate`, as a device that plays at another rate
+// than the game's sounds would; false when it did not open.
+bool ReopenMixer(int rate);
 }  // namespace detail
 
 }  // namespace plat

@@ -79,10 +79,12 @@ ImagePtr CreateImageFromPixels(formats::RgbaImage pixels, int flags = DEFAULT_IM
 // run of them drawn one after another keeps to one texture and the renderer can queue the draws.
 // One image per picture, in order; null for a picture that is not whole. A large picture gets a
 // texture of its own. Given `readAgain`, which makes picture i anew as it was given, a sheet lets
-// its pixels go once its texture holds them.
+// its pixels go once its texture holds them. Given `groups` (one a picture), pictures of different
+// groups never share a sheet, so that a group seldom drawn (a font's accented letters) holds no
+// texture while it is not.
 std::vector<ImagePtr> CreateImagesInSheets(
     std::vector<formats::RgbaImage> pictures, int flags = DEFAULT_IMAGE_FLAGS,
-    std::function<bool(size_t, formats::RgbaImage&)> readAgain = {});
+    std::function<bool(size_t, formats::RgbaImage&)> readAgain = {}, std::vector<int> groups = {});
 // A renderer that scales on the CPU keeps a smoothly magnified copy of a picture drawn large (the
 // mist: megabytes); a picture that will not be drawn so for a while lets it go. The next such draw
 // makes it again, the same.

@@ -32,7 +32,7 @@ struct Placement {
 
 std::vector<ImagePtr> CreateImagesInSheets(
     std::vector<formats::RgbaImage> pictures, int flags,
-    std::function<bool(size_t, formats::RgbaImage&)> readAgain) {
+    std::function<bool(size_t, formats::RgbaImage&)> readAgain, std::vector<int> groups) {
   std::vector<ImagePtr> images(pictures.size());
   std::vector<size_t> order;
   for (size_t i = 0; i < pictures.size(); ++i) {
@@ -45,14 +45,22 @@ std::vector<ImagePtr> CreateImagesInSheets(
     detail::ApplyMask(p, flags);
     order.push_back(i);
   }
-  // Tallest first, on shelves: rows of similar height waste little.
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return pictures[a].height > pictures[b].height; });
+  groups.resize(pictures.size(), 0);
+  // A group at a time; in each, tallest first, on shelves: rows of similar height waste little.
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    if (groups[a] != groups[b]) return groups[a] < groups[b];
+    return pictures[a].height > pictures[b].height;
+  });
   std::vector<Placement> placed;
   std::vector<int> sheetHeights;
   int x = kGutter, y = kGutter, shelf = 0;
   for (size_t i : order) {
     const formats::RgbaImage& p = pictures[i];
+    if (!placed.empty() && groups[placed.back().index] != groups[i]) {
+      sheetHeights.push_back(0);
+      x = y = kGutter;
+      shelf = 0;
+    }
     if (sheetHeights.empty()) sheetHeights.push_back(0);
     if (x + p.width + kGutter > kSheetWidth) {
       x = kGutter;
@@ -79,17 +87,25 @@ std::vector<ImagePtr> CreateImagesInSheets(
         w = std::max(w, pl.x + pictures[pl.index].width + kGutter);
     sheetPixels.emplace_back(w, h);
   }
-  for (const Placement& pl : placed)
-    CopyInto(sheetPixels[static_cast<size_t>(pl.sheet)], pictures[pl.index], pl.x, pl.y);
+  // Each picture let go once copied: a font's pictures and its sheets are megabytes each.
+  struct Size {
+    int w, h;
+  };
+  std::vector<Size> sizes(pictures.size());
+  for (const Placement& pl : placed) {
+    formats::RgbaImage& p = pictures[pl.index];
+    sizes[pl.index] = {p.width, p.height};
+    CopyInto(sheetPixels[static_cast<size_t>(pl.sheet)], p, pl.x, pl.y);
+    p = formats::RgbaImage();
+  }
   std::vector<std::shared_ptr<ImageImpl>> sheets;
   for (formats::RgbaImage& pm : sheetPixels) {
     const int w = pm.width, h = pm.height;
     sheets.push_back(std::make_shared<ImageImpl>(std::move(pm), w, h, 0, 1, flags));
   }
   for (const Placement& pl : placed) {
-    const formats::RgbaImage& p = pictures[pl.index];
-    images[pl.index] =
-        std::make_shared<ImageImpl>(sheets[pl.sheet], pl.x, pl.y, p.width, p.height, flags);
+    const Size& p = sizes[pl.index];
+    images[pl.index] = std::make_shared<ImageImpl>(sheets[pl.sheet], pl.x, pl.y, p.w, p.h, flags);
   }
   if (!readAgain) return images;
   auto again = std::make_shared<const decltype(readAgain)>(std::move(readAgain));
@@ -102,8 +118,7 @@ std::vector<ImagePtr> CreateImagesInSheets(
     std::vector<Spot> spots;
     for (const Placement& pl : placed)
       if (pl.sheet == static_cast<int>(n))
-        spots.push_back(
-            {pl.index, pl.x, pl.y, pictures[pl.index].width, pictures[pl.index].height});
+        spots.push_back({pl.index, pl.x, pl.y, sizes[pl.index].w, sizes[pl.index].h});
     const formats::RgbaImage& sheet = sheets[n]->Source();
     sheets[n]->SetRefetch(
         [again, spots, w = sheet.width, h = sheet.height, flags](formats::RgbaImage& pm) {

@@ -34,7 +34,7 @@ void OnRendererChanged();
 bool WindowManagerPresent(SDL_Window* w);
 
 // Audio start-up and shutdown, owned by Audio.cpp.
-void AudioInit();
+void AudioInit(int rate = 44100);
 void AudioShutdown();
 // Input reset, owned by Input.cpp.
 void InputReset();

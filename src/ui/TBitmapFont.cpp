@@ -103,6 +103,10 @@ int TBitmapFont::Load(const std::string& path) {
   auto encoded = std::make_shared<std::vector<std::string>>();
   std::vector<TBitMapChar*> owners;
   std::vector<bool> faceLayer;
+  // The game's texts keep to plain letters and signs; the signs beyond them (the menu's "©") and
+  // the accented letters, drawn only in a name that has them, each get sheets of their own, which
+  // hold no texture while nothing on the screen draws from them.
+  std::vector<int> groups;
   std::map<TBitMapChar*, size_t> slotOf;
   for (size_t i = 0; i < records.size(); ++i) {
     formats::FmfRecord& record = records[i];
@@ -125,6 +129,7 @@ int TBitmapFont::Load(const std::string& path) {
       encoded->push_back(std::move(record.png));
       owners.push_back(glyph);
       faceLayer.push_back(isFace);
+      groups.push_back(code < 128 ? 0 : code < 192 ? 1 : 2);
     } else {
       pictures[slot->second] = std::move(decoded[i]);
       (*encoded)[slot->second] = std::move(record.png);
@@ -136,7 +141,8 @@ int TBitmapFont::Load(const std::string& path) {
       [encoded](size_t i, formats::RgbaImage& pm) {
         const std::string& png = (*encoded)[i];
         return formats::DecodePng(reinterpret_cast<const uint8_t*>(png.data()), png.size(), pm);
-      });
+      },
+      std::move(groups));
   for (size_t i = 0; i < owners.size(); ++i) {
     if (!images[i]) ThrowCorrupt(*this);
     TBitMapChar* glyph = owners[i];

@@ -425,8 +425,9 @@ void Mask(Picture& p) {
 }
 
 // A font file's glyph pictures decoded on up to four threads and packed into sheets the way the
-// game packs them (tallest first, on shelves of a 1024-wide sheet, a clear pixel between); the
-// result holds each sheet, then every glyph too large to share one.
+// game packs them (plain characters, the signs from 128 and the letters from 192 on sheets of their
+// own; in each, tallest first, on shelves of a 1024-wide sheet, a clear pixel between); the result
+// holds each sheet, then every glyph too large to share one.
 bool DecodeFont(const std::string& bytes, std::vector<Picture>& out) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   size_t pos = 0;
@@ -447,6 +448,7 @@ bool DecodeFont(const std::string& bytes, std::vector<Picture>& out) {
   // A character's layer given twice keeps its last picture, in the place of its first.
   std::map<std::pair<int32_t, std::string>, size_t> slot;
   std::vector<std::pair<const unsigned char*, size_t>> pngs;
+  std::vector<int> groups;
   while (pos < bytes.size()) {
     int32_t code = 0, length = 0, v = 0;
     if (!int32(code)) return false;
@@ -455,9 +457,10 @@ bool DecodeFont(const std::string& bytes, std::vector<Picture>& out) {
     const size_t extent = PngExtent(data + pos, bytes.size() - pos);
     if (extent == 0) return false;
     auto [at, fresh] = slot.try_emplace({code, layer}, pngs.size());
-    if (fresh)
+    if (fresh) {
       pngs.emplace_back(data + pos, extent);
-    else
+      groups.push_back(code < 128 ? 0 : code < 192 ? 1 : 2);
+    } else
       pngs[at->second] = {data + pos, extent};
     pos += extent;
     line();
@@ -488,13 +491,19 @@ bool DecodeFont(const std::string& bytes, std::vector<Picture>& out) {
   std::vector<size_t> order;
   for (size_t i = 0; i < glyphs.size(); ++i)
     if (glyphs[i].w <= kLargest && glyphs[i].h <= kLargest) order.push_back(i);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return glyphs[a].h > glyphs[b].h; });
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return groups[a] != groups[b] ? groups[a] < groups[b] : glyphs[a].h > glyphs[b].h;
+  });
   std::vector<Place> places;
   std::vector<int> heights;
   int x = kGutter, y = kGutter, shelf = 0;
   for (size_t i : order) {
     const Picture& g = glyphs[i];
+    if (!places.empty() && groups[places.back().glyph] != groups[i]) {
+      heights.push_back(0);
+      x = y = kGutter;
+      shelf = 0;
+    }
     if (heights.empty()) heights.push_back(0);
     if (x + g.w + kGutter > kWidth) {
       x = kGutter;

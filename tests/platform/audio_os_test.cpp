@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "platform/Files.h"
 #include "platform/OsServices.h"
 #include "platform/System.h"
+#include "platform/VorbisStream.h"
 
 namespace {
 
@@ -226,15 +228,73 @@ std::vector<int16_t> Hear(const std::function<void()>& start, int ms) {
   return std::vector<int16_t>(first, samples.end());
 }
 
-// A looping sound (the music) is decoded as it plays, not held whole: it must sound exactly as
-// the same sound decoded whole, and start over at its end without a gap.
-TEST_F(AudioTest, ALoopingSoundDecodedAsItPlaysSoundsAsDecodedWholeAndStartsOver) {
+// The samples a sound file decodes to, laid out for a device of `channels` channels at the
+// file's own rate: a mono sound's every sample on each channel, as the mixer spreads it. From its
+// first sound on, as Hear gives them. SDL spreads them through floating point, which may round a
+// sample by one step: compare with Near.
+std::vector<int16_t> DecodedForDevice(const char* path, int channels) {
+  plat::StreamPtr bytes = plat::OpenRead(path);
+  EXPECT_TRUE(bytes);
+  if (!bytes) return {};
+  std::unique_ptr<plat::VorbisStream> vorbis =
+      plat::VorbisStream::Open(bytes->Data(), bytes->Size());
+  EXPECT_TRUE(vorbis);
+  if (!vorbis) return {};
+  std::vector<int16_t> decoded;
+  uint8_t buf[4096];
+  for (long n; (n = vorbis->Read(buf, sizeof buf, false)) > 0;) {
+    const size_t at = decoded.size();
+    decoded.resize(at + size_t(n) / 2);
+    std::memcpy(decoded.data() + at, buf, size_t(n));
+  }
+  std::vector<int16_t> out;
+  if (vorbis->Channels() == channels) {
+    out = decoded;
+  } else {
+    EXPECT_EQ(vorbis->Channels(), 1) << "a stereo sound on a mono device is not compared here";
+    for (int16_t v : decoded) out.insert(out.end(), size_t(channels), v);
+  }
+  out.erase(out.begin(), std::find_if(out.begin(), out.end(), [](int16_t v) { return v; }));
+  return out;
+}
+
+bool Near(int16_t heard, int16_t decoded) {
+  return std::abs(int(heard) - int(decoded)) <= 1;
+}
+
+// A sound is kept encoded and decoded as it plays: the device gets exactly its decoded samples,
+// then nothing, and the channel ends with them.
+TEST_F(AudioTest, ASoundPlaysExactlyItsDecodedSamplesAndEndsWithThem) {
+  int rate = 0, channels = 0;
+  ASSERT_TRUE(plat::detail::HearMixer({}, rate, channels)) << "the mixer gives 16-bit samples";
+  for (const char* path : {"embed::Sounds\\ItemFound.ogg", "embed::Sounds\\LevelFinished.ogg"}) {
+    SCOPED_TRACE(path);
+    const std::vector<int16_t> expected = DecodedForDevice(path, channels);
+    ASSERT_GT(expected.size(), 1000u);
+    plat::SoundPtr sound = plat::LoadSound(path, false);
+    ASSERT_TRUE(sound);
+    const int length_ms = int(expected.size() * 1000 / (size_t(rate) * size_t(channels)));
+    plat::Channel c;
+    const std::vector<int16_t> heard = Hear([&] { c = plat::PlaySound(sound); }, length_ms + 200);
+    ASSERT_GT(heard.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+      ASSERT_PRED2(Near, heard[i], expected[i]) << "sample " << i;
+    EXPECT_TRUE(std::all_of(heard.begin() + long(expected.size()), heard.end(), [](int16_t v) {
+      return v == 0;
+    })) << "something played after the sound's end";
+    // Heard past its end means mixed past it: the channel is over by now.
+    EXPECT_FALSE(c.Playing()) << "the channel went on after its end";
+  }
+}
+
+// A looping sound (the music) starts over at its end without a gap: the same samples each pass.
+TEST_F(AudioTest, ALoopingSoundStartsOverWithoutAGap) {
   int rate = 0, channels = 0;
   ASSERT_TRUE(plat::detail::HearMixer({}, rate, channels)) << "the mixer gives 16-bit samples";
   const char* path = "embed::Sounds\\KeyStroke.ogg";
-  plat::SoundPtr whole = plat::LoadSound(path, false), looping = plat::LoadSound(path, true);
-  ASSERT_TRUE(whole && looping);
-  const std::vector<int16_t> once = Hear([&] { plat::PlaySound(whole); }, 500);
+  plat::SoundPtr looping = plat::LoadSound(path, true);
+  ASSERT_TRUE(looping);
+  const std::vector<int16_t> once = DecodedForDevice(path, channels);
   auto last = std::find_if(once.rbegin(), once.rend(), [](int16_t v) { return v; });
   const auto length = static_cast<size_t>(once.rend() - last);
   ASSERT_GT(length, 1000u);
@@ -242,7 +302,7 @@ TEST_F(AudioTest, ALoopingSoundDecodedAsItPlaysSoundsAsDecodedWholeAndStartsOver
   const std::vector<int16_t> heard = Hear([&] { music = plat::PlaySound(looping); }, 900);
   music.Stop();
   ASSERT_GT(heard.size(), 3 * length);
-  for (size_t i = 0; i < length; ++i) ASSERT_EQ(heard[i], once[i]) << "sample " << i;
+  for (size_t i = 0; i < length; ++i) ASSERT_PRED2(Near, heard[i], once[i]) << "sample " << i;
   // The sound again, from where the first pass ends: its length is its decoded samples, which
   // may end in silence.
   size_t period = length;
@@ -254,8 +314,8 @@ TEST_F(AudioTest, ALoopingSoundDecodedAsItPlaysSoundsAsDecodedWholeAndStartsOver
   EXPECT_TRUE(std::equal(heard.begin(), heard.begin() + length, heard.begin() + 2 * period));
 }
 
-// A sound decoded whole keeps only its copy in the device's format once made; the device opened
-// anew (another format, maybe) makes it again from the file: the same sound every time.
+// The same sound every time it plays, and after the device opens anew; on a device at another
+// rate than the sound's, resampled to the same length in time, and still ending with it.
 TEST_F(AudioTest, ASoundSoundsTheSameAgainAndAfterTheDeviceOpensAnew) {
   plat::SoundPtr found = plat::LoadSound("embed::Sounds\\ItemFound.ogg", false);
   ASSERT_TRUE(found);
@@ -275,6 +335,25 @@ TEST_F(AudioTest, ASoundSoundsTheSameAgainAndAfterTheDeviceOpensAnew) {
   EXPECT_TRUE(std::equal(first.begin(), first.begin() + n, again.begin())) << "played again";
   EXPECT_TRUE(std::equal(first.begin(), first.begin() + n, reopened.begin()))
       << "after the device opened anew";
+
+  int rate = 0, channels = 0;
+  ASSERT_TRUE(plat::detail::HearMixer({}, rate, channels));
+  const size_t native = DecodedForDevice("embed::Sounds\\ItemFound.ogg", channels).size();
+  ASSERT_TRUE(plat::detail::ReopenMixer(48000));
+  ASSERT_TRUE(plat::detail::HearMixer({}, rate, channels));
+  ASSERT_EQ(rate, 48000);
+  auto whole = [&] {
+    plat::Channel c;
+    std::vector<int16_t> samples = Hear([&] { c = plat::PlaySound(found); }, 1500);
+    EXPECT_FALSE(c.Playing()) << "the channel went on after its end";
+    auto last = std::find_if(samples.rbegin(), samples.rend(), [](int16_t v) { return v; });
+    samples.resize(size_t(samples.rend() - last));
+    return samples;
+  };
+  const std::vector<int16_t> resampled = whole(), resampledAgain = whole();
+  const double stretched = double(native) * 48000 / 44100;
+  EXPECT_NEAR(double(resampled.size()), stretched, stretched * 0.01) << "resampled to its length";
+  EXPECT_EQ(resampled, resampledAgain) << "resampled the same each time";
 }
 
 // Runs `body` in a child process and returns its exit status.

@@ -321,6 +321,45 @@ TEST_F(GraphicsTest, PicturesInASheetLetGoAreMadeAgainForOverlapsAndANewRenderer
   drawsGreen("on a new renderer");
 }
 
+// Pictures of different groups never share a sheet: a group not drawn on a screen lets its sheet
+// go at the change of screen while the one drawn keeps its own; packed together, the picture
+// drawn keeps the other's too. Each draws its own colour either way.
+TEST_F(GraphicsTest, AGroupOfPicturesNotDrawnLetsItsOwnSheetGo) {
+  for (const bool grouped : {true, false}) {
+    SCOPED_TRACE(grouped ? "in groups" : "together");
+    bool readable = true;
+    std::vector<plat::ImagePtr> images = plat::CreateImagesInSheets(
+        kessa2test::OneColourPictures(), plat::FILTEREDIMAGE,
+        [&readable](size_t i, formats::RgbaImage& pm) {
+          pm = kessa2test::OneColourPictures()[i];
+          return readable;
+        },
+        grouped ? std::vector<int>{0, 0, 1, 1} : std::vector<int>{});
+    ASSERT_EQ(images.size(), 4u);
+    auto draws = [&](size_t i, Rgb colour) {
+      plat::SetClsColor(0, 0, 0);
+      plat::Cls();
+      plat::DrawImage(images[i], 10, 10);
+      return Near(plat::GrabPixels(), 11, 11, colour, 0);
+    };
+    // Red and green, then blue and yellow, each of a pair from the same sheet as the other.
+    EXPECT_TRUE(draws(0, {255, 0, 0}));
+    EXPECT_TRUE(draws(2, {0, 0, 255}));
+    for (int i = 0; i < 5; ++i) plat::Flip();
+    const unsigned screenBegan = plat::FramesShown();
+    for (int i = 0; i < 5; ++i) {
+      ASSERT_TRUE(draws(0, {255, 0, 0}));
+      plat::Flip();
+    }
+    plat::LetUnseenPicturesGo(screenBegan);
+    readable = false;
+    EXPECT_TRUE(draws(1, {0, 255, 0})) << "drawn from the sheet kept";
+    EXPECT_EQ(bool(draws(3, {255, 255, 0})), !grouped) << "yellow's sheet let go only when apart";
+    readable = true;
+    EXPECT_TRUE(draws(3, {255, 255, 0})) << "and made again the same";
+  }
+}
+
 // A mostly clear picture is drawn by its visible parts, which must look as the whole.
 TEST_F(GraphicsTest, AFrameDrawnByItsVisiblePartsLooksAsDrawnWhole) {
   EXPECT_TRUE(kessa2test::ClearPartsChangeNothing(2));
