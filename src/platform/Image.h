@@ -81,7 +81,8 @@ ImagePtr CreateImageFromPixels(formats::RgbaImage pixels, int flags = DEFAULT_IM
 // texture of its own. Given `readAgain`, which makes picture i anew as it was given, a sheet lets
 // its pixels go once its texture holds them. Given `groups` (one a picture), pictures of different
 // groups never share a sheet, so that a group seldom drawn (a font's accented letters) holds no
-// texture while it is not.
+// texture while it is not. A negative group's sheets, given `readAgain`, keep their pixels only in
+// their files until first drawn.
 std::vector<ImagePtr> CreateImagesInSheets(
     std::vector<formats::RgbaImage> pictures, int flags = DEFAULT_IMAGE_FLAGS,
     std::function<bool(size_t, formats::RgbaImage&)> readAgain = {}, std::vector<int> groups = {});

@@ -120,6 +120,7 @@ std::vector<ImagePtr> CreateImagesInSheets(
       if (pl.sheet == static_cast<int>(n))
         spots.push_back({pl.index, pl.x, pl.y, sizes[pl.index].w, sizes[pl.index].h});
     const formats::RgbaImage& sheet = sheets[n]->Source();
+    const bool later = !spots.empty() && groups[spots.front().index] < 0;
     sheets[n]->SetRefetch(
         [again, spots, w = sheet.width, h = sheet.height, flags](formats::RgbaImage& pm) {
           pm = formats::RgbaImage(w, h);
@@ -132,6 +133,7 @@ std::vector<ImagePtr> CreateImagesInSheets(
           }
           return true;
         });
+    if (later) sheets[n]->LetPixelsGo();
   }
   return images;
 }

@@ -9,7 +9,9 @@ ItemFoundFXType ItemFoundFX;
 
 ItemFoundFXType ItemFoundFXType::Create() {
   ItemFoundFXType fx;
-  fx.Image = LoadEffectStrip("media\\FX\\ItemFoundFX.png", SIZE, SIZE, FRAMES, true);
+  // Read again from its file when first drawn: the first sparkle of a level.
+  fx.Image = LoadEffectStrip("media\\FX\\ItemFoundFX.png", SIZE, SIZE, FRAMES, true,
+                             plat::DEFAULT_IMAGE_FLAGS | plat::DRAWNLATERIMAGE);
   fx.Wait = 0;
   fx.Init();
   return fx;

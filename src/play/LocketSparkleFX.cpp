@@ -6,7 +6,9 @@
 #include "play/EffectDrawing.h"
 
 void LocketSparkleFX::LoadStrip() {
-  Image = LoadEffectStrip("media\\FX\\ItemAtLocketFX.png", SIZE, SIZE, FRAMES, true);
+  // Read again from its file when first drawn: the first sparkle of a level.
+  Image = LoadEffectStrip("media\\FX\\ItemAtLocketFX.png", SIZE, SIZE, FRAMES, true,
+                          plat::DEFAULT_IMAGE_FLAGS | plat::DRAWNLATERIMAGE);
 }
 
 void LocketSparkleFX::Restart() {

@@ -91,7 +91,8 @@ int ScenesListType::LoadImages() {
   SpotDiffDividerHorz = plat::LoadImage("media\\Menus\\SpotDiffDividerHorz.png");
   SpotDiffDividerVert = plat::LoadImage("media\\Menus\\SpotDiffDividerVert.png");
   BearsFoundBackground = plat::LoadImage("media\\Menus\\BearsFoundBackground.png");
-  PausedBackground = plat::LoadImage("media\\Menus\\PausedBackground.png");
+  // Read again from its file when play is first paused.
+  PausedBackground = plat::LoadImage("media\\Menus\\PausedBackground.png", kForPlay);
   BearsFoundX = 20;
   BearsFoundY = 705;
   BearsFoundCenterX = (BearsFoundBackground ? BearsFoundBackground->Width() / 2 : 0) + 20;

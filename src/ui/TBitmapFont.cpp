@@ -104,8 +104,9 @@ int TBitmapFont::Load(const std::string& path) {
   std::vector<TBitMapChar*> owners;
   std::vector<bool> faceLayer;
   // The game's texts keep to plain letters and signs; the signs beyond them (the menu's "©") and
-  // the accented letters, drawn only in a name that has them, each get sheets of their own, which
-  // hold no texture while nothing on the screen draws from them.
+  // the accented letters each get sheets of their own, which hold no texture while nothing on the
+  // screen draws from them. The accented letters, drawn only in a name that has them, are read
+  // again from the file when first drawn rather than held from the start.
   std::vector<int> groups;
   std::map<TBitMapChar*, size_t> slotOf;
   for (size_t i = 0; i < records.size(); ++i) {
@@ -129,7 +130,7 @@ int TBitmapFont::Load(const std::string& path) {
       encoded->push_back(std::move(record.png));
       owners.push_back(glyph);
       faceLayer.push_back(isFace);
-      groups.push_back(code < 128 ? 0 : code < 192 ? 1 : 2);
+      groups.push_back(code < 128 ? 0 : code < 192 ? 1 : -1);
     } else {
       pictures[slot->second] = std::move(decoded[i]);
       (*encoded)[slot->second] = std::move(record.png);

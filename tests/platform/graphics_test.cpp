@@ -323,7 +323,8 @@ TEST_F(GraphicsTest, PicturesInASheetLetGoAreMadeAgainForOverlapsAndANewRenderer
 
 // Pictures of different groups never share a sheet: a group not drawn on a screen lets its sheet
 // go at the change of screen while the one drawn keeps its own; packed together, the picture
-// drawn keeps the other's too. Each draws its own colour either way.
+// drawn keeps the other's too. A negative group's sheet is read again when first drawn. Each
+// draws its own colour either way.
 TEST_F(GraphicsTest, AGroupOfPicturesNotDrawnLetsItsOwnSheetGo) {
   for (const bool grouped : {true, false}) {
     SCOPED_TRACE(grouped ? "in groups" : "together");
@@ -335,13 +336,27 @@ TEST_F(GraphicsTest, AGroupOfPicturesNotDrawnLetsItsOwnSheetGo) {
           return readable;
         },
         grouped ? std::vector<int>{0, 0, 1, 1} : std::vector<int>{});
+    std::vector<plat::ImagePtr> later = plat::CreateImagesInSheets(
+        kessa2test::OneColourPictures(), plat::FILTEREDIMAGE,
+        [&readable](size_t i, formats::RgbaImage& pm) {
+          pm = kessa2test::OneColourPictures()[i];
+          return readable;
+        },
+        grouped ? std::vector<int>{0, 0, 0, -1} : std::vector<int>{});
     ASSERT_EQ(images.size(), 4u);
-    auto draws = [&](size_t i, Rgb colour) {
+    ASSERT_EQ(later.size(), 4u);
+    auto drawsOf = [&](const std::vector<plat::ImagePtr>& of, size_t i, Rgb colour) {
       plat::SetClsColor(0, 0, 0);
       plat::Cls();
-      plat::DrawImage(images[i], 10, 10);
+      plat::DrawImage(of[i], 10, 10);
       return Near(plat::GrabPixels(), 11, 11, colour, 0);
     };
+    auto draws = [&](size_t i, Rgb colour) { return drawsOf(images, i, colour); };
+    readable = false;
+    EXPECT_EQ(bool(drawsOf(later, 3, {255, 255, 0})), !grouped) << "held from the start";
+    EXPECT_TRUE(drawsOf(later, 0, {255, 0, 0})) << "held from the start";
+    readable = true;
+    EXPECT_TRUE(drawsOf(later, 3, {255, 255, 0})) << "read again when first drawn";
     // Red and green, then blue and yellow, each of a pair from the same sheet as the other.
     EXPECT_TRUE(draws(0, {255, 0, 0}));
     EXPECT_TRUE(draws(2, {0, 0, 255}));
