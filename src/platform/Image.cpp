@@ -71,7 +71,12 @@ ImageImpl::~ImageImpl() {
 }
 
 void ImageImpl::LetGoUnlessDrawnSince(unsigned since) {
-  if (sheet_ || lastDrawn_ >= since) return;
+  if (lastDrawn_ < since) LetGo();
+}
+
+void ImageImpl::LetGo() {
+  // A sheet's pictures go with their sheet, not one by one.
+  if (sheet_) return;
   // Textures can always be made again: from the pixels in hand, or from the file.
   DropTextures();
   LetPixelsGo();
@@ -326,6 +331,10 @@ uint8_t Image::AlphaAt(int frame, int x, int y) const {
 
 void FreeMagnifiedCopy(const ImagePtr& image) {
   if (image) ImageAccess::Impl(*image).DropMagnified();
+}
+
+void LetPictureGo(const ImagePtr& image) {
+  if (image) ImageAccess::Impl(*image).LetGo();
 }
 
 unsigned FramesShown() {

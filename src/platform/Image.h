@@ -99,6 +99,10 @@ unsigned FramesShown();
 void LetUnseenPicturesGo(unsigned since);
 // The same for pictures not drawn in the last few frames (a level about to load).
 void LetUnseenPicturesGo();
+// Lets the picture's textures go now, and its pixels where its file can be read again: for a
+// picture that will not be drawn for a while (a book's page once the book is closed). The next
+// draw makes them again, the same, at the cost of reading its file.
+void LetPictureGo(const ImagePtr& image);
 // Makes the picture's texture now, its pixels read again if they were let go: for a picture
 // whose first draw would otherwise fall on a screen the player watches.
 void MakeReady(const ImagePtr& image);

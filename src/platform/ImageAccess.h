@@ -85,6 +85,8 @@ class ImageImpl : public Image {
   // Lets the textures go, with the pixels where they can be read again, when the picture has not
   // been drawn since frame `since`; the next draw makes them again, the same.
   void LetGoUnlessDrawnSince(unsigned since);
+  // The same whenever it was last drawn.
+  void LetGo();
   // Lets the pixels go where they can be read again and nothing holds them for good; what drawing
   // asks of them is worked out once they are next in hand.
   void LetPixelsGo();

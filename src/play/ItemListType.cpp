@@ -75,7 +75,11 @@ int ItemListType::Read(int scene) {
   CaptureScreenSnapshot();
   ComputeGrabRect();
   const std::string folder = ScenesList.GetCurrFileName();
-  if (!LoadObjectList(folder, true)) {
+  const bool listed = LoadObjectList(folder, true);
+  // The loading screen's copy is drawn only while the level loads; every later screen drawn over a
+  // snapshot takes its own. Its pixels and texture (six megabytes) need not stay through play.
+  ScreenSnapshot = nullptr;
+  if (!listed) {
     for (ItemType& item : Items) item.ClearOut();
     ItemCount = 0;
     ReadItemDir(ScenesList.GetCurrScene());

@@ -19,6 +19,7 @@
 #include "platform/DataFiles.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Image.h"
 #include "platform/Input.h"
 #include "play/AlertMessageFXType.h"
 #include "play/DarkenSceneFXType.h"
@@ -485,6 +486,11 @@ int ScenesListType::DrawPlayerArea() {
   if (Paused) {
     DarkenSceneFX.Draw();
     DrawPausedScreen(PausedBackground);
+    pausedDrawn_ = true;
+  } else if (pausedDrawn_) {
+    // Read again at the next pause: three megabytes that need not wait through the play between.
+    plat::LetPictureGo(PausedBackground);
+    pausedDrawn_ = false;
   }
   if (ToolsList.IsAToolGrabbed()) ToolsList.DrawGrabbed();
   return 0;

@@ -147,6 +147,7 @@ class ScenesListType {
 
  private:
   void ComputeLayout(::SceneType& scene) const;
+  bool pausedDrawn_ = false;  // the pause screen stood in the last frame drawn
 };
 
 // The scene catalogue, and the levels: level i plays scene LevelOrder[i].

@@ -8,6 +8,7 @@
 #include "app/base/GameState.h"
 #include "app/base/MouseType.h"
 #include "platform/Graphics.h"
+#include "platform/Image.h"
 #include "platform/Input.h"
 #include "progress/PlayersListType.h"
 #include "ui/GameFonts.h"
@@ -32,6 +33,7 @@ std::string ClueBookType::PagePath(int page) {
 void ClueBookType::Read() {
   if (CurrPage < 0 || CurrPage >= MAX_PAGES) return;
   PageImage = plat::LoadImage(PagePath(CurrPage));
+  plat::MakeReady(PageImage);
 }
 
 void ClueBookType::SetCurrPage(int page) {
@@ -73,8 +75,12 @@ void ClueBookType::FlipPage(int step) {
 void ClueBookType::DrawClueBook() {
   std::array<TClueBookButton, MAX_BOARD_BUTTONS> buttons;
   for (int i = 0; i < MAX_BOARD_BUTTONS; ++i) buttons[i].Create(i);
+  // Each picture's texture is made as soon as it is read, and its decoded pixels go: the three
+  // decoded side by side, beside their textures, were the most memory the game took at once.
   plat::ImagePtr frame = plat::LoadImage("media\\Clue Book\\FrameClueBook.jpg");
+  plat::MakeReady(frame);
   plat::ImagePtr background = plat::LoadImage("media\\Clue Book\\Background.png");
+  plat::MakeReady(background);
 
   const bool finished = PlayersList.GetCurrLevel() >= FINISHED_LEVEL;
   struct Line {
@@ -137,6 +143,8 @@ void ClueBookType::DrawClueBook() {
     FinishFrame();
   }
   On = 0;
+  // Read again when the book next opens: its page need not wait through play in memory.
+  plat::LetPictureGo(PageImage);
   plat::FlushMouse();
   plat::FlushKeys();
   if (finished) GameState = GameStateId::MAIN_MENU;

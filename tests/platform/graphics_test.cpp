@@ -606,8 +606,9 @@ TEST_F(GraphicsTest, PicturesLetGoAtAChangeOfScreenDrawAndHitTestAsBefore) {
 }
 
 // What is let go is only what the screen did not draw lately, nor was loaded for it since it
-// began: a picture whose file is gone then still draws, one let go does not.
-TEST_F(GraphicsTest, OnlyPicturesUnseenSinceAScreenBeganAreLetGo) {
+// began, and what is let go by name (a closed book's page): a picture whose file is gone then still
+// draws, one let go does not; a picture that has no file (a capture) is never let go.
+TEST_F(GraphicsTest, OnlyPicturesUnseenSinceAScreenBeganOrLetGoByNameAreLetGo) {
   formats::RgbaImage red(10, 10);
   for (size_t i = 0; i < red.rgba.size(); i += 4) red.rgba[i] = red.rgba[i + 3] = 255;
   red.At(0, 0)[1] = 255;  // not all of one colour, which would be drawn as a fill
@@ -622,16 +623,27 @@ TEST_F(GraphicsTest, OnlyPicturesUnseenSinceAScreenBeganAreLetGo) {
   plat::ImagePtr unseen = plat::LoadImage(dir / "red.png");
   plat::ImagePtr drawnLately = plat::LoadImage(dir / "red.png");
   plat::ImagePtr neverDrawn = plat::LoadImage(dir / "red.png");
+  plat::ImagePtr letGoByName = plat::LoadImage(dir / "red.png");
   ASSERT_TRUE(drawsRed(unseen));
+  const plat::ImagePtr captured = plat::GrabImage(5, 5, 10, 10);
+  ASSERT_TRUE(captured);
   for (int i = 0; i < 5; ++i) plat::Flip();
   const unsigned screenBegan = plat::FramesShown();
   plat::ImagePtr loadedForIt = plat::LoadImage(dir / "red.png");
   for (int i = 0; i < 5; ++i) {
     ASSERT_TRUE(drawsRed(drawnLately));
+    ASSERT_TRUE(drawsRed(letGoByName));
+    ASSERT_TRUE(drawsRed(captured));
     plat::Flip();
   }
+  plat::LetPictureGo(letGoByName);
+  EXPECT_TRUE(drawsRed(letGoByName)) << "read again from its file at its next draw";
+  plat::LetPictureGo(letGoByName);
+  plat::LetPictureGo(captured);
   plat::LetUnseenPicturesGo(screenBegan);
   std::filesystem::remove(dir / "red.png");
+  EXPECT_FALSE(drawsRed(letGoByName)) << "let go by name though drawn lately";
+  EXPECT_TRUE(drawsRed(captured)) << "a capture has nothing to be read again from";
   EXPECT_TRUE(drawsRed(drawnLately));
   EXPECT_TRUE(drawsRed(loadedForIt));
   EXPECT_FALSE(drawsRed(unseen)) << "drawn before the screen began only: let go";

@@ -81,4 +81,35 @@ TEST(Away, NothingIsDrawnOutOfSightAndPlayGoesOnOnceShown) {
   }
 }
 
+// The pause screen's background is let go when play carries on and read again at the next pause:
+// every pause looks as the first.
+TEST(Away, EveryPauseLooksAsTheFirst) {
+  GameSession s;
+  s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", ProfileAtLevelOne());
+  s.StartToMenu();
+  ASSERT_FALSE(s.Exited()) << s.ExitMessage();
+  harness::ClickTextButton(s, BUTTON_PLAY);
+  ASSERT_TRUE(s.RunUntil(
+      [] { return GameState == GameStateId::PLAY && SceneLoaded == 1 && !MistFX.IsOn(); }, 900));
+  formats::RgbaImage first;
+  for (int pause = 0; pause < 3; ++pause) {
+    SCOPED_TRACE("pause " + std::to_string(pause + 1));
+    s.PressKey(plat::KEY_ESCAPE);
+    ASSERT_TRUE(s.RunUntil([] { return Paused == 1; }, 30));
+    s.RunFrames(3);
+    const formats::RgbaImage shown = s.Capture();
+    if (pause == 0) {
+      first = shown;
+    } else {
+      // The title's shadow sways and the pointer stands where the last click left it: the panel
+      // itself, an eighth of the screen, must be there.
+      std::string why;
+      EXPECT_TRUE(harness::SimilarImages(first, shown, 48, 0.02, &why)) << why;
+    }
+    harness::ClickAt(s, 512, 400);  // a click carries on
+    ASSERT_TRUE(s.RunUntil([] { return Paused == 0; }, 30));
+    s.RunFrames(5);
+  }
+}
+
 }  // namespace
