@@ -101,12 +101,11 @@ TEST(Away, EveryPauseLooksAsTheFirst) {
     if (pause == 0) {
       first = shown;
     } else {
-      // The title's shadow sways and the pointer stands where the last click left it: the panel
-      // itself, an eighth of the screen, must be there.
+      // The title's shadow sways: the panel itself, an eighth of the screen, must be there.
       std::string why;
       EXPECT_TRUE(harness::SimilarImages(first, shown, 48, 0.02, &why)) << why;
     }
-    harness::ClickAt(s, 512, 400);  // a click carries on
+    s.PressKey(plat::KEY_ESCAPE);  // carries on
     ASSERT_TRUE(s.RunUntil([] { return Paused == 0; }, 30));
     s.RunFrames(5);
   }
