@@ -678,22 +678,25 @@ ImagePtr GrabImage(int x, int y, int w, int h) {
   int x0 = std::max(x, 0), y0 = std::max(y, 0);
   int x1 = std::min(x + w, sw), y1 = std::min(y + h, sh);
   if (x1 <= x0 || y1 <= y0) return img;
-  SDL_Rect rc{x0, y0, x1 - x0, y1 - y0};
-  std::vector<uint8_t> buf(static_cast<size_t>(rc.w) * rc.h * 4);
   SetClip(nullptr);
-  int read = 0;
-  ReadPixels(&rc, buf.data(), rc.w * 4, read);
-  if (read != 0) return img;
   formats::RgbaImage& pm = ImageAccess::Impl(*img).MutablePixels();
-  for (int row = 0; row < rc.h; ++row) {
-    uint8_t* dst = pm.At(x0 - x, y0 - y + row);
-    const uint8_t* src = &buf[static_cast<size_t>(row) * rc.w * 4];
-    for (int col = 0; col < rc.w; ++col) {
-      dst[col * 4] = src[col * 4];
-      dst[col * 4 + 1] = src[col * 4 + 1];
-      dst[col * 4 + 2] = src[col * 4 + 2];
-      dst[col * 4 + 3] = 255;
+  // Band by band straight into the picture: a renderer reads a rectangle through a whole copy of
+  // its own (OpenGL's to turn it the right way up), so a full screen read at once stood three times
+  // in memory, the most the game took at a level's load.
+  constexpr int kBandRows = 64;
+  for (int top = y0; top < y1; top += kBandRows) {
+    const SDL_Rect band{x0, top, x1 - x0, std::min(kBandRows, y1 - top)};
+    int read = 0;
+    ReadPixels(&band, pm.At(x0 - x, top - y), pm.width * 4, read);
+    if (read != 0) {
+      std::fill(pm.rgba.begin(), pm.rgba.end(), 0);
+      return img;
     }
+  }
+  // The back buffer has no meaningful alpha: a captured picture is opaque where it was read.
+  for (int row = y0; row < y1; ++row) {
+    uint8_t* dst = pm.At(x0 - x, row - y);
+    for (int col = 0; col < x1 - x0; ++col) dst[col * 4 + 3] = 255;
   }
   return img;
 }

@@ -70,8 +70,11 @@ int ItemListType::DrawItems() {
 
 int ItemListType::Read(int scene) {
   (void)scene;  // the loader always takes the catalogue's current scene
-  plat::ImagePtr loading = plat::LoadImage("media\\Menus\\Loading.png");
-  if (loading) plat::DrawImage(loading, 0, 0);
+  {
+    // Drawn once, then copied: the copy is what the loading frames draw.
+    const plat::ImagePtr loading = plat::LoadImage("media\\Menus\\Loading.png");
+    if (loading) plat::DrawImage(loading, 0, 0);
+  }
   CaptureScreenSnapshot();
   ComputeGrabRect();
   const std::string folder = ScenesList.GetCurrFileName();

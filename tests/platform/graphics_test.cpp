@@ -724,6 +724,31 @@ TEST_F(GraphicsTest, ImageColourModulationAlphaFramesAndCaptures) {
   formats::RgbaImage again = plat::GrabPixels();
   EXPECT_TRUE(Near(again, 105, 105, {255, 128, 0}));
   EXPECT_TRUE(Near(again, 145, 105, {128, 128, 178}));
+
+  // Taller than the bands it is read in and beyond the screen's corner: each pixel on the screen
+  // where it was, opaque, and clear where there was no screen to read.
+  plat::SetClsColor(0, 0, 0);
+  plat::Cls();
+  const int w = shot.width, h = shot.height;
+  for (int y = 0; y < h; y += 3) {
+    plat::SetColor(y % 256, 255 - y % 256, 40);
+    plat::DrawRect(float(w - 45 + y % 7), float(y), 30, 2);
+  }
+  plat::SetColor(255, 255, 255);
+  const formats::RgbaImage striped = plat::GrabPixels();
+  const plat::ImagePtr corner = plat::GrabImage(w - 40, -30, 60, h + 60);
+  ASSERT_TRUE(corner);
+  const formats::RgbaImage& got = corner->Pixels();
+  int wrong = 0;
+  for (int y = 0; y < got.height; ++y)
+    for (int x = 0; x < got.width; ++x) {
+      const int sx = w - 40 + x, sy = y - 30;
+      const bool onScreen = sx < w && sy >= 0 && sy < h;
+      const uint8_t* p = got.At(x, y);
+      const uint8_t* want = onScreen ? striped.At(sx, sy) : nullptr;
+      if (onScreen ? !std::equal(p, p + 4, want) : p[3] != 0) ++wrong;
+    }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(GraphicsTest, FullScreenUsesTheDesktopSizeAndWindowedComesBack) {
