@@ -85,12 +85,7 @@ TEST(Away, NothingIsDrawnOutOfSightAndPlayGoesOnOnceShown) {
 // every pause looks as the first.
 TEST(Away, EveryPauseLooksAsTheFirst) {
   GameSession s;
-  s.Game().WriteFile("data/Kessa Drevlin 2/Profile.KD2", ProfileAtLevelOne());
-  s.StartToMenu();
-  ASSERT_FALSE(s.Exited()) << s.ExitMessage();
-  harness::ClickTextButton(s, BUTTON_PLAY);
-  ASSERT_TRUE(s.RunUntil(
-      [] { return GameState == GameStateId::PLAY && SceneLoaded == 1 && !MistFX.IsOn(); }, 900));
+  ASSERT_TRUE(harness::StartAtLevel(s, 1)) << s.ExitMessage();
   formats::RgbaImage first;
   for (int pause = 0; pause < 3; ++pause) {
     SCOPED_TRACE("pause " + std::to_string(pause + 1));
