@@ -80,6 +80,9 @@ bool StartLevel() {
   }
   // The screen before is gone: what it alone drew need not wait in memory through the level.
   plat::LetUnseenPicturesGo();
+  // The best-time firework is read here, behind the loading screen, not at its first frame,
+  // where reading its strip would cost the celebration a frame.
+  plat::MakeReady(BestTimeBurstFX.Image);
   ScenesList.SetCurrScene(LevelOrder[clamped]);
   ScenesList.SetCurrEpisode(EpisodeOfLevel(level));
   if (GameState != GameStateId::PLACEMENT_EDITOR &&
@@ -118,10 +121,6 @@ bool StartLevel() {
   AlertMessage.Reset();
   if (GameState != GameStateId::PLACEMENT_EDITOR) MistFX.StartIntro();
   HintWindow.ResetCharge();
-  // The best-time firework is read here, behind the loading screen's last frame, not at its own
-  // first frame, where reading its strip would cost the celebration a frame. Not before the load:
-  // its decoded pixels beside the loading screen's pictures were the most the game took at once.
-  plat::MakeReady(BestTimeBurstFX.Image);
   ScenesList.StartTimer();
   return true;
 }
