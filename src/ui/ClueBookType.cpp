@@ -33,7 +33,6 @@ std::string ClueBookType::PagePath(int page) {
 void ClueBookType::Read() {
   if (CurrPage < 0 || CurrPage >= MAX_PAGES) return;
   PageImage = plat::LoadImage(PagePath(CurrPage));
-  plat::MakeReady(PageImage);
 }
 
 void ClueBookType::SetCurrPage(int page) {
@@ -103,6 +102,7 @@ void ClueBookType::DrawClueBook() {
   if (CurrPage > PlayersList.GetClueBookPage()) CurrPage = NewestPage();
   On = 1;
   Read();
+  plat::MakeReady(PageImage);
   PlayEffect(SubMenuWhooshSound);
   bool anyHit = false;
   bool closed = false;
