@@ -55,6 +55,25 @@ bool EncodeInto(std::string* out, const RgbaImage* img, int compression) {
   return true;
 }
 
+struct MemoryReader {
+  const uint8_t* data;
+  size_t size, pos;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t len) {
+  auto* r = static_cast<MemoryReader*>(png_get_io_ptr(png));
+  if (len > r->size - r->pos) png_error(png, "past the end");
+  std::memcpy(out, r->data + r->pos, len);
+  r->pos += len;
+}
+
+// Damage ends the read where it is found, as it does for a whole picture; warnings are not ours
+// to print.
+[[noreturn]] void StopAtDamage(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+void IgnoreWarning(png_structp, png_const_charp) {}
+
 }  // namespace
 
 size_t PngExtent(const uint8_t* data, size_t size) {
@@ -132,6 +151,59 @@ bool DecodePng(const uint8_t* data, size_t size, RgbaImage& out, size_t* consume
   out = std::move(pixels);
   if (consumed) *consumed = extent;
   return true;
+}
+
+BandDecode DecodePngInBands(const uint8_t* data, size_t size, int width, int height, int bandRows,
+                            const std::function<void(int, int, uint8_t*)>& put) {
+  const size_t extent = PngExtent(data, size);
+  if (extent == 0 || width <= 0 || height <= 0 || bandRows <= 0) return BandDecode::NotThisKind;
+  png_structp png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopAtDamage, IgnoreWarning);
+  if (!png) return BandDecode::NotThisKind;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return BandDecode::NotThisKind;
+  }
+  // Made before the jump point: a jump back must not skip a destructor.
+  const int rows = std::min(bandRows, height);
+  PixelBytes band(static_cast<size_t>(width) * 4 * static_cast<size_t>(rows));
+  MemoryReader reader{data, extent, 0};
+  // Volatile: read again after a jump back, so they must not live in a register.
+  volatile int bandsPut = 0;
+  volatile BandDecode kind = BandDecode::NotThisKind;
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return bandsPut > 0 ? BandDecode::Damaged : BandDecode::NotThisKind;
+  }
+  png_set_read_fn(png, &reader, ReadFromMemory);
+  png_read_info(png, info);
+  const int colour = png_get_color_type(png, info);
+  // Only what the whole decode turns into the same pixels byte for byte: a gamma, a transparent
+  // colour or a palette asks for conversions of its own, and those pictures are decoded whole.
+  const bool plain = png_get_bit_depth(png, info) == 8 &&
+                     (colour == PNG_COLOR_TYPE_RGBA ||
+                      (colour == PNG_COLOR_TYPE_RGB && !png_get_valid(png, info, PNG_INFO_tRNS))) &&
+                     png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
+                     !png_get_valid(png, info, PNG_INFO_gAMA) &&
+                     png_get_image_width(png, info) == static_cast<png_uint_32>(width) &&
+                     png_get_image_height(png, info) == static_cast<png_uint_32>(height);
+  if (plain) {
+    if (colour == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    for (int y = 0; y < height; y += rows) {
+      const int n = std::min(rows, height - y);
+      for (int r = 0; r < n; ++r)
+        png_read_row(png, band.data() + static_cast<size_t>(r) * width * 4, nullptr);
+      put(y, n, band.data());
+      bandsPut = bandsPut + 1;
+    }
+    // The rest of the datastream is checked as a whole decode checks it.
+    png_read_end(png, nullptr);
+    kind = BandDecode::Done;
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  return kind;
 }
 
 std::optional<std::string> EncodePng(const RgbaImage& img, int compression) {

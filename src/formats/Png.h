@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,14 @@ size_t PngExtent(const uint8_t* data, size_t size);
 // `consumed` gets its length. False, with `out` untouched, on any damage and on pictures larger
 // than any the game uses.
 bool DecodePng(const uint8_t* data, size_t size, RgbaImage& out, size_t* consumed = nullptr);
+// Decodes a plain datastream (8-bit RGB or RGBA, not interlaced, no gamma of its own: what our
+// pictures are) of `width` x `height` a band of up to `bandRows` rows at a time, to the same pixels
+// as DecodePng, handing each band to `put` (first row, rows, its RGBA bytes, which `put` may
+// change). NotThisKind, before any band, for a datastream of another kind or size; Damaged when
+// the damage shows only after some bands were put.
+enum class BandDecode { Done, NotThisKind, Damaged };
+BandDecode DecodePngInBands(const uint8_t* data, size_t size, int width, int height, int bandRows,
+                            const std::function<void(int, int, uint8_t*)>& put);
 // Decodes every datastream as DecodePng does, several at a time on the machine's cores, into
 // `out` (resized to match); an entry of the result is false where that one did not decode.
 std::vector<bool> DecodePngs(const std::vector<std::string_view>& pngs,

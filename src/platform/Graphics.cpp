@@ -294,6 +294,9 @@ void DrawTexturedQuad(ImageImpl& img, const SDL_Rect& src, const Transform* tptr
   const SDL_FPoint p0 = t.Apply(local[0].x, local[0].y), p2 = t.Apply(local[2].x, local[2].y);
   const bool upright = t.m01 == 0 && t.m10 == 0;
   SDL_Color uniform;
+  // A picture let go before its first draw is read again straight into its texture, surveyed on
+  // the way: asked first whether it is of one colour, it would be read whole for that alone.
+  if (img.SurveyWaitsForTexture()) img.Texture(s.blend == MASKBLEND);
   if (upright && (s.blend == ALPHABLEND || s.blend == SOLIDBLEND) && img.UniformColour(uniform)) {
     // A picture of one colour (a darkening veil) is a filled rectangle: no texels to fetch.
     if (!R()) return;

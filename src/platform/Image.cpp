@@ -1,6 +1,7 @@
 // Image loading (PNG/JPEG by signature), mask colour, animation strips and lazily made textures.
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <unordered_set>
@@ -8,6 +9,7 @@
 
 #include "formats/ImageFile.h"
 #include "formats/Png.h"
+#include "platform/CoverageSurvey.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/ImageAccess.h"
@@ -17,6 +19,23 @@
 namespace plat {
 
 namespace {
+
+// A static texture for a picture of w x h, sampled and blended as its flags ask; null (told in the
+// log) when the renderer refuses it.
+SDL_Texture* NewTexture(int w, int h, int flags) {
+  SDL_Texture* t = SDL_CreateTexture(detail::State().renderer, SDL_PIXELFORMAT_RGBA32,
+                                     SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!t) {
+    DebugLog(std::string("Texture could not be made: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(t, (flags & FILTEREDIMAGE) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+// Rows a picture is made in at a time where it need not be in memory whole.
+constexpr int kBandRows = 64;
 
 // Frames shown so far: a picture's last draw is told by it.
 std::atomic<unsigned> gFramesShown{0};
@@ -136,11 +155,7 @@ bool ImageImpl::HoldPixels(bool forGood) const {
 
 void ImageImpl::ReleasePixels() {
   if (!refetch_ || keepPixels_ || released_ || (flags_ & DYNAMICIMAGE)) return;
-  SDL_Color colour;
-  UniformColour(colour);
-  Opaque();
-  const std::vector<SDL_Rect>* rects = nullptr;
-  Cover(rects);
+  Survey(true);
   pixels_.rgba = formats::PixelBytes();
   released_ = true;
 }
@@ -171,13 +186,13 @@ SDL_Texture* ImageImpl::Texture(bool alphaTested) {
   }
   int idx = alphaTested ? 1 : 0;
   if (tex_[idx]) return tex_[idx];
-  if (!HoldPixels()) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(st.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                     pixels_.width, pixels_.height);
-  if (!t) {
-    DebugLog(std::string("Texture could not be made: ") + SDL_GetError());
-    return nullptr;
+  if (SDL_Texture* t = TextureFromBands(alphaTested)) {
+    tex_[idx] = t;
+    return t;
   }
+  if (!HoldPixels()) return nullptr;
+  SDL_Texture* t = NewTexture(pixels_.width, pixels_.height, flags_);
+  if (!t) return nullptr;
   if (alphaTested) {
     formats::PixelBytes tested = pixels_.rgba;
     for (size_t i = 3; i < tested.size(); i += 4) tested[i] = tested[i] >= 128 ? 255 : 0;
@@ -185,11 +200,37 @@ SDL_Texture* ImageImpl::Texture(bool alphaTested) {
   } else {
     SDL_UpdateTexture(t, nullptr, pixels_.rgba.data(), pixels_.width * 4);
   }
-  SDL_SetTextureScaleMode(t, (flags_ & FILTEREDIMAGE) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   tex_[idx] = t;
   ReleasePixels();
   return t;
+}
+
+SDL_Texture* ImageImpl::TextureFromBands(bool alphaTested) {
+  if (!released_ || !readBands_) return nullptr;
+  if (frames_ != 1) Survey(true);  // settled without a pixel
+  const bool surveying = uniform_ < 0 || opaque_ < 0 || covered_ < 0;
+  const int w = pixels_.width, h = pixels_.height;
+  SDL_Texture* t = NewTexture(w, h, flags_);
+  if (!t) return nullptr;
+  CoverageSurvey survey(surveying ? w : 0, surveying ? h : 0, covered_ < 0);
+  const formats::BandDecode read = readBands_(w, h, [&](int y, int rows, uint8_t* bytes) {
+    // Surveyed as the file's pixels are, before the alpha-tested copy's threshold.
+    if (surveying) survey.Add(y, rows, bytes);
+    if (alphaTested)
+      for (size_t i = 3; i < static_cast<size_t>(w) * rows * 4; i += 4)
+        bytes[i] = bytes[i] >= 128 ? 255 : 0;
+    const SDL_Rect band{0, y, w, rows};
+    SDL_UpdateTexture(t, &band, bytes, w * 4);
+  });
+  if (read == formats::BandDecode::Done) {
+    if (surveying) Settle(survey, covered_ < 0);
+    return t;
+  }
+  // Read whole instead, which tells what is wrong with the file; one of another kind (a JPEG) is
+  // not tried in bands again.
+  if (read == formats::BandDecode::NotThisKind) readBands_ = nullptr;
+  SDL_DestroyTexture(t);
+  return nullptr;
 }
 
 SDL_Texture* ImageImpl::MagnifiedTexture(int fx, int fy, int& madeX, int& madeY) {
@@ -253,7 +294,6 @@ void ImageImpl::MagnifiedBands(int mx, int my,
   // Every byte is written below: clearing the band first would cost as much again. (Not a
   // streaming texture written in place: the software renderer draws one of those through a
   // scratch copy at every frame.)
-  constexpr int kBandRows = 64;
   formats::PixelBytes band;
   band.resize(static_cast<size_t>(W) * std::min(H, kBandRows) * 4);
   for (int y0 = 0; y0 < H; y0 += kBandRows) {
@@ -362,13 +402,17 @@ void PictureFrameShown() {
   ++gFramesShown;
 }
 
-void ApplyMask(formats::RgbaImage& pm, int flags) {
+void ApplyMask(uint8_t* rgba, size_t bytes, int flags) {
   if (!(flags & MASKEDIMAGE)) return;
   int r, g, b;
   GetMaskColor(r, g, b);
-  for (size_t i = 0; i + 3 < pm.rgba.size(); i += 4) {
-    if (pm.rgba[i] == r && pm.rgba[i + 1] == g && pm.rgba[i + 2] == b) pm.rgba[i + 3] = 0;
+  for (size_t i = 0; i + 3 < bytes; i += 4) {
+    if (rgba[i] == r && rgba[i + 1] == g && rgba[i + 2] == b) rgba[i + 3] = 0;
   }
+}
+
+void ApplyMask(formats::RgbaImage& pm, int flags) {
+  ApplyMask(pm.rgba.data(), pm.rgba.size(), flags);
 }
 
 }  // namespace detail
@@ -387,6 +431,19 @@ std::function<bool(formats::RgbaImage&)> ReadAgain(const std::string& path, int 
   };
 }
 
+// The same file read a band at a time, for a texture made without the whole of its pixels.
+ImageImpl::BandReader ReadAgainInBands(const std::string& path, int flags) {
+  return [path, flags](int w, int h, const ImageImpl::BandSink& put) {
+    StreamPtr s = OpenRead(path);
+    if (!s) return formats::BandDecode::NotThisKind;
+    return formats::DecodePngInBands(s->Data(), s->Size(), w, h, kBandRows,
+                                     [&](int y, int rows, uint8_t* bytes) {
+                                       ApplyMask(bytes, static_cast<size_t>(w) * rows * 4, flags);
+                                       put(y, rows, bytes);
+                                     });
+  };
+}
+
 ImagePtr MakeWhole(formats::RgbaImage pm, int flags) {
   ApplyMask(pm, flags);
   int w = pm.width, h = pm.height;
@@ -402,6 +459,7 @@ ImagePtr LoadImage(const std::string& path, int flags) {
   if (!formats::DecodeImage(s->Data(), s->Size(), pm)) return nullptr;
   ImagePtr image = MakeWhole(std::move(pm), flags);
   ImageAccess::Impl(*image).SetRefetch(ReadAgain(path, flags));
+  ImageAccess::Impl(*image).SetBandReader(ReadAgainInBands(path, flags));
   ImageAccess::Impl(*image).SetSourceFile(path);
   if (flags & DRAWNLATERIMAGE) ImageAccess::Impl(*image).LetPixelsGo();
   return image;
@@ -433,6 +491,7 @@ ImagePtr LoadAnimImage(const std::string& path, int cellW, int cellH, int first,
   ApplyMask(pm, flags);
   auto image = std::make_shared<ImageImpl>(std::move(pm), cellW, cellH, first, count, flags);
   image->SetRefetch(ReadAgain(path, flags));
+  image->SetBandReader(ReadAgainInBands(path, flags));
   image->SetSourceFile(path);
   if (flags & DRAWNLATERIMAGE) image->LetPixelsGo();
   return image;

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "formats/Png.h"
 #include "platform/Image.h"
 
 namespace plat {
+
+class CoverageSurvey;
 
 // The one concrete image: a strip of pixels plus textures made lazily for the current renderer.
 class ImageImpl : public Image {
@@ -79,6 +82,12 @@ class ImageImpl : public Image {
   void SetRefetch(std::function<bool(formats::RgbaImage&)> refetch) {
     refetch_ = std::move(refetch);
   }
+  // How to read the pixels again a band of rows at a time into a texture, so that a picture let go
+  // is made again without the whole of its pixels beside its texture; `put` gets (first row, rows,
+  // bytes). NotThisKind for a file it cannot read that way: the pixels are then read whole.
+  using BandSink = std::function<void(int, int, uint8_t*)>;
+  using BandReader = std::function<formats::BandDecode(int, int, const BandSink&)>;
+  void SetBandReader(BandReader reader) { readBands_ = std::move(reader); }
   // The pixels in hand, read again when they were let go; false when that failed. Held `forGood`,
   // they are never let go again.
   bool HoldPixels(bool forGood = false) const;
@@ -90,12 +99,24 @@ class ImageImpl : public Image {
   // Lets the pixels go where they can be read again and nothing holds them for good; what drawing
   // asks of them is worked out once they are next in hand.
   void LetPixelsGo();
+  // True when what drawing asks of the pixels is still to be worked out and the pixels were let
+  // go: their texture made first, a band at a time, settles it without reading them whole.
+  bool SurveyWaitsForTexture() const {
+    return released_ && readBands_ && frames_ == 1 && (uniform_ < 0 || opaque_ < 0 || covered_ < 0);
+  }
 
  private:
   void DropTextures();
   // Lets the pixels go once a texture holds them, when they can be had again and no overlap
   // test or drawing into the picture wants them; what drawing asks of them is settled first.
   void ReleasePixels();
+  // Works out what drawing asks of the pixels (the visible part too when `withCover`), each not
+  // settled yet, from the pixels in hand; a strip's settle unread, as nothing of it is asked.
+  void Survey(bool withCover);
+  void Settle(const CoverageSurvey& survey, bool withCover);
+  // The texture made from the file a band at a time, what drawing asks of it surveyed on the way;
+  // null when that cannot be done.
+  SDL_Texture* TextureFromBands(bool alphaTested);
   // The copy magnified (mx, my) times from the pixels in hand; false when no texture was made.
   bool MakeMagnified(int mx, int my);
   // The copy magnified (mx, my) times, handed to `put` a band of rows at a time (first row, rows,
@@ -104,6 +125,7 @@ class ImageImpl : public Image {
                       const std::function<void(int, int, const uint8_t*)>& put) const;
   formats::PixelBytes MagnifiedPixels(int mx, int my) const;
   std::function<bool(formats::RgbaImage&)> refetch_;
+  BandReader readBands_;
   std::string source_;
   mutable bool released_ = false;    // the pixels are let go; their size stays
   mutable bool keepPixels_ = false;  // asked for by an overlap test or a change: held for good
@@ -127,6 +149,7 @@ class ImageImpl : public Image {
 namespace detail {
 // Makes pixels of the mask colour transparent when the flags ask for it.
 void ApplyMask(formats::RgbaImage& pm, int flags);
+void ApplyMask(uint8_t* rgba, size_t bytes, int flags);
 // At the end of each frame shown: the count pictures tell their last draw by.
 void PictureFrameShown();
 }  // namespace detail

@@ -185,6 +185,133 @@ TEST(PngDecode, ManyAtOnceDecodeAsOneAtATime) {
   EXPECT_TRUE(ok[5]);
 }
 
+// A PNG written by libpng itself, of a kind our encoder never writes: `rows` as the file holds
+// them.
+std::string PngOfKind(int w, int h, int depth, int colour, int interlace,
+                      const std::vector<uint8_t>& rows, bool gamma = false) {
+  std::string out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(
+      png, &out,
+      [](png_structp p, png_bytep d, png_size_t n) {
+        static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(d), n);
+      },
+      nullptr);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), depth, colour,
+               interlace, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (gamma) png_set_gAMA(png, info, 1.0);
+  png_write_info(png, info);
+  std::vector<png_bytep> pointers;
+  const size_t stride = rows.size() / static_cast<size_t>(h);
+  for (int y = 0; y < h; ++y)
+    pointers.push_back(const_cast<png_bytep>(rows.data()) + static_cast<size_t>(y) * stride);
+  png_write_image(png, pointers.data());
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+struct Bands {
+  formats::BandDecode result;
+  formats::PixelBytes bytes;  // every band put, one after the other
+  bool inOrder = true;
+};
+
+Bands ReadInBands(const std::string& png, int w, int h, int bandRows) {
+  Bands b;
+  int next = 0;
+  b.result = formats::DecodePngInBands(
+      Data(png), png.size(), w, h, bandRows, [&](int y, int rows, uint8_t* bytes) {
+        b.inOrder = b.inOrder && y == next && rows > 0 && rows <= bandRows && y + rows <= h;
+        next = y + rows;
+        b.bytes.insert(b.bytes.end(), bytes, bytes + static_cast<size_t>(w) * rows * 4);
+      });
+  return b;
+}
+
+// A picture read again into its texture a band at a time must be the very one read whole, whatever
+// its size against the band; a file of another kind is declined before a band is put, so that it
+// is read whole instead.
+TEST(PngDecode, InBandsGiveTheWholeDecodesPixelsOrDeclineBeforeTheFirstBand) {
+  struct Size {
+    int w, h, band;
+  } sizes[] = {{7, 5, 64}, {7, 5, 2}, {1, 1, 1}, {33, 130, 64}, {16, 128, 64}, {5, 9, 4}};
+  for (const Size& z : sizes) {
+    RgbaImage img(z.w, z.h);
+    for (size_t k = 0; k < img.rgba.size(); ++k) img.rgba[k] = static_cast<uint8_t>(k * 13 + k / 7);
+    const std::string png = formats::EncodePng(img, 6).value();
+    const Bands b = ReadInBands(png, z.w, z.h, z.band);
+    EXPECT_EQ(b.result, formats::BandDecode::Done) << z.w << "x" << z.h << " by " << z.band;
+    EXPECT_TRUE(b.inOrder) << z.w << "x" << z.h << " by " << z.band;
+    EXPECT_EQ(b.bytes, img.rgba) << z.w << "x" << z.h << " by " << z.band;
+  }
+
+  // Opaque RGB without alpha: the whole decode gives it full alpha, and so do the bands.
+  std::vector<uint8_t> rgb(9 * 6 * 3);
+  for (size_t k = 0; k < rgb.size(); ++k) rgb[k] = static_cast<uint8_t>(k * 29);
+  const std::string rgbPng = PngOfKind(9, 6, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, rgb);
+  RgbaImage whole;
+  ASSERT_TRUE(formats::DecodePng(Data(rgbPng), rgbPng.size(), whole));
+  const Bands rgbBands = ReadInBands(rgbPng, 9, 6, 4);
+  EXPECT_EQ(rgbBands.result, formats::BandDecode::Done);
+  EXPECT_EQ(rgbBands.bytes, whole.rgba);
+
+  const std::vector<uint8_t> rgba8(4 * 4 * 4, 0x7f), rgba16(4 * 4 * 8, 0x7f), grey(4 * 4, 0x40);
+  const std::string png8 = formats::EncodePng(RgbaImage(4, 4), 6).value();
+  struct Other {
+    const char* what;
+    std::string png;
+    int w, h;
+  } others[] = {
+      {"16-bit channels", PngOfKind(4, 4, 16, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, rgba16),
+       4, 4},
+      {"interlaced", PngOfKind(4, 4, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_ADAM7, rgba8), 4,
+       4},
+      {"grey", PngOfKind(4, 4, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, grey), 4, 4},
+      {"a gamma of its own",
+       PngOfKind(4, 4, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, rgba8, true), 4, 4},
+      {"another size than the picture's", png8, 4, 5},
+      {"no PNG", std::string("\xff\xd8\xff\xe0 a JPEG's start", 17), 4, 4},
+  };
+  for (const Other& o : others) {
+    const Bands b = ReadInBands(o.png, o.w, o.h, 2);
+    EXPECT_EQ(b.result, formats::BandDecode::NotThisKind) << o.what;
+    EXPECT_TRUE(b.bytes.empty()) << o.what;
+  }
+}
+
+// Damage anywhere: the bands never finish where the whole decode fails, and where they finish
+// they hold its pixels; damage found only after some bands says so.
+TEST(PngDecode, DamageInBandsIsToldAsTheWholeDecodeTellsIt) {
+  RgbaImage img(40, 300);
+  for (size_t k = 0; k < img.rgba.size(); ++k)
+    img.rgba[k] = static_cast<uint8_t>((k * 2654435761u) >> 13);
+  const std::string png = formats::EncodePng(img, 9).value();
+  bool damagedAfterBands = false;
+  uint32_t seed = 777;
+  for (int round = 0; round < 300; ++round) {
+    std::string bad = png;
+    seed = seed * 1664525u + 1013904223u;
+    bad[(seed >> 8) % bad.size()] ^= static_cast<char>(1u << ((seed >> 4) % 8));
+    RgbaImage whole;
+    const bool ok = formats::DecodePng(Data(bad), bad.size(), whole);
+    const Bands b = ReadInBands(bad, 40, 300, 64);
+    if (b.result == formats::BandDecode::Done) {
+      EXPECT_TRUE(ok) << round;
+      if (ok) {
+        EXPECT_EQ(b.bytes, whole.rgba) << round;
+      }
+    }
+    if (b.result == formats::BandDecode::Damaged) {
+      damagedAfterBands = true;
+      EXPECT_FALSE(b.bytes.empty()) << round;
+    }
+  }
+  // The image data is most of the file: some damage must show only after bands were put.
+  EXPECT_TRUE(damagedAfterBands);
+}
+
 TEST(PngEncode, SamePixelsGiveTheSameBytesAndOnlyWholePicturesEncode) {
   EXPECT_EQ(formats::EncodePng(Sample(), 6), formats::EncodePng(Sample(), 6));
   EXPECT_NE(formats::EncodePng(Sample(), 0), formats::EncodePng(Sample(), 9));
