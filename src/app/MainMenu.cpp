@@ -113,7 +113,11 @@ void MainMenuLoop() {
   plat::ImagePtr paused, lightning;
   bool pausedRead = false, lightningRead = false;
   auto readPaused = [&] {
-    if (!pausedRead) paused = plat::LoadImage("media\\Menus\\PausedBackground.png");
+    // Checked here, its pixels read again when the menu is paused: held till then, they would
+    // stand beside everything the menu's first frames make.
+    if (!pausedRead)
+      paused = plat::LoadImage("media\\Menus\\PausedBackground.png",
+                               plat::DEFAULT_IMAGE_FLAGS | plat::DRAWNLATERIMAGE);
     pausedRead = true;
   };
   auto readLightning = [&] {

@@ -17,7 +17,6 @@
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "play/AlertMessageFXType.h"
-#include "play/BestTimeBurstFXType.h"
 #include "play/ClueAtListFXType.h"
 #include "play/DarkenSceneFXType.h"
 #include "play/EffectBase.h"
@@ -80,9 +79,7 @@ bool StartLevel() {
   }
   // The screen before is gone: what it alone drew need not wait in memory through the level.
   plat::LetUnseenPicturesGo();
-  // The best-time firework is read here, behind the loading screen, not at its first frame,
-  // where reading its strip would cost the celebration a frame.
-  plat::MakeReady(BestTimeBurstFX.Image);
+  ScenesList.LetCurrImageGo();
   ScenesList.SetCurrScene(LevelOrder[clamped]);
   ScenesList.SetCurrEpisode(EpisodeOfLevel(level));
   if (GameState != GameStateId::PLACEMENT_EDITOR &&
@@ -101,7 +98,6 @@ bool StartLevel() {
   PlayersList.UpdateStatus();
   MenuActive = 0;
   plat::MoveMouse(ScreenWidth / 2, ScreenHeight / 2);
-  ScenesList.GetCurrImage();
   const int scene = ScenesList.GetCurrScene();
   // The heroine explains a kind of play at its first scene.
   if (scene == formats::FirstSceneOfKind(formats::SceneKind::OddOneOut) &&
@@ -117,6 +113,9 @@ bool StartLevel() {
   } else {
     TornPicture.Read(scene);
   }
+  // Read once the loading frames are done: no loading frame draws it, and its pixels would stand
+  // beside the loading screen's capture and its texture.
+  ScenesList.GetCurrImage();
   PlayEffect(SubMenuWhooshSound);
   AlertMessage.Reset();
   if (GameState != GameStateId::PLACEMENT_EDITOR) MistFX.StartIntro();

@@ -693,7 +693,11 @@ void PlayersListType::DrawBestTimeBurst() {
     BestTimeBurstFX.DrawOneShot();
   }
   // The celebration lasts as long as its firework; the clock only guards a missing strip.
-  if (!BestTimeBurstFX.On || t >= BURST_END_MS * 4) BestTimeBurstOn = 0;
+  if (!BestTimeBurstFX.On || t >= BURST_END_MS * 4) {
+    BestTimeBurstOn = 0;
+    // Read again at the next best time: its six megabytes need not wait through the levels between.
+    plat::LetPictureGo(BestTimeBurstFX.Image);
+  }
 }
 
 int PlayersListType::IsItemFound(int n) const {

@@ -362,6 +362,11 @@ int ScenesListType::GetCurrImage() {
   return 0;
 }
 
+void ScenesListType::LetCurrImageGo() {
+  SceneImage.reset();
+  InkBlot.reset();
+}
+
 int ScenesListType::Draw(int inEditor) {
   // The exit mist fades the scene out.
   plat::SetAlpha(MistFX.IsOn() ? 1.0f - MistFX.Alpha : 1.0f);

@@ -107,6 +107,8 @@ class ScenesListType {
   int SetItemsListOn(int on);
   int GetItemsListOn() const { return ItemsListOn; }
   int GetCurrImage();
+  // The scene of the level before goes once the next one's load begins: nothing draws it again.
+  void LetCurrImageGo();
   int GetSceneNoByName(const std::string& name) const;
   int GetCurrScene() const { return CurrScene; }
   int SetCurrScene(int n);

@@ -32,7 +32,10 @@ std::string ClueBookType::PagePath(int page) {
 
 void ClueBookType::Read() {
   if (CurrPage < 0 || CurrPage >= MAX_PAGES) return;
-  PageImage = plat::LoadImage(PagePath(CurrPage));
+  // Checked here, its pixels read again into its texture when the book shows it: a page read
+  // with a profile would otherwise wait in memory until the book opens.
+  PageImage =
+      plat::LoadImage(PagePath(CurrPage), plat::DEFAULT_IMAGE_FLAGS | plat::DRAWNLATERIMAGE);
 }
 
 void ClueBookType::SetCurrPage(int page) {
