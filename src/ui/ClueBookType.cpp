@@ -32,10 +32,13 @@ std::string ClueBookType::PagePath(int page) {
 
 void ClueBookType::Read() {
   if (CurrPage < 0 || CurrPage >= MAX_PAGES) return;
+  // Already checked for this page: its pixels are read again only into its texture.
+  if (PageImage && PageInImage == CurrPage) return;
   // Checked here, its pixels read again into its texture when the book shows it: a page read
   // with a profile would otherwise wait in memory until the book opens.
   PageImage =
       plat::LoadImage(PagePath(CurrPage), plat::DEFAULT_IMAGE_FLAGS | plat::DRAWNLATERIMAGE);
+  PageInImage = CurrPage;
 }
 
 void ClueBookType::SetCurrPage(int page) {

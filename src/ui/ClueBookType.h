@@ -29,6 +29,10 @@ class ClueBookType : public TClueBookButton {
   static bool IsPassedOver(int page);
   // Page file of page p ("media\Clue Book\Page07.png").
   static std::string PagePath(int page);
+
+ private:
+  // The page PageImage was read for: the book's opening reads it only when it is another.
+  int PageInImage = -1;
 };
 
 // The clue book.
