@@ -1,7 +1,6 @@
 // Image loading (PNG/JPEG by signature), mask colour, animation strips and lazily made textures.
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <unordered_set>
