@@ -686,9 +686,8 @@ ImagePtr GrabImage(int x, int y, int w, int h) {
   // Band by band straight into the picture: a renderer reads a rectangle through a whole copy of
   // its own (OpenGL's to turn it the right way up), so a full screen read at once stood three times
   // in memory, the most the game took at a level's load.
-  constexpr int kBandRows = 64;
-  for (int top = y0; top < y1; top += kBandRows) {
-    const SDL_Rect band{x0, top, x1 - x0, std::min(kBandRows, y1 - top)};
+  for (int top = y0; top < y1; top += detail::kBandRows) {
+    const SDL_Rect band{x0, top, x1 - x0, std::min(detail::kBandRows, y1 - top)};
     int read = 0;
     ReadPixels(&band, pm.At(x0 - x, top - y), pm.width * 4, read);
     if (read != 0) {

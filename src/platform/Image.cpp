@@ -33,8 +33,7 @@ SDL_Texture* NewTexture(int w, int h, int flags) {
   return t;
 }
 
-// Rows a picture is made in at a time where it need not be in memory whole.
-constexpr int kBandRows = 64;
+using detail::kBandRows;
 
 // Frames shown so far: a picture's last draw is told by it.
 std::atomic<unsigned> gFramesShown{0};

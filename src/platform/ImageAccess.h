@@ -147,6 +147,8 @@ class ImageImpl : public Image {
 };
 
 namespace detail {
+// Rows a picture is read or made in at a time, where it need not be in memory whole.
+constexpr int kBandRows = 64;
 // Makes pixels of the mask colour transparent when the flags ask for it.
 void ApplyMask(formats::RgbaImage& pm, int flags);
 void ApplyMask(uint8_t* rgba, size_t bytes, int flags);
